@@ -1,0 +1,155 @@
+#include "app/CommandLine.h"
+
+#include "app/ConsolePrompter.h"
+#include "shell/AppContext.h"
+#include "shell/ConnectionTest.h"
+#include "shell/Locator.h"
+#include "shell/Navigator.h"
+#include "shell/OpenDatabase.h"
+#include "shell/Workstation.h"
+#include "store/Log.h"
+
+#include <QTextStream>
+
+namespace app {
+
+namespace {
+
+const char* const helpText =
+    "Uso: tolv [opções] [comando]\n"
+    "\n"
+    "Sem comando, abre o TOLV em janela.\n"
+    "\n"
+    "Opções:\n"
+    "  --home PASTA         pasta da estação de trabalho (padrão: $TOLV_HOME ou ~/.local/share/tolv)\n"
+    "  --banco CAMINHO      banco de dados desta execução: um arquivo .db ou\n"
+    "                       mysql://usuario@servidor[:porta]/banco\n"
+    "  -h, --help           mostra esta ajuda\n"
+    "  -v, --version        mostra a versão\n"
+    "\n"
+    "Comandos:\n"
+    "  config ler CHAVE             mostra o valor de uma configuração da estação\n"
+    "  config gravar CHAVE VALOR    grava uma configuração da estação\n"
+    "  testar-conexao [--mysql]     testa a conexão com o banco de dados configurado,\n"
+    "                               ou com o servidor MySQL/MariaDB das configurações\n";
+
+int usageError(const QString& text) {
+    QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
+    return 2;
+}
+
+int config(shell::AppContext& ctx, const QStringList& args) {
+    QTextStream out(stdout);
+    if (args.size() == 3 && args[1] == QLatin1String("ler")) {
+        out << ctx.settings.GetSetting(args[2]) << Qt::endl;
+        return 0;
+    }
+    if (args.size() == 4 && args[1] == QLatin1String("gravar")) {
+        if (args[2].isEmpty()) return usageError(QStringLiteral("Informe a chave."));
+        if (!ctx.settings.SaveSetting(args[2], args[3])) {
+            ctx.prompter.critical(ctx.settings.errorString());
+            return 1;
+        }
+        return 0;
+    }
+    return usageError(QStringLiteral("Uso: tolv config ler CHAVE | tolv config gravar CHAVE VALOR"));
+}
+
+int testConnection(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const bool server = args.contains(QStringLiteral("--mysql"));
+    if (args.size() > (server ? 2 : 1))
+        return usageError(QStringLiteral("Uso: tolv testar-conexao [--mysql]"));
+    store::ConnectionSpec spec;
+    if (server) {
+        spec = shell::ConnectionTest::serverFromSettings(ctx.settings);
+    } else {
+        QString path = banco;
+        if (path.isEmpty())
+            path =
+                shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read().path;
+        const auto parsed = store::ConnectionSpec::parse(path);
+        if (!parsed) {
+            ctx.prompter.critical(
+                QStringLiteral("Não foi possível fazer a conexão!\nEndereço de servidor inválido: ") + path);
+            return 1;
+        }
+        spec = *parsed;
+        if (spec.isMariaDb() && spec.password.isEmpty())
+            spec.password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    }
+    const auto result = shell::ConnectionTest::run(spec, server);
+    ctx.prompter.message(result.text,
+                         result.ok ? shell::Prompter::Icon::Information : shell::Prompter::Icon::Critical);
+    return result.ok ? 0 : 1;
+}
+
+} // namespace
+
+CommandLine::Options CommandLine::parse(const QStringList& arguments) {
+    Options options;
+    for (int i = 1; i < arguments.size() && options.error.isEmpty(); ++i) {
+        const QString& arg = arguments[i];
+        const auto value = [&](QString& target) {
+            if (i + 1 < arguments.size())
+                target = arguments[++i];
+            else
+                options.error = QStringLiteral("Falta o valor da opção ") + arg + QLatin1Char('.');
+        };
+        // Options are read only before the subcommand; what follows belongs to it.
+        if (!options.command.isEmpty())
+            options.command << arg;
+        else if (arg == QLatin1String("--home"))
+            value(options.home);
+        else if (arg == QLatin1String("--banco"))
+            value(options.banco);
+        else if (arg.startsWith(QLatin1String("--home=")))
+            options.home = arg.mid(7);
+        else if (arg.startsWith(QLatin1String("--banco=")))
+            options.banco = arg.mid(8);
+        else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            options.help = true;
+        else if (arg == QLatin1String("--version") || arg == QLatin1String("-v"))
+            options.version = true;
+        else if (arg.startsWith(QLatin1Char('-')))
+            options.error = QStringLiteral("Opção desconhecida: ") + arg;
+        else
+            options.command << arg;
+    }
+    return options;
+}
+
+bool CommandLine::wanted(const Options& options) {
+    return options.help || options.version || !options.command.isEmpty() || !options.error.isEmpty();
+}
+
+int CommandLine::run(const Options& options) {
+    if (!options.error.isEmpty()) return usageError(options.error);
+    if (options.help) {
+        QTextStream(stdout) << QString::fromUtf8(helpText);
+        return 0;
+    }
+    if (options.version) {
+        QTextStream(stdout) << TOLV_VERSION << Qt::endl;
+        return 0;
+    }
+
+    const shell::Workstation workstation(options.home.isEmpty() ? shell::Workstation::defaultFolder()
+                                                                : options.home);
+    QString error;
+    if (!workstation.ensureExists(&error)) {
+        QTextStream(stderr) << error << Qt::endl;
+        return 1;
+    }
+    store::Log::setFolder(workstation.folder());
+    ConsolePrompter prompter;
+    shell::Navigator navigator;
+    shell::AppContext ctx(workstation, prompter, navigator);
+
+    const QString& command = options.command.front();
+    if (command == QLatin1String("config")) return config(ctx, options.command);
+    if (command == QLatin1String("testar-conexao"))
+        return testConnection(ctx, options.command, options.banco);
+    return usageError(QStringLiteral("Comando desconhecido: ") + command);
+}
+
+} // namespace app

@@ -1,0 +1,107 @@
+#include "shell/Locator.h"
+
+#include "shell/Scramble.h"
+#include "store/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace shell {
+
+namespace {
+
+// Blanks pad the fields; NULs turn up in files that were extended or zero-filled.
+QString trimmed(const QString& text) {
+    auto pad = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && pad(text.at(begin)))
+        ++begin;
+    while (end > begin && pad(text.at(end - 1)))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+Locator::Locator(const QString& folder, const QString& defaultPassword)
+    : folder_(folder), defaultPassword_(defaultPassword) {}
+
+QString Locator::defaultAdminPassword() {
+    const QString fromEnvironment = qEnvironmentVariable("TOLV_SENHA_ADM_PADRAO");
+    return fromEnvironment.isEmpty() ? QStringLiteral("MORVA") : fromEnvironment;
+}
+
+QString Locator::databaseFolder(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.first(slash);
+}
+
+QString Locator::filePath() const {
+    return QDir(folder_).filePath(QStringLiteral("Estoque.ini"));
+}
+
+QString Locator::defaultPath() const {
+    return QDir(folder_).filePath(QStringLiteral("Estoque.db"));
+}
+
+LocatorRecord Locator::read() {
+    LocatorRecord record;
+    record.adminPassword = defaultPassword_;
+    QFile file(filePath());
+    if (!file.exists()) {
+        record.path = defaultPath();
+        // A default path the record cannot hold whole is not written: the next start would read
+        // it cut. Without a file every start takes the same default path anyway.
+        bool ok = false;
+        if (store::toCp1252(record.path, &ok).size() <= pathSize && ok) write(record.path);
+        return record;
+    }
+    record.existed = true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        record.error = QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                           .arg(QDir::toNativeSeparators(filePath()), file.errorString());
+        return record;
+    }
+    const QByteArray bytes = file.read(recordSize);
+    if (bytes.isEmpty()) {
+        record.path = defaultPath();
+        return record;
+    }
+    record.path = trimmed(store::fromCp1252(bytes.first(qMin<qsizetype>(bytes.size(), pathSize))));
+
+    const QByteArray field = bytes.mid(pathSize, passwordSize);
+    if (!trimmed(store::fromCp1252(field)).isEmpty()) {
+        record.legacyPassword = trimmed(store::fromCp1252(ScrambleBytes(field)));
+        if (!record.legacyPassword.isEmpty()) record.adminPassword = record.legacyPassword;
+    }
+    return record;
+}
+
+bool Locator::write(const QString& path, QString* error) {
+    QString message;
+    bool ok = false;
+    QByteArray bytes = store::toCp1252(path, &ok);
+    if (!ok) {
+        message = QStringLiteral("O caminho contém caracteres que não podem ser gravados.");
+    } else {
+        bytes.truncate(pathSize);
+        bytes = bytes.leftJustified(pathSize, ' ') + QByteArray(passwordSize, ' ');
+        const QString target = filePath();
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // Temporary file renamed over the old one: the locator is never left half written.
+        QSaveFile file(target);
+        if (file.open(QIODevice::WriteOnly) &&
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+            file.write(bytes) == bytes.size() && file.commit())
+            return true;
+        message = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                      .arg(QDir::toNativeSeparators(target), file.errorString());
+        file.cancelWriting();
+    }
+    if (error) *error = message;
+    return false;
+}
+
+} // namespace shell

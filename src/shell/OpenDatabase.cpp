@@ -1,0 +1,37 @@
+#include "shell/OpenDatabase.h"
+
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+
+namespace shell {
+
+bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
+    Locator locator(ctx.workstation.folder(), Locator::defaultAdminPassword());
+    ctx.locator = locator.read();
+    const QString path = options.path.isEmpty() ? ctx.locator.path : options.path;
+
+    const auto report = [&](const QString& reason) {
+        ctx.prompter.critical(QStringLiteral("Erro na conexão com o banco de dados!\n") + reason);
+        return false;
+    };
+
+    auto spec = store::ConnectionSpec::parse(path);
+    if (!spec) return report(QStringLiteral("Endereço de servidor inválido: ") + path);
+    if (spec->isMariaDb() && spec->password.isEmpty())
+        spec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    const bool isDefault = !spec->isMariaDb() && spec->path == ctx.workstation.defaultDatabasePath();
+    const auto mode = options.createDefault && isDefault ? store::Database::OpenMode::CreateIfMissing
+                                                         : store::Database::OpenMode::ExistingOnly;
+    try {
+        auto db = store::Database::open(*spec, mode);
+        auto company = std::make_unique<CompanyRecord>(*db);
+        company->load();
+        ctx.company = std::move(company);
+        ctx.database = std::move(db);
+        return true;
+    } catch (const store::DbError& e) {
+        return report(e.text());
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace store {
+
+enum class Backend { Sqlite, MariaDb };
+
+} // namespace store

@@ -1,0 +1,299 @@
+#include "store/Database.h"
+
+#include "store/Log.h"
+#include "store/Transaction.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <atomic>
+
+namespace store {
+
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+QString driverText(const QSqlError& error) {
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.driverText().trimmed() : text;
+}
+
+[[noreturn]] void fail(const QString& message, const QSqlError& error) {
+    throw DbError(message, driverText(error), error.nativeErrorCode());
+}
+
+// Closes and forgets a connection that failed halfway through opening.
+void discard(QSqlDatabase& connection, const QString& name) {
+    connection.close();
+    connection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool isInsert(const QString& sql) {
+    return sql.trimmed().startsWith(QStringLiteral("INSERT"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Database::Database(const ConnectionSpec& spec, QSqlDatabase connection)
+    : spec_(spec), dialect_(spec.backend), name_(connection.connectionName()), connection_(connection) {}
+
+Database::~Database() {
+    if (depth_ > 0) {
+        try {
+            runPlain(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+        }
+    }
+    connection_.close();
+    connection_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+std::unique_ptr<Database> Database::open(const ConnectionSpec& spec, OpenMode mode) {
+    const QString name = QStringLiteral("tolv_%1").arg(++connectionCounter);
+
+    if (spec.backend == Backend::Sqlite) {
+        if (spec.path.trimmed().isEmpty())
+            throw DbError(QStringLiteral("O caminho do banco de dados não foi informado."));
+        const QFileInfo info(spec.path);
+        if (info.isDir())
+            throw DbError(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") +
+                          spec.path);
+        if (!info.exists() && mode == OpenMode::ExistingOnly)
+            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + spec.path);
+
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(spec.path);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!connection.open()) {
+            const QSqlError error = connection.lastError();
+            discard(connection, name);
+            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + spec.path, error);
+        }
+        // SQLite opens anything lazily; reading the catalogue is what tells a database from
+        // another file, and it writes nothing.
+        {
+            QSqlQuery probe(connection);
+            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                const QSqlError error = probe.lastError();
+                probe = QSqlQuery();
+                discard(connection, name);
+                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + spec.path, error);
+            }
+        }
+        std::unique_ptr<Database> db(new Database(spec, connection));
+        // WAL lets readers go on while a sale is written; FULL makes a committed sale
+        // survive a power cut; the busy timeout lets workstations queue for the write lock.
+        db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        db->runPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
+        db->runPlain(QStringLiteral("PRAGMA synchronous = FULL"));
+        db->runPlain(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        return db;
+    }
+
+    if (!spec.database.isEmpty() && !Dialect::isIdentifier(spec.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + spec.database);
+    if (mode == OpenMode::CreateIfMissing && !spec.database.isEmpty()) createServerDatabase(spec);
+
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    connection.setHostName(spec.host.isEmpty() ? QStringLiteral("localhost") : spec.host);
+    if (spec.port > 0) connection.setPort(spec.port);
+    connection.setUserName(spec.user);
+    connection.setPassword(spec.password);
+    connection.setDatabaseName(spec.database);
+    QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
+    if (!spec.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + spec.socket;
+    connection.setConnectOptions(options);
+    if (!connection.open()) {
+        const QSqlError error = connection.lastError();
+        discard(connection, name);
+        fail(QStringLiteral("Não foi possível conectar ao servidor ") + spec.toText(), error);
+    }
+    std::unique_ptr<Database> db(new Database(spec, connection));
+    // Strict mode, and the ANSI quoting and || concatenation SQLite also speaks, so the
+    // program's statements read the same on both engines.
+    db->runPlain(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"));
+    db->runPlain(QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION,"
+                                "ANSI_QUOTES,PIPES_AS_CONCAT,NO_BACKSLASH_ESCAPES'"));
+    return db;
+}
+
+void Database::createServerDatabase(const ConnectionSpec& spec) {
+    if (!Dialect::isIdentifier(spec.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + spec.database);
+    ConnectionSpec server = spec;
+    server.database.clear();
+    auto db = open(server);
+    db->exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + db->quote(spec.database) +
+             QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"));
+}
+
+void Database::dropServerDatabase(const ConnectionSpec& spec) {
+    ConnectionSpec server = spec;
+    server.database.clear();
+    auto db = open(server);
+    db->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + db->quote(spec.database));
+}
+
+QSqlQuery Database::run(const QString& sql, const QVariantList& params) {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        if (!query.prepare(sql)) {
+            Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
+            fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
+        }
+        for (const QVariant& value : params) {
+            // A null QString would be bound as NULL; the tables keep empty text instead.
+            if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                query.addBindValue(QString(QLatin1String("")));
+            else
+                query.addBindValue(value);
+        }
+        ok = query.exec();
+    }
+    if (!ok) {
+        Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
+        fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
+    }
+    if (isInsert(sql)) {
+        const QVariant id = query.lastInsertId();
+        if (id.isValid()) lastInsertId_ = id.toLongLong();
+    }
+    return query;
+}
+
+void Database::runPlain(const QString& sql) {
+    run(sql, {});
+}
+
+int Database::exec(const QString& sql, const QVariantList& params) {
+    return run(sql, params).numRowsAffected();
+}
+
+QList<QSqlRecord> Database::select(const QString& sql, const QVariantList& params) {
+    QSqlQuery query = run(sql, params);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows << query.record();
+    return rows;
+}
+
+std::optional<QSqlRecord> Database::selectOne(const QString& sql, const QVariantList& params) {
+    QSqlQuery query = run(sql, params);
+    if (!query.next()) return std::nullopt;
+    return query.record();
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) {
+    QSqlQuery query = run(sql, params);
+    if (!query.next()) return {};
+    return query.value(0);
+}
+
+Cursor Database::cursor(const QString& sql, const QVariantList& params) {
+    return Cursor(run(sql, params));
+}
+
+void Database::execJet(const QString& jetStatement) {
+    if (backend() == Backend::Sqlite) {
+        if (const auto added = Dialect::addedAutoNumber(jetStatement)) {
+            rebuildWithAutoNumber(added->first, added->second);
+            return;
+        }
+    }
+    for (const QString& statement : dialect_.translate(jetStatement))
+        exec(statement);
+}
+
+void Database::rebuildWithAutoNumber(const QString& table, const JetColumn& column) {
+    const QString quoted = quote(table);
+    const QList<QSqlRecord> info = select(QStringLiteral("PRAGMA table_info(") + quoted + QLatin1Char(')'));
+    if (info.isEmpty()) throw DbError(QStringLiteral("Tabela não encontrada: ") + table);
+    QStringList definitions;
+    QStringList names;
+    for (const QSqlRecord& field : info) {
+        const QString name = field.value(QStringLiteral("name")).toString();
+        if (name.compare(column.name, Qt::CaseInsensitive) == 0)
+            throw DbError(QStringLiteral("A coluna já existe: ") + table + QLatin1Char('.') + name);
+        if (field.value(QStringLiteral("pk")).toInt() != 0)
+            throw DbError(QStringLiteral("A tabela já tem chave primária: ") + table);
+        QString definition = quote(name) + QLatin1Char(' ') + field.value(QStringLiteral("type")).toString();
+        if (field.value(QStringLiteral("notnull")).toInt() != 0) definition += QStringLiteral(" NOT NULL");
+        const QVariant fallback = field.value(QStringLiteral("dflt_value"));
+        if (!fallback.isNull()) definition += QStringLiteral(" DEFAULT ") + fallback.toString();
+        definitions << definition;
+        names << quote(name);
+    }
+    definitions << dialect_.columnDefinition(column);
+    const QString rebuilt = quote(table + QStringLiteral("_novo"));
+    const QString list = names.join(QStringLiteral(", "));
+
+    // Existing rows get their numbers in their stored order, as the engine would give them.
+    Transaction transaction(*this);
+    exec(QStringLiteral("DROP TABLE IF EXISTS ") + rebuilt);
+    exec(QStringLiteral("CREATE TABLE ") + rebuilt + QStringLiteral(" (") +
+         definitions.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    exec(QStringLiteral("INSERT INTO ") + rebuilt + QStringLiteral(" (") + list +
+         QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + quoted +
+         QStringLiteral(" ORDER BY rowid"));
+    exec(QStringLiteral("DROP TABLE ") + quoted);
+    exec(QStringLiteral("ALTER TABLE ") + rebuilt + QStringLiteral(" RENAME TO ") + quoted);
+    transaction.commit();
+}
+
+bool Database::tableExists(const QString& table) {
+    const QStringList tables = connection_.tables(QSql::Tables);
+    return tables.contains(table, backend() == Backend::Sqlite ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+QStringList Database::columns(const QString& table) {
+    QStringList names;
+    if (!tableExists(table)) return names;
+    const QSqlRecord record = connection_.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+bool Database::columnExists(const QString& table, const QString& column) {
+    return columns(table).contains(column, Qt::CaseInsensitive);
+}
+
+void Database::begin() {
+    if (depth_ == 0)
+        runPlain(dialect_.beginTransaction());
+    else
+        runPlain(QStringLiteral("SAVEPOINT tolv_sp%1").arg(depth_));
+    ++depth_;
+}
+
+void Database::commit() {
+    if (depth_ == 1)
+        runPlain(QStringLiteral("COMMIT"));
+    else
+        runPlain(QStringLiteral("RELEASE SAVEPOINT tolv_sp%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Database::rollback() {
+    try {
+        if (depth_ == 1) {
+            runPlain(QStringLiteral("ROLLBACK"));
+        } else {
+            runPlain(QStringLiteral("ROLLBACK TO SAVEPOINT tolv_sp%1").arg(depth_ - 1));
+            runPlain(QStringLiteral("RELEASE SAVEPOINT tolv_sp%1").arg(depth_ - 1));
+        }
+    } catch (const DbError&) {
+        // Nothing more can be done here: the engine already dropped the transaction.
+    }
+    --depth_;
+}
+
+} // namespace store

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "store/ConnectionSpec.h"
+#include "store/DbError.h"
+#include "store/Dialect.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace store {
+
+class Transaction;
+
+// A forward-only result being read row by row (large listings, reports, exports).
+class Cursor {
+public:
+    explicit Cursor(QSqlQuery query) : query_(std::move(query)) {}
+    bool next() { return query_.next(); }
+    QVariant value(const QString& column) const { return query_.value(column); }
+    QVariant value(int index) const { return query_.value(index); }
+    QSqlRecord record() const { return query_.record(); }
+
+private:
+    QSqlQuery query_;
+};
+
+// The one connection of a workstation to its database, SQLite or MariaDB. Every value is
+// bound (? placeholders); failures throw DbError carrying the driver's text.
+class Database {
+public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+    // Opens (and for SQLite checks that the file really is a database) or throws DbError.
+    // ExistingOnly never creates a file or a server database.
+    static std::unique_ptr<Database> open(const ConnectionSpec& spec, OpenMode mode = OpenMode::ExistingOnly);
+    // Creates an empty MariaDB database (utf8mb4, binary collation like SQLite's).
+    static void createServerDatabase(const ConnectionSpec& spec);
+    // Drops a MariaDB database; used by tests and by nothing a user can reach.
+    static void dropServerDatabase(const ConnectionSpec& spec);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Backend backend() const { return spec_.backend; }
+    const Dialect& dialect() const { return dialect_; }
+    const ConnectionSpec& spec() const { return spec_; }
+    QString quote(const QString& identifier) const { return dialect_.quote(identifier); }
+
+    // INSERT, UPDATE, DELETE or DDL; returns the number of rows affected.
+    int exec(const QString& sql, const QVariantList& params = {});
+    // Every row of a query.
+    QList<QSqlRecord> select(const QString& sql, const QVariantList& params = {});
+    // The first row, if any.
+    std::optional<QSqlRecord> selectOne(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // A forward-only cursor for results too large to hold at once.
+    Cursor cursor(const QString& sql, const QVariantList& params = {});
+    // The key the database gave the row inserted by the last exec() on this connection.
+    qint64 lastInsertId() const { return lastInsertId_; }
+
+    // A schema statement in the Jet form (see Dialect), translated and run.
+    void execJet(const QString& jetStatement);
+
+    bool tableExists(const QString& table);
+    QStringList columns(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+    // Depth of open transactions (0 when none).
+    int transactionDepth() const { return depth_; }
+
+private:
+    friend class Transaction;
+    Database(const ConnectionSpec& spec, QSqlDatabase connection);
+
+    QSqlQuery run(const QString& sql, const QVariantList& params);
+    void runPlain(const QString& sql);
+    void rebuildWithAutoNumber(const QString& table, const JetColumn& column);
+    void begin();
+    void commit();
+    void rollback();
+
+    ConnectionSpec spec_;
+    Dialect dialect_;
+    QString name_;
+    QSqlDatabase connection_;
+    qint64 lastInsertId_ = 0;
+    int depth_ = 0;
+};
+
+} // namespace store

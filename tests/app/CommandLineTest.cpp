@@ -1,0 +1,106 @@
+#include "shell/SettingsStore.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    Outcome tolv(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TOLV_HOME"), home.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TOLV_BINARY), arguments);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QByteArray file(const QString& name) {
+        QFile f(home.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir home;
+};
+
+} // namespace
+
+TEST_F(CommandLineTest, VersionAndHelp) {
+    const Outcome version = tolv({QStringLiteral("--version")});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, QStringLiteral("4.2.19\n"));
+
+    const Outcome help = tolv({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("testar-conexao")));
+
+    const Outcome unknown = tolv({QStringLiteral("vender-tudo")});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Comando desconhecido: vender-tudo")));
+}
+
+TEST_F(CommandLineTest, ConfigWritesAndReadsTheSettingsStore) {
+    EXPECT_EQ(
+        tolv({QStringLiteral("config"), QStringLiteral("gravar"), QStringLiteral("X"), QStringLiteral("Y")})
+            .code,
+        0);
+    const Outcome read = tolv({QStringLiteral("config"), QStringLiteral("ler"), QStringLiteral("X")});
+    EXPECT_EQ(read.code, 0);
+    EXPECT_EQ(read.out, QStringLiteral("Y\n"));
+    EXPECT_EQ(file(QStringLiteral("Tolv.arq")), QByteArray("#!\xA7#@\xA6#$"));
+
+    // Accents travel as Windows-1252 bytes and come back as typed.
+    EXPECT_EQ(tolv({QStringLiteral("config"), QStringLiteral("gravar"), QStringLiteral("DescConta"),
+                    QStringLiteral("CONTA DA VENDA Nº 1 - AÇÃO")})
+                  .code,
+              0);
+    EXPECT_EQ(tolv({QStringLiteral("config"), QStringLiteral("ler"), QStringLiteral("DescConta")}).out,
+              QStringLiteral("CONTA DA VENDA Nº 1 - AÇÃO\n"));
+    EXPECT_EQ(tolv({QStringLiteral("--home"), home.filePath(QStringLiteral("outra")),
+                    QStringLiteral("config"), QStringLiteral("ler"), QStringLiteral("X")})
+                  .out,
+              QStringLiteral("\n"));
+}
+
+TEST_F(CommandLineTest, ConnectionTestReportsFailureWithExitCode) {
+    // A new workstation points at its embedded database, which does not exist yet.
+    const Outcome missing = tolv({QStringLiteral("testar-conexao")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Não foi possível fazer a conexão!")))
+        << missing.err.toStdString();
+    EXPECT_EQ(file(QStringLiteral("Estoque.ini")).size(), 110) << "the locator is created on first read";
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("Estoque.db")))) << "testing creates no database";
+
+    // A server that refuses the connection.
+    shell::SettingsStore settings(home.filePath(QStringLiteral("Tolv.arq")));
+    settings.SaveSetting(QStringLiteral("HostMySQL"), QStringLiteral("127.0.0.1:1"));
+    const Outcome refused = tolv({QStringLiteral("testar-conexao"), QStringLiteral("--mysql")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Não foi possível fazer a conexão!")))
+        << refused.err.toStdString();
+}
+
+TEST_F(CommandLineTest, ConnectionTestSucceedsOnAnExistingDatabase) {
+    const QString path = home.filePath(QStringLiteral("loja.db"));
+    {
+        // An SQLite file with one table is a database.
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral("CREATE TABLE Empresa (Nome TEXT);")});
+        ASSERT_TRUE(sqlite.waitForFinished(30000));
+        ASSERT_EQ(sqlite.exitCode(), 0);
+    }
+    const Outcome ok = tolv({QStringLiteral("--banco"), path, QStringLiteral("testar-conexao")});
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.out, QStringLiteral("Conexão efetuada com sucesso!\n"));
+}

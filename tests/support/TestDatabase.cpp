@@ -1,0 +1,43 @@
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <stdexcept>
+
+namespace testing_support {
+
+bool TestDatabase::serverConfigured() {
+    return !qEnvironmentVariableIsEmpty("TOLV_TEST_MYSQL");
+}
+
+TestDatabase::TestDatabase() {
+    if (serverConfigured()) {
+        const auto parsed = store::ConnectionSpec::parse(qEnvironmentVariable("TOLV_TEST_MYSQL"));
+        if (!parsed || !parsed->isMariaDb())
+            throw std::runtime_error("TOLV_TEST_MYSQL must look like mysql://user@host/?socket=/path");
+        spec_ = *parsed;
+        spec_.database = QStringLiteral("tolv_t%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate() % 100000000);
+        db_ = store::Database::open(spec_, store::Database::OpenMode::CreateIfMissing);
+    } else {
+        spec_ = store::ConnectionSpec::sqlite(dir_.filePath(QStringLiteral("Estoque.db")));
+        db_ = store::Database::open(spec_, store::Database::OpenMode::CreateIfMissing);
+    }
+}
+
+TestDatabase::~TestDatabase() {
+    db_.reset();
+    if (spec_.isMariaDb()) {
+        try {
+            store::Database::dropServerDatabase(spec_);
+        } catch (const store::DbError&) {
+        }
+    }
+}
+
+std::unique_ptr<store::Database> TestDatabase::openAnother() const {
+    return store::Database::open(spec_);
+}
+
+} // namespace testing_support

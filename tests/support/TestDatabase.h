@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+// A fresh, empty database for one test: an SQLite file in a temporary folder, or, when
+// TOLV_TEST_MYSQL names a server (mysql://user@host/?socket=...), a new database on it
+// that is dropped again at the end.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+
+    store::Database& db() { return *db_; }
+    bool isMariaDb() const { return spec_.isMariaDb(); }
+    const store::ConnectionSpec& spec() const { return spec_; }
+    // A second connection to the same database, as another workstation would have.
+    std::unique_ptr<store::Database> openAnother() const;
+    QString folder() const { return dir_.path(); }
+
+    static bool serverConfigured();
+
+private:
+    QTemporaryDir dir_;
+    store::ConnectionSpec spec_;
+    std::unique_ptr<store::Database> db_;
+};
+
+} // namespace testing_support
