@@ -1,12 +1,13 @@
 #include "shell/Locator.h"
 
+#include "shell/PrivateFile.h"
+
 #include "shell/Scramble.h"
 #include "store/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace shell {
 
@@ -80,28 +81,15 @@ LocatorRecord Locator::read() {
 }
 
 bool Locator::write(const QString& path, QString* error) {
-    QString message;
     bool ok = false;
     QByteArray bytes = store::toCp1252(path, &ok);
     if (!ok) {
-        message = QStringLiteral("O caminho contém caracteres que não podem ser gravados.");
-    } else {
-        bytes.truncate(pathSize);
-        bytes = bytes.leftJustified(pathSize, ' ') + QByteArray(passwordSize, ' ');
-        const QString target = filePath();
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        // Temporary file renamed over the old one: the locator is never left half written.
-        QSaveFile file(target);
-        if (file.open(QIODevice::WriteOnly) &&
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-            file.write(bytes) == bytes.size() && file.commit())
-            return true;
-        message = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                      .arg(QDir::toNativeSeparators(target), file.errorString());
-        file.cancelWriting();
+        if (error) *error = QStringLiteral("O caminho contém caracteres que não podem ser gravados.");
+        return false;
     }
-    if (error) *error = message;
-    return false;
+    bytes.truncate(pathSize);
+    bytes = bytes.leftJustified(pathSize, ' ') + QByteArray(passwordSize, ' ');
+    return PrivateFile::write(filePath(), bytes, error);
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/SettingsStore.h"
 
+#include "shell/PrivateFile.h"
+
 #include "shell/Scramble.h"
 #include "store/Cp1252.h"
 #include "store/Log.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace shell {
 
@@ -20,22 +21,6 @@ constexpr QByteArrayView endMark("#$");
 
 bool holdsMarker(QByteArrayView text) {
     return text.contains(startMark) || text.contains(keyMark) || text.contains(endMark);
-}
-
-constexpr auto privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// Written whole to a temporary file and renamed over the old one, so a crash or a full disk
-// leaves either the old file or the new one, never half of it.
-bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.setPermissions(privateMode) &&
-        file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = QStringLiteral("Não foi possível gravar o arquivo de configurações %1: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString());
-    file.cancelWriting();
-    return false;
 }
 
 } // namespace
@@ -110,7 +95,7 @@ bool SettingsStore::setAsideDamaged(const Contents& disk) {
                 .arg(QDir::toNativeSeparators(copy));
         return false;
     }
-    QFile::setPermissions(copy, privateMode);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     store::Log::write(QStringLiteral("Tolv.arq"),
                       QStringLiteral("arquivo danificado a partir do byte %1 de %2; as configurações "
                                      "anteriores foram mantidas e o original foi guardado em %3")
@@ -155,7 +140,7 @@ bool SettingsStore::SaveSetting(const QString& key, const QString& value) {
         return false;
     }
     if (disk.damaged && !setAsideDamaged(disk)) return false;
-    if (!writePrivateFile(path_, out, &error_)) return false;
+    if (!PrivateFile::write(path_, out, &error_)) return false;
     cache_ = parse(std::move(out), false);
     return true;
 }

@@ -1,0 +1,23 @@
+#include "shell/PrivateFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace shell {
+
+bool PrivateFile::write(const QString& path, const QByteArray& bytes, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    file.cancelWriting();
+    return false;
+}
+
+} // namespace shell
