@@ -3,13 +3,18 @@
 #include "app/ConsolePrompter.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
+#include "shell/DatabaseUpgrade.h"
 #include "shell/Locator.h"
 #include "shell/Navigator.h"
 #include "shell/OpenDatabase.h"
 #include "shell/Workstation.h"
 #include "store/Log.h"
+#include "store/Schema.h"
 
+#include <QFileInfo>
 #include <QTextStream>
+#include <memory>
+#include <optional>
 
 namespace app {
 
@@ -31,7 +36,10 @@ const char* const helpText =
     "  config ler CHAVE             mostra o valor de uma configuração da estação\n"
     "  config gravar CHAVE VALOR    grava uma configuração da estação\n"
     "  testar-conexao [--mysql]     testa a conexão com o banco de dados configurado,\n"
-    "                               ou com o servidor MySQL/MariaDB das configurações\n";
+    "                               ou com o servidor MySQL/MariaDB das configurações\n"
+    "  criar-bd                     cria o banco de dados configurado (ou o de --banco),\n"
+    "                               já atualizado; recusa um banco que já existe\n"
+    "  atualizar-bd [--sim]         atualiza o banco de dados; --sim responde Sim à pergunta\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -55,6 +63,8 @@ int config(shell::AppContext& ctx, const QStringList& args) {
     return usageError(QStringLiteral("Uso: tolv config ler CHAVE | tolv config gravar CHAVE VALOR"));
 }
 
+std::optional<store::ConnectionSpec> configuredDatabase(shell::AppContext& ctx, const QString& banco);
+
 int testConnection(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
     const bool server = args.contains(QStringLiteral("--mysql"));
     if (args.size() > (server ? 2 : 1))
@@ -63,24 +73,93 @@ int testConnection(shell::AppContext& ctx, const QStringList& args, const QStrin
     if (server) {
         spec = shell::ConnectionTest::serverFromSettings(ctx.settings);
     } else {
-        QString path = banco;
-        if (path.isEmpty())
-            path =
-                shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read().path;
-        const auto parsed = store::ConnectionSpec::parse(path);
-        if (!parsed) {
-            ctx.prompter.critical(
-                QStringLiteral("Não foi possível fazer a conexão!\nEndereço de servidor inválido: ") + path);
-            return 1;
-        }
-        spec = *parsed;
-        if (spec.isMariaDb() && spec.password.isEmpty())
-            spec.password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+        const auto configured = configuredDatabase(ctx, banco);
+        if (!configured) return 1;
+        spec = *configured;
     }
     const auto result = shell::ConnectionTest::run(spec, server);
     ctx.prompter.message(result.text,
                          result.ok ? shell::Prompter::Icon::Information : shell::Prompter::Icon::Critical);
     return result.ok ? 0 : 1;
+}
+
+// The database of this run: --banco, else the locator's; the server password comes
+// from the settings store.
+std::optional<store::ConnectionSpec> configuredDatabase(shell::AppContext& ctx, const QString& banco) {
+    QString path = banco;
+    if (path.isEmpty()) {
+        ctx.locator = shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read();
+        path = ctx.locator.path;
+    }
+    auto spec = store::ConnectionSpec::parse(path);
+    if (!spec) {
+        ctx.prompter.critical(QStringLiteral("Endereço de servidor inválido: ") + path);
+        return std::nullopt;
+    }
+    if (spec->isMariaDb() && spec->password.isEmpty())
+        spec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    return spec;
+}
+
+// Progress texts on the terminal, each once.
+shell::DatabaseUpgrade::Progress printProgress() {
+    return [last = std::make_shared<QString>()](const QString& text) {
+        if (text == *last) return;
+        *last = text;
+        QTextStream(stdout) << text << Qt::endl;
+    };
+}
+
+int createDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    if (args.size() != 1) return usageError(QStringLiteral("Uso: tolv criar-bd"));
+    const auto spec = configuredDatabase(ctx, banco);
+    if (!spec) return 1;
+    const QString where = spec->toText();
+    std::unique_ptr<store::Database> db;
+    try {
+        if (spec->isMariaDb()) {
+            try {
+                db = store::Database::open(*spec);
+            } catch (const store::DbError&) {
+                // No such database yet: it is created below.
+            }
+            if (db && !db->tables().isEmpty()) {
+                ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
+                return 1;
+            }
+            if (!db) db = store::Database::open(*spec, store::Database::OpenMode::CreateIfMissing);
+        } else {
+            if (QFileInfo::exists(spec->path)) {
+                ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
+                return 1;
+            }
+            db = store::Database::open(*spec, store::Database::OpenMode::CreateIfMissing);
+        }
+        store::UpgradeInputs inputs;
+        inputs.workstationFolder = ctx.workstation.folder();
+        inputs.progress = printProgress();
+        try {
+            shell::DatabaseUpgrade::initialise(*db, inputs);
+        } catch (const store::DbError&) {
+            db.reset();
+            if (!spec->isMariaDb()) store::Database::removeFile(spec->path);
+            throw;
+        }
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível criar o banco de dados!\n") + e.text());
+        return 1;
+    }
+    ctx.prompter.info(QStringLiteral("Banco de dados criado com sucesso: ") + where);
+    return 0;
+}
+
+int upgradeDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const bool yes = args.contains(QStringLiteral("--sim"));
+    if (args.size() > (yes ? 2 : 1)) return usageError(QStringLiteral("Uso: tolv atualizar-bd [--sim]"));
+    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!shell::DatabaseUpgrade(ctx).run(printProgress(), !yes)) return 1;
+    ctx.prompter.info(QStringLiteral("Banco de dados atualizado (nível %1).").arg(store::Schema::finalLevel));
+    return 0;
 }
 
 } // namespace
@@ -149,6 +228,8 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("config")) return config(ctx, options.command);
     if (command == QLatin1String("testar-conexao"))
         return testConnection(ctx, options.command, options.banco);
+    if (command == QLatin1String("criar-bd")) return createDatabase(ctx, options.command, options.banco);
+    if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

@@ -26,9 +26,10 @@ void ConsolePrompter::message(const QString& text, Icon icon, const QString&) {
 
 bool ConsolePrompter::question(const QString& text, bool defaultNo, const QString&) {
     QTextStream out(stdout);
+    // Nobody at the keyboard: nothing is agreed to on the user's behalf.
     if (!isatty(STDIN_FILENO)) {
-        out << text << (defaultNo ? " Não" : " Sim") << Qt::endl;
-        return !defaultNo;
+        out << text << " Não" << Qt::endl;
+        return false;
     }
     out << text << (defaultNo ? " (s/N) " : " (S/n) ") << Qt::flush;
     const auto line = readLine();

@@ -5,8 +5,7 @@
 namespace app {
 
 // The prompter of the command line: messages go to the terminal (problems to stderr),
-// questions are asked there when someone is at the keyboard and otherwise take the
-// safe answer.
+// questions are asked there when someone is at the keyboard and are otherwise answered No.
 class ConsolePrompter : public shell::Prompter {
 public:
     void message(const QString& text, Icon icon, const QString& title = {}) override;

@@ -1,7 +1,11 @@
 #include "shell/OpenDatabase.h"
 
 #include "shell/AppContext.h"
+#include "shell/DatabaseUpgrade.h"
 #include "shell/Prompter.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace shell {
 
@@ -23,7 +27,22 @@ bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
     const auto mode = options.createDefault && isDefault ? store::Database::OpenMode::CreateIfMissing
                                                          : store::Database::OpenMode::ExistingOnly;
     try {
+        const bool isNew =
+            mode == store::Database::OpenMode::CreateIfMissing && !QFileInfo::exists(spec->path);
         auto db = store::Database::open(*spec, mode);
+        if (isNew) {
+            // The workstation's own new database starts at the current schema level; a
+            // creation that fails leaves no half-made file behind.
+            store::UpgradeInputs inputs;
+            inputs.workstationFolder = ctx.workstation.folder();
+            try {
+                DatabaseUpgrade::initialise(*db, inputs);
+            } catch (const store::DbError&) {
+                db.reset();
+                store::Database::removeFile(spec->path);
+                throw;
+            }
+        }
         auto company = std::make_unique<CompanyRecord>(*db);
         company->load();
         ctx.company = std::move(company);

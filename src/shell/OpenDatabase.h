@@ -9,8 +9,8 @@ struct AppContext;
 struct OpenDatabaseOptions {
     // A database chosen for this run only (`--banco`), in place of the locator's.
     QString path;
-    // The embedded default database of a new workstation may be created; any other
-    // path must already hold a database.
+    // The embedded default database of a new workstation may be created (with the current
+    // schema); any other path must already hold a database.
     bool createDefault = false;
 };
 

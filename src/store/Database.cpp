@@ -3,6 +3,7 @@
 #include "store/Log.h"
 #include "store/Transaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -248,9 +249,19 @@ void Database::rebuildWithAutoNumber(const QString& table, const JetColumn& colu
     transaction.commit();
 }
 
+void Database::removeFile(const QString& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+QStringList Database::tables() {
+    QStringList names = connection_.tables(QSql::Tables);
+    names.removeIf([](const QString& name) { return name.startsWith(QLatin1String("sqlite_")); });
+    return names;
+}
+
 bool Database::tableExists(const QString& table) {
-    const QStringList tables = connection_.tables(QSql::Tables);
-    return tables.contains(table, backend() == Backend::Sqlite ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return tables().contains(table, backend() == Backend::Sqlite ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 QStringList Database::columns(const QString& table) {

@@ -45,6 +45,9 @@ public:
     // Drops a MariaDB database; used by tests and by nothing a user can reach.
     static void dropServerDatabase(const ConnectionSpec& spec);
 
+    // Removes an SQLite database file with its journal files (a creation that failed).
+    static void removeFile(const QString& path);
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -70,6 +73,7 @@ public:
     // A schema statement in the Jet form (see Dialect), translated and run.
     void execJet(const QString& jetStatement);
 
+    QStringList tables();
     bool tableExists(const QString& table);
     QStringList columns(const QString& table);
     bool columnExists(const QString& table, const QString& column);

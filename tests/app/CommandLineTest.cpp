@@ -1,4 +1,6 @@
 #include "shell/SettingsStore.h"
+#include "store/Database.h"
+#include "store/Schema.h"
 
 #include <QFile>
 #include <QProcess>
@@ -103,4 +105,38 @@ TEST_F(CommandLineTest, ConnectionTestSucceedsOnAnExistingDatabase) {
     const Outcome ok = tolv({QStringLiteral("--banco"), path, QStringLiteral("testar-conexao")});
     EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
     EXPECT_EQ(ok.out, QStringLiteral("Conexão efetuada com sucesso!\n"));
+}
+
+TEST_F(CommandLineTest, CreatesAndUpgradesDatabases) {
+    const Outcome created = tolv({QStringLiteral("criar-bd")});
+    EXPECT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(created.out.contains(QStringLiteral("Banco de dados criado com sucesso:")));
+    EXPECT_TRUE(created.out.contains(QStringLiteral("Atualizando banco de dados: 1\n")));
+    const QString path = home.filePath(QStringLiteral("Estoque.db"));
+    {
+        auto db = store::Database::open(store::ConnectionSpec::sqlite(path));
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT AtuBD FROM Empresa")).toInt(), 109);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT Moeda FROM Empresa")).toString(), QStringLiteral("R$"));
+    }
+    const Outcome again = tolv({QStringLiteral("criar-bd")});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("O banco de dados já existe"))) << again.err.toStdString();
+
+    // An old database is upgraded only when the question is answered; --sim answers it.
+    const QString old = home.filePath(QStringLiteral("antigo.db"));
+    {
+        auto db = store::Database::open(store::ConnectionSpec::sqlite(old),
+                                        store::Database::OpenMode::CreateIfMissing);
+        store::Schema::createInitial(*db);
+    }
+    const Outcome declined = tolv({QStringLiteral("--banco"), old, QStringLiteral("atualizar-bd")});
+    EXPECT_EQ(declined.code, 1);
+    EXPECT_TRUE(declined.out.contains(QStringLiteral("deseja atualizá-lo agora? Não")))
+        << declined.out.toStdString();
+    const Outcome upgraded =
+        tolv({QStringLiteral("--banco"), old, QStringLiteral("atualizar-bd"), QStringLiteral("--sim")});
+    EXPECT_EQ(upgraded.code, 0) << upgraded.err.toStdString();
+    EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Banco de dados atualizado (nível 109).")));
+    auto db = store::Database::open(store::ConnectionSpec::sqlite(old));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT AtuBD FROM Empresa")).toInt(), 109);
 }

@@ -46,8 +46,10 @@ TEST_F(OpenDatabaseTest, NewWorkstationGetsItsEmbeddedDatabase) {
     EXPECT_TRUE(prompter.shown().empty());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Estoque.ini"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Estoque.db"))));
-    ASSERT_TRUE(ctx.company);
-    EXPECT_FALSE(ctx.company->exists());
+    ASSERT_TRUE(ctx.company && ctx.company->exists());
+    EXPECT_EQ(ctx.company->integer(QStringLiteral("AtuBD")), 109)
+        << "a new database starts at the current level";
+    EXPECT_EQ(ctx.company->text(QStringLiteral("Nome")), QString());
 }
 
 TEST_F(OpenDatabaseTest, ABlankLocatorGivesTheConnectionError) {

@@ -1,0 +1,118 @@
+#include "shell/DatabaseUpgrade.h"
+
+#include "shell/AppContext.h"
+#include "shell/PasswordHash.h"
+#include "shell/Prompter.h"
+#include "shell/Scramble.h"
+#include "store/Dates.h"
+#include "store/Schema.h"
+#include "store/SchemaUpgrade.h"
+
+namespace shell {
+
+store::UpgradeInputs DatabaseUpgrade::inputs(const Progress& progress) const {
+    store::UpgradeInputs in;
+    in.workstationFolder = ctx_.workstation.folder();
+    if (!ctx_.locator.legacyPassword.isEmpty())
+        in.adminPasswordHash = PasswordHash::hash(ctx_.locator.legacyPassword);
+    in.workingDate = ctx_.session.workingDate().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+    in.progress = progress;
+    return in;
+}
+
+bool DatabaseUpgrade::run(const Progress& progress, bool ask) {
+    store::Database& db = ctx_.db();
+    try {
+        const int level = store::SchemaUpgrade::level(db);
+        if (level < store::SchemaUpgrade::finalLevel) {
+            if (ask && level < 98 &&
+                !ctx_.prompter.question(
+                    QStringLiteral("O banco de dados precisa ser atualizado, deseja atualizá-lo agora?"))) {
+                ctx_.prompter.warning(
+                    QStringLiteral("O banco de dados não será atualizado agora, mas isso poderá "
+                                   "causar vários erros no sistema!"));
+                return false;
+            }
+            store::SchemaUpgrade(db, inputs(progress)).run();
+        } else if (level > store::SchemaUpgrade::finalLevel) {
+            store::SchemaUpgrade(db, inputs(progress)).run(); // says why it cannot go on
+        }
+        convertPasswords(db);
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    // The database now holds the administrator password as a hash: the old locator's copy
+    // is no longer needed and is blanked.
+    if (!ctx_.locator.legacyPassword.isEmpty()) {
+        Locator locator(ctx_.workstation.folder(), Locator::defaultAdminPassword());
+        if (locator.write(ctx_.locator.path)) ctx_.locator.legacyPassword.clear();
+    }
+    if (ctx_.company) ctx_.company->load();
+    return true;
+}
+
+bool DatabaseUpgrade::MenuRefazAtuBD() {
+    const auto typed = ctx_.prompter.input(QStringLiteral("Informe o número inicial da atualização"),
+                                           QStringLiteral("Refazer atualização no banco de dados"));
+    if (!typed) return false;
+    bool ok = false;
+    const int level = typed->trimmed().toInt(&ok);
+    if (!ok || level < 37 || level > 98) {
+        ctx_.prompter.warning(QStringLiteral("VAlores permitidos: 37 a 98!"));
+        return false;
+    }
+    try {
+        ctx_.db().exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {level});
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    if (ctx_.company) ctx_.company->load();
+    ctx_.prompter.info(
+        QStringLiteral("Para que a atualização do BD seja refeita, será necessário reiniciar o TOLV!"));
+    return true;
+}
+
+void DatabaseUpgrade::MenuAtuBDMySQL() {
+    store::Database& db = ctx_.db();
+    try {
+        db.execJet(QStringLiteral("ALTER TABLE Vendedores ADD ExcLanc integer"));
+    } catch (const store::DbError&) {
+        // Already there.
+    }
+    try {
+        // Only users without a value get 0: a permission already given is kept.
+        db.exec(QStringLiteral("UPDATE Vendedores SET ExcLanc = 0 WHERE ExcLanc IS NULL"));
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return;
+    }
+    ctx_.prompter.info(QStringLiteral("Banco de dados atualizado!"));
+}
+
+void DatabaseUpgrade::initialise(store::Database& db, const store::UpgradeInputs& inputs) {
+    store::Schema::createInitial(db);
+    store::SchemaUpgrade(db, inputs).run();
+    convertPasswords(db);
+}
+
+void DatabaseUpgrade::convertPasswords(store::Database& db) {
+    if (db.columnExists(QStringLiteral("Empresa"), QStringLiteral("SenhaADM"))) {
+        const QString stored = db.scalar(QStringLiteral("SELECT SenhaADM FROM Empresa")).toString();
+        if (!stored.isEmpty() && !PasswordHash::isHash(stored)) {
+            const QString clear = Scramble(stored).trimmed();
+            db.exec(QStringLiteral("UPDATE Empresa SET SenhaADM = ?"),
+                    {clear.isEmpty() ? QString() : PasswordHash::hash(clear)});
+        }
+    }
+    if (!db.tableExists(QStringLiteral("Vendedores"))) return;
+    for (const QSqlRecord& user : db.select(QStringLiteral("SELECT Codigo, Senha FROM Vendedores"))) {
+        const QString senha = user.value(1).toString();
+        if (senha.isEmpty() || PasswordHash::isHash(senha)) continue;
+        db.exec(QStringLiteral("UPDATE Vendedores SET Senha = ? WHERE Codigo = ? AND Senha = ?"),
+                {PasswordHash::hash(senha), user.value(0).toString(), senha});
+    }
+}
+
+} // namespace shell
