@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "shell/AppContext.h"
+#include "shell/DatabaseUpgrade.h"
 #include "shell/Navigator.h"
 #include "shell/OpenDatabase.h"
 #include "shell/Workstation.h"
