@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsolePrompter.h"
+#include "app/HeadlessNavigator.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/DatabaseUpgrade.h"
@@ -221,7 +222,7 @@ int CommandLine::run(const Options& options) {
     }
     store::Log::setFolder(workstation.folder());
     ConsolePrompter prompter;
-    shell::Navigator navigator;
+    HeadlessNavigator navigator;
     shell::AppContext ctx(workstation, prompter, navigator);
 
     const QString& command = options.command.front();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeadlessNavigator.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
 #include "shell/Navigator.h"
@@ -30,7 +31,7 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
         return 1;
     }
     store::Log::setFolder(workstation.folder());
-    shell::Navigator navigator;
+    app::HeadlessNavigator navigator;
     shell::AppContext ctx(workstation, prompter, navigator);
     if (!shell::OpenDatabase(ctx, {options.banco, true})) return 1;
 

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <QString>
+
 namespace shell {
 
 // A screen model that opens another screen (a picker, the administrator guard, the report
 // screen) asks the Navigator, which returns that screen's typed result. The windowed
-// program opens the real view modally; tests return scripted results. Each screen adds
-// its own open method here as it is built.
+// program opens the real view modally; tests return scripted results. Each screen that
+// other screens open adds its method here as it is built.
 class Navigator {
 public:
     virtual ~Navigator() = default;
+
+    // The administrator-password guard `Permissao`: true for "SIM".
+    virtual bool permissao() = 0;
+    // The seller identification `InformaVendedor`: true for "OK" (the session then holds
+    // that seller).
+    virtual bool informaVendedor() = 0;
+    // The password prompt `InfoSenha`: true when the typed password matches the expected
+    // one (`expected` as stored: a hash, or a legacy clear text).
+    virtual bool infoSenha(const QString& expected) = 0;
+    // The password prompt `InfoSenha2`: the typed text, or an empty optional-like null
+    // QString when cancelled.
+    virtual QString infoSenha2() = 0;
 };
 
 } // namespace shell

@@ -22,7 +22,7 @@ public:
     bool superUser() const { return superUser_; }
     // 1 allowed, 0 refused; an unknown column reads 0.
     int permission(const QString& column) const { return permissions_.value(column, 0); }
-    bool allowed(const QString& column) const { return permission(column) != 0; }
+    bool can(const QString& column) const { return permission(column) != 0; }
 
     void setUser(const QString& code, const QString& name, const QString& caixa);
     void setWorkingDate(const QString& ddmmyyyy) { workingDate_ = ddmmyyyy; }

@@ -1,6 +1,6 @@
 #include "shell/DatabaseUpgrade.h"
 #include "shell/AppContext.h"
-#include "shell/Navigator.h"
+#include "shell/ScriptedNavigator.h"
 #include "shell/PasswordHash.h"
 #include "shell/Scramble.h"
 #include "shell/ScriptedPrompter.h"
@@ -35,7 +35,7 @@ protected:
     testing_support::TestDatabase t;
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::Navigator navigator;
+    shell::ScriptedNavigator navigator;
     shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
 };
 

@@ -1,6 +1,6 @@
 #include "shell/OpenDatabase.h"
 #include "shell/AppContext.h"
-#include "shell/Navigator.h"
+#include "shell/ScriptedNavigator.h"
 #include "shell/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
@@ -35,7 +35,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::Navigator navigator;
+    shell::ScriptedNavigator navigator;
     AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
 };
 

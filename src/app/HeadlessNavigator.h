@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+namespace app {
+
+// The command line opens no screens: every screen a command would need is refused.
+class HeadlessNavigator : public shell::Navigator {
+public:
+    bool permissao() override { return false; }
+    bool informaVendedor() override { return false; }
+    bool infoSenha(const QString&) override { return false; }
+    QString infoSenha2() override { return {}; }
+};
+
+} // namespace app

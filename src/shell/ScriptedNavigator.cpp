@@ -1,0 +1,36 @@
+#include "shell/ScriptedNavigator.h"
+
+#include <stdexcept>
+
+namespace shell {
+
+bool ScriptedNavigator::next(const QString& screen) {
+    opened_ << screen;
+    if (booleans_.empty() || booleans_.front().screen != screen)
+        throw std::logic_error("unexpected screen: " + screen.toStdString());
+    const bool result = booleans_.front().result;
+    booleans_.pop_front();
+    return result;
+}
+
+bool ScriptedNavigator::permissao() {
+    return next(QStringLiteral("Permissao"));
+}
+
+bool ScriptedNavigator::informaVendedor() {
+    return next(QStringLiteral("InformaVendedor"));
+}
+
+bool ScriptedNavigator::infoSenha(const QString&) {
+    return next(QStringLiteral("InfoSenha"));
+}
+
+QString ScriptedNavigator::infoSenha2() {
+    opened_ << QStringLiteral("InfoSenha2");
+    if (texts_.empty()) throw std::logic_error("unexpected screen: InfoSenha2");
+    QString text = texts_.front();
+    texts_.pop_front();
+    return text;
+}
+
+} // namespace shell

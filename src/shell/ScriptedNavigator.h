@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace shell {
+
+// The navigator of the tests: answers each screen from a script and records which screens
+// were opened. A screen nobody scripted throws, so a test fails on any screen it did not
+// expect.
+class ScriptedNavigator : public Navigator {
+public:
+    bool permissao() override;
+    bool informaVendedor() override;
+    bool infoSenha(const QString& expected) override;
+    QString infoSenha2() override;
+
+    // Script: the results of the next openings of a screen, by the screen's name.
+    void answer(const QString& screen, bool result) { booleans_.push_back({screen, result}); }
+    void typePassword(const QString& text) { texts_.push_back(text); }
+
+    const QStringList& opened() const { return opened_; }
+    bool scriptDone() const { return booleans_.empty() && texts_.empty(); }
+
+private:
+    bool next(const QString& screen);
+
+    struct Answer {
+        QString screen;
+        bool result;
+    };
+    std::deque<Answer> booleans_;
+    std::deque<QString> texts_;
+    QStringList opened_;
+};
+
+} // namespace shell
