@@ -1,18 +1,22 @@
 #include "app/CommandLine.h"
-#include "app/HeadlessNavigator.h"
 #include "shell/AppContext.h"
+#include "shell/ConfGeral.h"
+#include "shell/Config.h"
 #include "shell/DatabaseUpgrade.h"
-#include "shell/Navigator.h"
-#include "shell/OpenDatabase.h"
+#include "shell/Identifica.h"
+#include "shell/MsgSenha.h"
 #include "shell/Workstation.h"
+#include "shell/view/ConfigView.h"
 #include "shell/view/EstoqueView.h"
+#include "shell/view/IdentificaView.h"
+#include "shell/view/MsgSenhaView.h"
+#include "shell/view/QtNavigator.h"
 #include "store/Log.h"
 #include "widgets/QtPrompter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyleFactory>
-#include <memory>
 
 namespace {
 
@@ -31,13 +35,37 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
         return 1;
     }
     store::Log::setFolder(workstation.folder());
-    app::HeadlessNavigator navigator;
+    // The navigator needs the context and the context the navigator: the navigator is
+    // created first and handed the context right after.
+    shell::QtNavigator navigator;
     shell::AppContext ctx(workstation, prompter, navigator);
-    if (!shell::OpenDatabase(ctx, {options.banco, true})) return 1;
+    navigator.setContext(ctx);
+    shell::ConfGeral::firstRunDefaults(ctx.settings);
+
+    // Login: it reads the locator and opens the database (creating the workstation's own
+    // database on its first run). A database that cannot be opened sends the user to the
+    // database configuration, and the program ends; the new path counts from the next start.
+    shell::Identifica login(ctx);
+    if (!login.load(options.banco)) {
+        shell::Config config(ctx);
+        config.load();
+        shell::ConfigView(config).exec();
+        return 1;
+    }
+    shell::IdentificaView loginView(login);
+    if (loginView.exec() != QDialog::Accepted || login.result != QLatin1String("OK")) return 0;
+
+    // Declining leaves an old database as it is and the program goes on, as it always has.
+    shell::DatabaseUpgrade(ctx).run();
 
     shell::EstoqueView window;
     prompter.setParent(&window);
+    navigator.setParent(&window);
     window.show();
+    if (shell::MsgSenha::wanted(ctx)) {
+        shell::MsgSenha notice(ctx);
+        shell::MsgSenhaView(notice, &window).exec();
+    }
     return QApplication::exec();
 }
 

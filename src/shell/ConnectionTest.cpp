@@ -18,25 +18,36 @@ ConnectionTest::Result ConnectionTest::run(const store::ConnectionSpec& spec, bo
     }
 }
 
-store::ConnectionSpec ConnectionTest::serverFromSettings(SettingsStore& settings) {
-    const auto orDefault = [&](const char* key, const QString& fallback) {
-        const QString value = settings.GetSetting(QString::fromLatin1(key)).trimmed();
-        return value.isEmpty() ? fallback : value;
+store::ConnectionSpec ConnectionTest::serverSpec(const QString& host, const QString& database,
+                                                 const QString& user, const QString& password) {
+    const auto orDefault = [](const QString& value, const QString& fallback) {
+        const QString trimmed = value.trimmed();
+        return trimmed.isEmpty() ? fallback : trimmed;
     };
+    const QString name = orDefault(database, QStringLiteral("Estoque"));
+    const QString login = orDefault(user, QStringLiteral("root"));
+    QString server = orDefault(host, QStringLiteral("localhost"));
+    // A server on this computer may be reached through its socket file.
+    if (server.startsWith(QLatin1Char('/')))
+        return store::ConnectionSpec::mariaDb(QStringLiteral("localhost"), name, login, password, 0, server);
     // The host may carry a port ("servidor:3307").
-    QString host = orDefault("HostMySQL", QStringLiteral("localhost"));
     int port = 0;
-    if (const int colon = host.lastIndexOf(QLatin1Char(':')); colon > 0) {
+    if (const qsizetype colon = server.lastIndexOf(QLatin1Char(':')); colon > 0) {
         bool ok = false;
-        const int number = host.mid(colon + 1).toInt(&ok);
+        const int number = server.mid(colon + 1).toInt(&ok);
         if (ok && number > 0 && number < 65536) {
             port = number;
-            host.truncate(colon);
+            server.truncate(colon);
         }
     }
-    return store::ConnectionSpec::mariaDb(host, orDefault("DatabaseMySQL", QStringLiteral("Estoque")),
-                                          orDefault("UsuarioMySQL", QStringLiteral("root")),
-                                          settings.GetSetting(QStringLiteral("SenhaMySQL")), port);
+    return store::ConnectionSpec::mariaDb(server, name, login, password, port);
+}
+
+store::ConnectionSpec ConnectionTest::serverFromSettings(SettingsStore& settings) {
+    return serverSpec(settings.GetSetting(QStringLiteral("HostMySQL")),
+                      settings.GetSetting(QStringLiteral("DatabaseMySQL")),
+                      settings.GetSetting(QStringLiteral("UsuarioMySQL")),
+                      settings.GetSetting(QStringLiteral("SenhaMySQL")));
 }
 
 } // namespace shell

@@ -21,9 +21,12 @@ public:
     // must also be readable, as it is for a server the shop is going to use.
     static Result run(const store::ConnectionSpec& spec, bool readCompany);
 
-    // The server kept by the MariaDB parameters of this workstation: HostMySQL (localhost
-    // when empty, "host:port" for another port), DatabaseMySQL ("Estoque"), UsuarioMySQL ("root") and
-    // SenhaMySQL.
+    // A server from the texts of the MariaDB parameters: the host (localhost when empty,
+    // "host:port" for another port, or the path of a local server's socket), the database
+    // ("Estoque" when empty), the user ("root" when empty) and the password.
+    static store::ConnectionSpec serverSpec(const QString& host, const QString& database, const QString& user,
+                                            const QString& password);
+    // The same from this workstation's settings: HostMySQL, DatabaseMySQL, UsuarioMySQL, SenhaMySQL.
     static store::ConnectionSpec serverFromSettings(SettingsStore& settings);
 };
 

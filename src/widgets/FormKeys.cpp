@@ -1,11 +1,11 @@
 #include "widgets/FormKeys.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -45,7 +45,12 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QAbstractButton*>(widget) || multiLine || list) return false;
+        // Enter presses the button that has the focus; check boxes and options move on.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->click();
+            return true;
+        }
+        if (multiLine || list) return false;
         moveFocus(widget, true);
         return true;
     case Qt::Key_Down:

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace widgets {
 
-// Keyboard-first data entry on a screen: Enter moves to the next field (a button still
-// presses), Down and Up to the next and previous field, and Esc closes the screen when
-// the screen allows it.
+// Keyboard-first data entry on a screen: Enter moves to the next field and presses the
+// button that has the focus, Down and Up move to the next and previous field, and Esc
+// closes the screen when the screen allows it.
 class FormKeys : public QObject {
     Q_OBJECT
 public:

@@ -1,0 +1,206 @@
+#include "shell/CadEmp.h"
+
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+#include "store/Dates.h"
+#include "store/TaxNumbers.h"
+
+#include <QVariantMap>
+
+namespace shell {
+
+CadEmp::CadEmp(AppContext& ctx) : ctx_(ctx) {}
+
+const QStringList& CadEmp::printerKinds() {
+    static const QStringList kinds = {
+        QStringLiteral("01 - Matricial em LPT1, LPT2, ..."),
+        QStringLiteral("02 - Comanda em LPT1, LPT2, ..."),
+        QStringLiteral("03 - Impressora de cupom Térmica/Gráfica"),
+        QStringLiteral("04 - Jato de Tinta (modo gráfico)"),
+        QStringLiteral("05 - Laser (modo gráfico)"),
+        QStringLiteral("06 - Impressora padrão do Windows"),
+    };
+    return kinds;
+}
+
+const QStringList& CadEmp::fiscalModels() {
+    static const QStringList models = {QString(), QStringLiteral("NAOFISCAL"),
+                                       QStringLiteral("MECAF TÉRMICA"), QStringLiteral("BEMATECH"),
+                                       QStringLiteral("DARUMA")};
+    return models;
+}
+
+const QStringList& CadEmp::codeKinds() {
+    static const QStringList kinds = {QStringLiteral("Numérico"), QStringLiteral("Alfanumérico")};
+    return kinds;
+}
+
+void CadEmp::load() {
+    if (!ctx_.company) return;
+    const CompanyRecord& c = *ctx_.company;
+    const auto text = [&](const char* column) { return c.text(QString::fromLatin1(column)); };
+    const auto flag = [&](const char* column) { return c.flag(QString::fromLatin1(column)); };
+    txtNome = text("Nome");
+    txtNomeFantasia = text("NomeFantasia");
+    txtEndereco = text("Endereco");
+    txtCidade = text("Cidade");
+    txtUF = text("UF");
+    txtCEP = text("CEP");
+    txtDDD = text("DDD");
+    txtTelefone = text("Telefone");
+    txtEMail = text("Email");
+    txtCNPJ = text("CGC");
+    txtCadEst = text("CadEst");
+    chkFluxo = flag("FluxoCaixa");
+    chkComissao = flag("ComissaoVendedor");
+    txtComissao = c.number(QStringLiteral("Comissao"));
+    txtDataInicial = store::DateToDb(text("DataInicial").trimmed());
+    loadedDataInicial_ = txtDataInicial;
+    txtTipoCod = text("TipoCod");
+    txtCodPro = text("CodPro");
+    cmbImpressora = text("TipoImpressora");
+    txtSaidaImp = text("SaidaImpressora");
+    optPadrao = flag("ImpPadrao");
+    modelo = text("Modelo");
+    txtLogotipo = text("Logotipo");
+    txtImgLogo = text("ImgLogo");
+    txtObservacao = text("Observacao");
+    txtValOrc = c.integer(QStringLiteral("ValOrc"));
+    chkShowCR = flag("ContaReceber");
+    chkShowCP = flag("ContaPagar");
+    txtCasas = c.integer(QStringLiteral("Casas"));
+    txtCasas2 = c.integer(QStringLiteral("Casas2"));
+    chkCodBarra = flag("CodBarra");
+    txtTamCodBarra = c.integer(QStringLiteral("TamCodBarra"));
+    chkRef = flag("Ref");
+    txtNomeRef1 = text("NomeRef1");
+    txtNomeRef2 = text("NomeRef2");
+    chkEsgotando = flag("Esgotando");
+    chkValidade = flag("Validade");
+    chkCliNum = flag("CodCliNum");
+    chkForNum = flag("CodForNum");
+    chkInfoUsuario = flag("InfoUsuario");
+    chkLancarCaixa = flag("LancarCaixa");
+    chkObsCli = flag("ObsCli");
+    chkExcBalcao = flag("ExcBalcao");
+    chkAltDesc = flag("AltDesc");
+    txtQuantIni = c.number(QStringLiteral("QuantIni"));
+    chkImprimir = flag("ChkImprimir");
+    txtMoeda = text("Moeda");
+    txtNomeMoeda = text("NomeMoeda");
+    chkOS = flag("OrdemServico");
+}
+
+bool CadEmp::leaveTxtCNPJ() {
+    const QString message = store::TaxNumbers::validateCpfOrCnpj(txtCNPJ);
+    if (!message.isEmpty()) {
+        ctx_.prompter.warning(message);
+        focus = QStringLiteral("TxtCNPJ");
+        return false;
+    }
+    txtCNPJ = store::TaxNumbers::format(txtCNPJ.trimmed());
+    return true;
+}
+
+void CadEmp::leaveTxtDataInicial() {
+    if (!txtDataInicial.trimmed().isEmpty()) txtDataInicial = store::NormalizeDate(txtDataInicial);
+}
+
+bool CadEmp::btnGravar() {
+    if (txtDataInicial.trimmed().isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("O campo Data Inicial não pode ficar em branco !"));
+        focus = QStringLiteral("TxtDataInicial");
+        return false;
+    }
+    leaveTxtDataInicial();
+    const QDate dataInicial = store::ParseDateText(txtDataInicial);
+    if (!dataInicial.isValid()) {
+        ctx_.prompter.warning(QStringLiteral("Data Inicial inválida!"));
+        focus = QStringLiteral("TxtDataInicial");
+        return false;
+    }
+    if (txtNome.trimmed().isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("Favor informar o nome da empresa!"));
+        focus = QStringLiteral("TxtNome");
+        return false;
+    }
+    if (!leaveTxtCNPJ()) return false;
+
+    const auto on = [](bool value) { return value ? 1 : 0; };
+    QVariantMap row{
+        {QStringLiteral("Nome"), txtNome.trimmed()},
+        {QStringLiteral("NomeFantasia"), txtNomeFantasia.trimmed()},
+        {QStringLiteral("Endereco"), txtEndereco.trimmed()},
+        {QStringLiteral("Cidade"), txtCidade.trimmed()},
+        {QStringLiteral("UF"), txtUF.trimmed().toUpper()},
+        {QStringLiteral("CEP"), txtCEP.trimmed()},
+        {QStringLiteral("DDD"), txtDDD.trimmed()},
+        {QStringLiteral("Telefone"), txtTelefone.trimmed()},
+        {QStringLiteral("Email"), txtEMail.trimmed()},
+        {QStringLiteral("CGC"), txtCNPJ},
+        {QStringLiteral("CadEst"), txtCadEst.trimmed()},
+        {QStringLiteral("FluxoCaixa"), on(chkFluxo)},
+        {QStringLiteral("ComissaoVendedor"), on(chkComissao)},
+        {QStringLiteral("Comissao"), txtComissao},
+        {QStringLiteral("DataInicial"), store::DateToDb(txtDataInicial)},
+        {QStringLiteral("TipoCod"), txtTipoCod},
+        {QStringLiteral("CodPro"), txtCodPro.trimmed()},
+        {QStringLiteral("TipoImpressora"), cmbImpressora},
+        {QStringLiteral("SaidaImpressora"), txtSaidaImp.trimmed()},
+        {QStringLiteral("ImpPadrao"), on(optPadrao)},
+        {QStringLiteral("ECF"), on(!modelo.isEmpty())},
+        {QStringLiteral("Modelo"), modelo},
+        {QStringLiteral("Logotipo"), txtLogotipo.trimmed()},
+        {QStringLiteral("ImgLogo"), txtImgLogo.trimmed()},
+        {QStringLiteral("Observacao"), txtObservacao},
+        {QStringLiteral("ValOrc"), txtValOrc},
+        {QStringLiteral("ContaReceber"), on(chkShowCR)},
+        {QStringLiteral("ContaPagar"), on(chkShowCP)},
+        {QStringLiteral("Casas"), txtCasas},
+        {QStringLiteral("Casas2"), txtCasas2},
+        {QStringLiteral("CodBarra"), on(chkCodBarra)},
+        {QStringLiteral("TamCodBarra"), txtTamCodBarra},
+        {QStringLiteral("Ref"), on(chkRef)},
+        {QStringLiteral("NomeRef1"), txtNomeRef1.trimmed()},
+        {QStringLiteral("NomeRef2"), txtNomeRef2.trimmed()},
+        {QStringLiteral("Esgotando"), on(chkEsgotando)},
+        {QStringLiteral("Validade"), on(chkValidade)},
+        {QStringLiteral("CodCliNum"), on(chkCliNum)},
+        {QStringLiteral("CodForNum"), on(chkForNum)},
+        {QStringLiteral("InfoUsuario"), on(chkInfoUsuario)},
+        {QStringLiteral("LancarCaixa"), on(chkLancarCaixa)},
+        {QStringLiteral("ObsCli"), on(chkObsCli)},
+        {QStringLiteral("ExcBalcao"), on(chkExcBalcao)},
+        {QStringLiteral("AltDesc"), on(chkAltDesc)},
+        {QStringLiteral("QuantIni"), txtQuantIni},
+        {QStringLiteral("ChkImprimir"), on(chkImprimir)},
+        {QStringLiteral("Moeda"), txtMoeda.trimmed()},
+        {QStringLiteral("NomeMoeda"), txtNomeMoeda.trimmed()},
+        {QStringLiteral("OrdemServico"), on(chkOS)},
+    };
+    // The working month follows the initial date only when that date is changed: saving the
+    // screen again must not send the month change back to a month long past.
+    const QString ultMes = ctx_.company ? ctx_.company->text(QStringLiteral("UltMes")).trimmed() : QString();
+    if (txtDataInicial != loadedDataInicial_ || ultMes.isEmpty())
+        row.insert(QStringLiteral("UltMes"), store::DateToDb(txtDataInicial).left(6));
+
+    try {
+        if (!ctx_.company) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
+        ctx_.company->update(row);
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    loadedDataInicial_ = txtDataInicial;
+    ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
+    return true;
+}
+
+bool CadEmp::btnSair() {
+    if (!txtNome.trimmed().isEmpty()) return true;
+    ctx_.prompter.warning(QStringLiteral("Favor informar o nome da empresa!"));
+    focus = QStringLiteral("TxtNome");
+    return false;
+}
+
+} // namespace shell

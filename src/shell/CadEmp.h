@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+struct AppContext;
+
+// The company screen: the shop's own data and its shop-wide settings, the Empresa row.
+class CadEmp {
+public:
+    explicit CadEmp(AppContext& ctx);
+
+    // Printer kinds; only the first two characters are read, so the texts stay as they
+    // have always been stored.
+    static const QStringList& printerKinds();
+    // Fiscal printer models; the first, empty, is "none".
+    static const QStringList& fiscalModels();
+    // TxtTipoCod: "Numérico" or "Alfanumérico".
+    static const QStringList& codeKinds();
+
+    QString txtNome, txtNomeFantasia, txtEndereco, txtCidade, txtUF, txtCEP, txtDDD, txtTelefone, txtEMail;
+    QString txtCNPJ, txtCadEst;
+    bool chkFluxo = false;
+    bool chkComissao = false;
+    double txtComissao = 0;
+    QString txtDataInicial; // dd/mm/yyyy
+    QString txtTipoCod, txtCodPro;
+    QString cmbImpressora, txtSaidaImp;
+    bool optPadrao = true; // false: OptDialogo
+    QString modelo;        // fiscal printer model; empty when there is none
+    QString txtLogotipo, txtImgLogo;
+    QString txtObservacao;
+    int txtValOrc = 0;
+    bool chkShowCR = false, chkShowCP = false;
+    int txtCasas = 0, txtCasas2 = 2;
+    bool chkCodBarra = false;
+    int txtTamCodBarra = 0;
+    bool chkRef = false;
+    QString txtNomeRef1, txtNomeRef2;
+    bool chkEsgotando = false, chkValidade = false, chkCliNum = false, chkForNum = false;
+    bool chkInfoUsuario = false, chkLancarCaixa = false, chkObsCli = false, chkExcBalcao = false;
+    bool chkAltDesc = false;
+    double txtQuantIni = 1;
+    bool chkImprimir = false;
+    QString txtMoeda, txtNomeMoeda;
+    bool chkOS = false;
+    QString focus; // control to focus after an event ("TxtCNPJ"), empty: leave it
+
+    void load();
+    // Checks the CPF or CNPJ typed (formatting it when valid); false after the message.
+    bool leaveTxtCNPJ();
+    void leaveTxtDataInicial();
+    // Writes the Empresa row; false when a check failed or the database refused.
+    bool btnGravar();
+    // True when the screen may close: not while the company has no name.
+    bool btnSair();
+
+private:
+    AppContext& ctx_;
+    QString loadedDataInicial_;
+};
+
+} // namespace shell

@@ -1,0 +1,77 @@
+#include "shell/Config.h"
+
+#include "shell/AppContext.h"
+#include "shell/ConnectionTest.h"
+#include "shell/Prompter.h"
+#include "store/ConnectionSpec.h"
+
+namespace shell {
+
+namespace {
+
+const QString invalidServer = QStringLiteral("Endereço de servidor inválido: ");
+
+} // namespace
+
+Config::Config(AppContext& ctx)
+    : lblVersao(QStringLiteral("TOLV Versão ") + QStringLiteral(TOLV_VERSION)), ctx_(ctx) {}
+
+void Config::load() {
+    const LocatorRecord record = Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).read();
+    txtCaminho = record.path.isEmpty() ? ctx_.workstation.defaultDatabasePath() : record.path;
+    focus = QStringLiteral("TxtCaminho");
+}
+
+void Config::btnTestar() {
+    auto spec = store::ConnectionSpec::parse(txtCaminho.trimmed());
+    if (!spec) {
+        ctx_.prompter.critical(QStringLiteral("Não foi possível fazer a conexão!\n") + invalidServer +
+                               txtCaminho.trimmed());
+        return;
+    }
+    // A server typed without its password uses the one kept for the MariaDB parameters.
+    if (spec->isMariaDb() && spec->password.isEmpty())
+        spec->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    const ConnectionTest::Result tested = ConnectionTest::run(*spec, false);
+    if (tested.ok)
+        ctx_.prompter.info(tested.text);
+    else
+        ctx_.prompter.critical(tested.text);
+}
+
+bool Config::btnGravar() {
+    QString path = txtCaminho.trimmed();
+    if (path.isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("Favor informe o caminho do Banco de Dados!"));
+        focus = QStringLiteral("TxtCaminho");
+        return false;
+    }
+    const auto spec = store::ConnectionSpec::parse(path);
+    if (!spec) {
+        ctx_.prompter.warning(invalidServer + path);
+        focus = QStringLiteral("TxtCaminho");
+        return false;
+    }
+    if (spec->isMariaDb()) {
+        // The locator is no place for a password: one typed into the address moves to the
+        // settings store, where the connection looks for it.
+        if (!spec->password.isEmpty() &&
+            !ctx_.settings.SaveSetting(QStringLiteral("SenhaMySQL"), spec->password)) {
+            ctx_.prompter.critical(ctx_.settings.errorString());
+            return false;
+        }
+        path = spec->toText();
+    }
+    QString error;
+    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(path, &error)) {
+        ctx_.prompter.critical(error);
+        return false;
+    }
+    txtCaminho = path;
+    ctx_.prompter.info(QStringLiteral("Configuração gravada com sucesso!"));
+    ctx_.settings.SaveSetting(QStringLiteral("TestaBD"), QStringLiteral("1"));
+    result = QStringLiteral("OK");
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,77 @@
+#include "shell/ConfigHost.h"
+
+#include "shell/AppContext.h"
+#include "shell/ConnectionTest.h"
+#include "shell/Prompter.h"
+
+namespace shell {
+
+ConfigHost::ConfigHost(AppContext& ctx) : ctx_(ctx) {}
+
+void ConfigHost::load() {
+    SettingsStore& s = ctx_.settings;
+    opcServidor = s.GetSetting(QStringLiteral("Servidor")) == QLatin1String("TRUE");
+    opcLocal = s.GetSetting(QStringLiteral("Conexao")) != QLatin1String("REMOTA");
+    txtHost = s.GetSetting(QStringLiteral("HostMySQL"));
+    txtDatabase = s.GetSetting(QStringLiteral("DatabaseMySQL"));
+    if (txtDatabase.isEmpty()) txtDatabase = QStringLiteral("Estoque");
+    txtUsuario = s.GetSetting(QStringLiteral("UsuarioMySQL"));
+    if (txtUsuario.isEmpty()) txtUsuario = QStringLiteral("root");
+    txtSenha = s.GetSetting(QStringLiteral("SenhaMySQL"));
+    focus = QStringLiteral("TxtHost");
+}
+
+bool ConfigHost::save() {
+    SettingsStore& s = ctx_.settings;
+    const bool saved = s.SaveSetting(QStringLiteral("Servidor"),
+                                     opcServidor ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) &&
+                       s.SaveSetting(QStringLiteral("Conexao"),
+                                     opcLocal ? QStringLiteral("LOCAL") : QStringLiteral("REMOTA")) &&
+                       s.SaveSetting(QStringLiteral("HostMySQL"), txtHost.trimmed()) &&
+                       s.SaveSetting(QStringLiteral("DatabaseMySQL"), txtDatabase.trimmed()) &&
+                       s.SaveSetting(QStringLiteral("UsuarioMySQL"), txtUsuario.trimmed()) &&
+                       s.SaveSetting(QStringLiteral("SenhaMySQL"), txtSenha);
+    if (!saved) ctx_.prompter.critical(s.errorString());
+    return saved;
+}
+
+bool ConfigHost::btnGravar() {
+    if (!save()) return false;
+    ctx_.prompter.info(QStringLiteral("Configurações gravadas com sucesso!"));
+    return true;
+}
+
+void ConfigHost::btnTestar() {
+    const ConnectionTest::Result tested = ConnectionTest::run(serverSpec(), true);
+    if (tested.ok)
+        ctx_.prompter.info(tested.text);
+    else
+        ctx_.prompter.critical(tested.text);
+}
+
+bool ConfigHost::btnUsar() {
+    if (!save()) return false;
+    const store::ConnectionSpec spec = serverSpec();
+    // Only a server that answers and holds the shop's tables may become the working database:
+    // the program could not start on anything else.
+    const ConnectionTest::Result tested = ConnectionTest::run(spec, true);
+    if (!tested.ok) {
+        ctx_.prompter.critical(tested.text);
+        return false;
+    }
+    QString error;
+    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(spec.toText(), &error)) {
+        ctx_.prompter.critical(error);
+        return false;
+    }
+    ctx_.settings.SaveSetting(QStringLiteral("TestaBD"), QStringLiteral("1"));
+    ctx_.prompter.info(QStringLiteral("Configuração gravada com sucesso!"));
+    result = QStringLiteral("OK");
+    return true;
+}
+
+store::ConnectionSpec ConfigHost::serverSpec() const {
+    return ConnectionTest::serverSpec(txtHost, txtDatabase, txtUsuario, txtSenha);
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+struct AppContext;
+
+// A password prompt for a password the caller knows (as stored: a hash, or a legacy clear
+// text). A wrong one is said and may be typed again.
+class InfoSenha {
+public:
+    InfoSenha(AppContext& ctx, QString expected) : ctx_(ctx), expected_(std::move(expected)) {}
+
+    QString txtSenha;
+    QString focus;
+    QString result; // "OK" or "CANCELAR"
+
+    // True (result "OK") when the password matches.
+    bool btnOK();
+    void btnCancelar() { result = QStringLiteral("CANCELAR"); }
+
+private:
+    AppContext& ctx_;
+    QString expected_;
+};
+
+} // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/InfoSenha2.h"
+
+namespace shell {
+
+QString InfoSenha2::btnOK() {
+    result = QStringLiteral("OK");
+    // A null text is how the navigator tells a cancelled prompt.
+    if (txtSenha.isNull()) txtSenha = QStringLiteral("");
+    return txtSenha;
+}
+
+} // namespace shell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+namespace shell {
+
+struct AppContext;
+
+// The administrator guard ("Verifica permissão de acesso") in front of the administrator's
+// commands and of deletions and corrections: the administrator, or a super user with his
+// own code and password, confirms. The login is not changed.
+class Permissao {
+public:
+    static inline const QString caption = QStringLiteral("Verifica permissão de acesso");
+
+    explicit Permissao(AppContext& ctx) : ctx_(ctx) {}
+
+    QString txtCodigo;
+    QString txtSenha;
+    QString lblNome;
+    QString focus;
+    QString result = QStringLiteral("NAO"); // "SIM" once confirmed
+
+    void leaveTxtCodigo();
+    void enterTxtSenha();
+    // True (result "SIM") when confirmed.
+    bool btnOK();
+    void btnCancelar();
+
+private:
+    bool lookUp();
+
+    AppContext& ctx_;
+    std::optional<QSqlRecord> user_;
+};
+
+} // namespace shell

@@ -1,0 +1,436 @@
+#include "shell/view/CadEmpView.h"
+
+#include "shell/CadEmp.h"
+#include "widgets/ComboList.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormKeys.h"
+#include "widgets/NumberBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+void setItem(QComboBox* box, const QString& text) {
+    int index = box->findText(text);
+    if (index < 0 && !text.isEmpty()) {
+        // A value written by an older version keeps showing as it is.
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(QStringLiteral("Cadastro da Empresa"));
+    setModal(true);
+
+    const auto line = [this](const char* name, int maxLength, const QString& tip = {}) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(maxLength);
+        edit->setToolTip(tip);
+        return edit;
+    };
+    const auto check = [this](const char* name, const QString& caption) {
+        auto* box = new QCheckBox(caption, this);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    const auto number = [this](const char* name, int decimals, const QString& tip = {}) {
+        auto* box = new widgets::NumberBox(decimals, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setToolTip(tip);
+        box->setMaximumWidth(110);
+        return box;
+    };
+
+    // The company
+    txtNome_ = line("TxtNome", 70, QStringLiteral("Nome da empresa"));
+    txtNomeFantasia_ = line("TxtNomeFantasia", 70, QStringLiteral("Nome de fantasia da empresa"));
+    txtEndereco_ = line("TxtEndereco", 60, QStringLiteral("Endereço da empresa"));
+    txtCidade_ = line("TxtCidade", 50);
+    txtUF_ = line("TxtUF", 2, QStringLiteral("Unidade da Federação"));
+    txtUF_->setMaximumWidth(50);
+    txtCEP_ = line("TxtCEP", 11, QStringLiteral("CEP da Empresa"));
+    txtDDD_ = line("TxtDDD", 4, QStringLiteral("Código DDD"));
+    txtDDD_->setMaximumWidth(60);
+    txtTelefone_ = line("TxtTelefone", 50, QStringLiteral("Telefone/Fax da empresa"));
+    txtEMail_ = line("TxtEMail", 50, QStringLiteral("Email da empresa"));
+    txtCNPJ_ = line("TxtCNPJ", 20, QStringLiteral("CNPJ da empresa"));
+    txtCadEst_ = line("TxtCadEst", 20, QStringLiteral("Cadastro Estadual"));
+    txtDataInicial_ = new widgets::DateBox(this);
+    txtDataInicial_->setObjectName(QStringLiteral("TxtDataInicial"));
+    txtDataInicial_->setEmptyIsToday(false);
+    txtDataInicial_->setMaximumWidth(110);
+
+    auto* company = new QGroupBox(QStringLiteral("Dados da empresa"), this);
+    auto* companyForm = new QFormLayout(company);
+    companyForm->addRow(QStringLiteral("Nome da empresa:"), txtNome_);
+    companyForm->addRow(QStringLiteral("Nome de fantasia:"), txtNomeFantasia_);
+    companyForm->addRow(QStringLiteral("Endereço:"), txtEndereco_);
+    companyForm->addRow(QStringLiteral("Cidade:"), txtCidade_);
+    auto* ufRow = new QHBoxLayout;
+    ufRow->addWidget(txtUF_);
+    ufRow->addWidget(new QLabel(QStringLiteral("CEP:"), this));
+    ufRow->addWidget(txtCEP_);
+    companyForm->addRow(QStringLiteral("UF:"), ufRow);
+    auto* phoneRow = new QHBoxLayout;
+    phoneRow->addWidget(txtDDD_);
+    phoneRow->addWidget(txtTelefone_);
+    companyForm->addRow(QStringLiteral("DDD/Telefone:"), phoneRow);
+    companyForm->addRow(QStringLiteral("E-mail:"), txtEMail_);
+    companyForm->addRow(QStringLiteral("CNPJ:"), txtCNPJ_);
+    companyForm->addRow(QStringLiteral("Cadastro Estadual:"), txtCadEst_);
+    companyForm->addRow(QStringLiteral("Data Inicial:"), txtDataInicial_);
+
+    // Products and sales
+    txtTipoCod_ = new QComboBox(this);
+    txtTipoCod_->setObjectName(QStringLiteral("TxtTipoCod"));
+    txtTipoCod_->addItems(CadEmp::codeKinds());
+    txtCodPro_ = line("TxtCodPro", 10, QStringLiteral("Último código de produtos"));
+    chkCodBarra_ = check("ChkCodBarra", QStringLiteral("Utilizar código de barras"));
+    txtTamCodBarra_ = number("TxtTamCodBarra", 0, QStringLiteral("Tamanho do código de barras"));
+    txtCasas_ = number("TxtCasas", 0, QStringLiteral("Casas decimais para Quantidades"));
+    txtCasas2_ = number("TxtCasas2", 0, QStringLiteral("Casas decimais para valores em Reais"));
+    txtQuantIni_ = number("TxtQuantIni", 2, QStringLiteral("Quantidade inicial"));
+    txtMoeda_ = line("TxtMoeda", 5, QStringLiteral("Símbolo da moeda"));
+    txtMoeda_->setPlaceholderText(QStringLiteral("por exemplo, R$."));
+    txtNomeMoeda_ = line("TxtNomeMoeda", 20, QStringLiteral("Nome da moeda"));
+    txtNomeMoeda_->setPlaceholderText(QStringLiteral("por exemplo, Real."));
+    txtValOrc_ = number("TxtValOrc", 0, QStringLiteral("Validade do orçamento em dias"));
+    chkComissao_ = check("ChkComissao", QStringLiteral("Comissão vendedor"));
+    txtComissao_ = number("TxtComissao", 2, QStringLiteral("Porcentagem de comissão do vendedor"));
+    chkRef_ = check("ChkRef", QStringLiteral("Utilizar tabelas de referências"));
+    txtNomeRef1_ = line("TxtNomeRef1", 15, QStringLiteral("Nome da primeira tabela de referência"));
+    txtNomeRef2_ = line("TxtNomeRef2", 15, QStringLiteral("Nome da segunda tabela de referência"));
+
+    auto* products = new QGroupBox(QStringLiteral("Produtos e vendas"), this);
+    auto* productsForm = new QFormLayout(products);
+    productsForm->addRow(QStringLiteral("Tipo do Código do Produto:"), txtTipoCod_);
+    productsForm->addRow(QStringLiteral("Último código de produtos:"), txtCodPro_);
+    productsForm->addRow(chkCodBarra_);
+    productsForm->addRow(QStringLiteral("Tamanho do código de barras:"), txtTamCodBarra_);
+    productsForm->addRow(QStringLiteral("Casas decimais para Quantidades:"), txtCasas_);
+    productsForm->addRow(QStringLiteral("Casas decimais para valores em Reais:"), txtCasas2_);
+    productsForm->addRow(QStringLiteral("Quantidade inicial:"), txtQuantIni_);
+    productsForm->addRow(QStringLiteral("Símbolo da moeda:"), txtMoeda_);
+    productsForm->addRow(QStringLiteral("Nome da moeda:"), txtNomeMoeda_);
+    productsForm->addRow(QStringLiteral("Validade do orçamento em dias:"), txtValOrc_);
+    productsForm->addRow(chkComissao_);
+    productsForm->addRow(QStringLiteral("Porcentagem de comissão:"), txtComissao_);
+    productsForm->addRow(chkRef_);
+    productsForm->addRow(QStringLiteral("Primeira tabela:"), txtNomeRef1_);
+    productsForm->addRow(QStringLiteral("Segunda tabela:"), txtNomeRef2_);
+
+    // Printing
+    cmbImpressora_ = new widgets::ComboList(this);
+    cmbImpressora_->setObjectName(QStringLiteral("CmbImpressora"));
+    cmbImpressora_->setItems(CadEmp::printerKinds());
+    txtSaidaImp_ = line("TxtSaidaImp", 50, QStringLiteral("Porta da impressora"));
+    txtSaidaImp_->setPlaceholderText(QStringLiteral("LPT1, /dev/usb/lp0, ..."));
+    optPadrao_ = new QRadioButton(QStringLiteral("Imprimir na impressora padrão do terminal"), this);
+    optPadrao_->setObjectName(QStringLiteral("OptPadrao"));
+    optDialogo_ = new QRadioButton(QStringLiteral("Abrir caixa de diálogo para selecionar impressora"), this);
+    optDialogo_->setObjectName(QStringLiteral("OptDialogo"));
+    modelo_ = new QComboBox(this);
+    modelo_->setObjectName(QStringLiteral("Modelo"));
+    modelo_->addItems(CadEmp::fiscalModels());
+    txtLogotipo_ = line("TxtLogotipo", 255, QStringLiteral("Logotipo"));
+    auto* btnLogo1 = new QPushButton(QStringLiteral("..."), this);
+    btnLogo1->setObjectName(QStringLiteral("BtnLogo1"));
+    txtImgLogo_ = line(
+        "TxtImgLogo", 255,
+        QStringLiteral("Caminho do logotipo da janela principal\nno centro da janela principal do TOLV."));
+    auto* btnLogo2 = new QPushButton(QStringLiteral("..."), this);
+    btnLogo2->setObjectName(QStringLiteral("BtnLogo2"));
+    txtObservacao_ = new QPlainTextEdit(this);
+    txtObservacao_->setObjectName(QStringLiteral("TxtObservacao"));
+    txtObservacao_->setTabChangesFocus(true);
+    txtObservacao_->setMaximumHeight(70);
+
+    auto* printing = new QGroupBox(QStringLiteral("Impressão"), this);
+    auto* printingForm = new QFormLayout(printing);
+    printingForm->addRow(QStringLiteral("Tipo da impressora:"), cmbImpressora_);
+    printingForm->addRow(QStringLiteral("Porta da impressora:"), txtSaidaImp_);
+    printingForm->addRow(optPadrao_);
+    printingForm->addRow(optDialogo_);
+    printingForm->addRow(QStringLiteral("Impressora fiscal:"), modelo_);
+    auto* logoRow = new QHBoxLayout;
+    logoRow->addWidget(txtLogotipo_);
+    logoRow->addWidget(btnLogo1);
+    printingForm->addRow(QStringLiteral("Logotipo:"), logoRow);
+    auto* imgRow = new QHBoxLayout;
+    imgRow->addWidget(txtImgLogo_);
+    imgRow->addWidget(btnLogo2);
+    printingForm->addRow(QStringLiteral("Logotipo da janela principal:"), imgRow);
+    printingForm->addRow(QStringLiteral("Observação dos orçamentos:"), txtObservacao_);
+
+    // Options
+    chkFluxo_ = check("ChkFluxo", QStringLiteral("Utilizar Fluxo de Caixa"));
+    chkShowCR_ = check("ChkShowCR", QStringLiteral("Mostrar contas a receber vencidas ao iniciar o sistema"));
+    chkShowCP_ = check("ChkShowCP", QStringLiteral("Mostrar contas a pagar vencidas ao iniciar o sistema"));
+    chkEsgotando_ = check("ChkEsgotando", QStringLiteral("Mostrar produtos esgotando ao iniciar o Tolv"));
+    chkValidade_ = check("ChkValidade", QStringLiteral("Rotina de validade de produtos"));
+    chkCliNum_ = check("ChkCliNum", QStringLiteral("Tipo do código para clientes: Numérico"));
+    chkForNum_ = check("ChkForNum", QStringLiteral("Tipo do código para fornecedores: Numérico"));
+    chkInfoUsuario_ =
+        check("ChkInfoUsuario", QStringLiteral("Solicitar código e senha do vendedor ao acessar movimentos"));
+    chkLancarCaixa_ =
+        check("ChkLancarCaixa", QStringLiteral("Perguntar antes de efetuar lançamento no caixa"));
+    chkObsCli_ = check("ChkObsCli", QStringLiteral("Imprimir observações do cliente no cupom"));
+    chkExcBalcao_ =
+        check("ChkExcBalcao", QStringLiteral("Exclusões de lançamentos somente com senha de administrador"));
+    chkAltDesc_ = check("ChkAltDesc", QStringLiteral("Permitir alteração da descrição em vendas no balcão"));
+    chkImprimir_ = check("ChkImprimir", QStringLiteral("Perguntar antes de imprimir conta"));
+    chkOS_ = check("ChkOS", QStringLiteral("Utilizar Ordem de Serviço"));
+    auto* options = new QGroupBox(QStringLiteral("Opções"), this);
+    auto* optionsLayout = new QVBoxLayout(options);
+    for (QCheckBox* box :
+         {chkFluxo_, chkShowCR_, chkShowCP_, chkEsgotando_, chkValidade_, chkCliNum_, chkForNum_,
+          chkInfoUsuario_, chkLancarCaixa_, chkObsCli_, chkExcBalcao_, chkAltDesc_, chkImprimir_, chkOS_})
+        optionsLayout->addWidget(box);
+    optionsLayout->addStretch();
+
+    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
+    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    for (QPushButton* button : {btnLogo1, btnLogo2, btnGravar, btnSair})
+        button->setAutoDefault(false);
+    for (QPushButton* button : {btnLogo1, btnLogo2})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
+    // Long list items must not widen the screen past a small monitor.
+    for (QComboBox* box : {static_cast<QComboBox*>(cmbImpressora_), modelo_, txtTipoCod_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(12);
+    }
+
+    auto* column1 = new QVBoxLayout;
+    column1->addWidget(company);
+    column1->addWidget(printing);
+    auto* column2 = new QVBoxLayout;
+    column2->addWidget(products);
+    column2->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(column1, 3);
+    columns->addLayout(column2, 2);
+    columns->addWidget(options, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnGravar);
+    buttons->addWidget(btnSair);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    // Keyboard order: the company, printing, products, options, then the buttons.
+    const QList<QWidget*> order = {
+        txtNome_,       txtNomeFantasia_, txtEndereco_,    txtCidade_,      txtUF_,        txtCEP_,
+        txtDDD_,        txtTelefone_,     txtEMail_,       txtCNPJ_,        txtCadEst_,    txtDataInicial_,
+        cmbImpressora_, txtSaidaImp_,     optPadrao_,      optDialogo_,     modelo_,       txtLogotipo_,
+        btnLogo1,       txtImgLogo_,      btnLogo2,        txtObservacao_,  txtTipoCod_,   txtCodPro_,
+        chkCodBarra_,   txtTamCodBarra_,  txtCasas_,       txtCasas2_,      txtQuantIni_,  txtMoeda_,
+        txtNomeMoeda_,  txtValOrc_,       chkComissao_,    txtComissao_,    chkRef_,       txtNomeRef1_,
+        txtNomeRef2_,   chkFluxo_,        chkShowCR_,      chkShowCP_,      chkEsgotando_, chkValidade_,
+        chkCliNum_,     chkForNum_,       chkInfoUsuario_, chkLancarCaixa_, chkObsCli_,    chkExcBalcao_,
+        chkAltDesc_,    chkImprimir_,     chkOS_,          btnGravar,       btnSair};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    txtCNPJ_->installEventFilter(this);
+    connect(txtDataInicial_, &QLineEdit::editingFinished, this, [this] {
+        toModel();
+        model_.leaveTxtDataInicial();
+        fromModel();
+    });
+    connect(btnLogo1, &QPushButton::clicked, this, [this] { chooseFile(txtLogotipo_); });
+    connect(btnLogo2, &QPushButton::clicked, this, [this] { chooseFile(txtImgLogo_); });
+    connect(btnGravar, &QPushButton::clicked, this, &CadEmpView::gravar);
+    connect(btnSair, &QPushButton::clicked, this, &CadEmpView::reject);
+    widgets::FormKeys::install(this, true);
+
+    fromModel();
+    txtNome_->setFocus();
+}
+
+bool CadEmpView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtCNPJ_ && event->type() == QEvent::FocusOut) {
+        // Checked on every leaving, not only after a change, so an invalid number cannot be
+        // walked past; a message box taking the focus is not leaving. The check waits for the
+        // focus change to settle, unless a button needs its answer first.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            cnpjPending_ = true;
+            QTimer::singleShot(0, this, [this] { checkCnpj(); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CadEmpView::checkCnpj() {
+    if (!cnpjPending_ || !isVisible()) return true;
+    cnpjPending_ = false;
+    toModel();
+    const bool valid = model_.leaveTxtCNPJ();
+    fromModel();
+    applyFocus();
+    return valid;
+}
+
+void CadEmpView::chooseFile(QLineEdit* target) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Localizar arquivo"), QFileInfo(target->text()).path(),
+        QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png *.gif);;Todos os arquivos (*)"));
+    if (!chosen.isEmpty()) target->setText(chosen);
+    target->setFocus();
+}
+
+void CadEmpView::gravar() {
+    if (!checkCnpj()) return;
+    toModel();
+    model_.btnGravar();
+    fromModel();
+    applyFocus();
+}
+
+void CadEmpView::reject() {
+    if (!checkCnpj()) return;
+    toModel();
+    if (model_.btnSair())
+        QDialog::reject();
+    else
+        applyFocus();
+}
+
+void CadEmpView::applyFocus() {
+    if (model_.focus.isEmpty()) return;
+    if (auto* widget = findChild<QWidget*>(model_.focus)) {
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+    }
+    model_.focus.clear();
+}
+
+void CadEmpView::toModel() {
+    model_.txtNome = txtNome_->text();
+    model_.txtNomeFantasia = txtNomeFantasia_->text();
+    model_.txtEndereco = txtEndereco_->text();
+    model_.txtCidade = txtCidade_->text();
+    model_.txtUF = txtUF_->text();
+    model_.txtCEP = txtCEP_->text();
+    model_.txtDDD = txtDDD_->text();
+    model_.txtTelefone = txtTelefone_->text();
+    model_.txtEMail = txtEMail_->text();
+    model_.txtCNPJ = txtCNPJ_->text();
+    model_.txtCadEst = txtCadEst_->text();
+    model_.chkFluxo = chkFluxo_->isChecked();
+    model_.chkComissao = chkComissao_->isChecked();
+    model_.txtComissao = txtComissao_->value();
+    model_.txtDataInicial = txtDataInicial_->date();
+    model_.txtTipoCod = txtTipoCod_->currentText();
+    model_.txtCodPro = txtCodPro_->text();
+    model_.cmbImpressora = cmbImpressora_->text();
+    model_.txtSaidaImp = txtSaidaImp_->text();
+    model_.optPadrao = optPadrao_->isChecked();
+    model_.modelo = modelo_->currentText();
+    model_.txtLogotipo = txtLogotipo_->text();
+    model_.txtImgLogo = txtImgLogo_->text();
+    model_.txtObservacao = txtObservacao_->toPlainText();
+    model_.txtValOrc = int(txtValOrc_->value());
+    model_.chkShowCR = chkShowCR_->isChecked();
+    model_.chkShowCP = chkShowCP_->isChecked();
+    model_.txtCasas = int(txtCasas_->value());
+    model_.txtCasas2 = int(txtCasas2_->value());
+    model_.chkCodBarra = chkCodBarra_->isChecked();
+    model_.txtTamCodBarra = int(txtTamCodBarra_->value());
+    model_.chkRef = chkRef_->isChecked();
+    model_.txtNomeRef1 = txtNomeRef1_->text();
+    model_.txtNomeRef2 = txtNomeRef2_->text();
+    model_.chkEsgotando = chkEsgotando_->isChecked();
+    model_.chkValidade = chkValidade_->isChecked();
+    model_.chkCliNum = chkCliNum_->isChecked();
+    model_.chkForNum = chkForNum_->isChecked();
+    model_.chkInfoUsuario = chkInfoUsuario_->isChecked();
+    model_.chkLancarCaixa = chkLancarCaixa_->isChecked();
+    model_.chkObsCli = chkObsCli_->isChecked();
+    model_.chkExcBalcao = chkExcBalcao_->isChecked();
+    model_.chkAltDesc = chkAltDesc_->isChecked();
+    model_.txtQuantIni = txtQuantIni_->value();
+    model_.chkImprimir = chkImprimir_->isChecked();
+    model_.txtMoeda = txtMoeda_->text();
+    model_.txtNomeMoeda = txtNomeMoeda_->text();
+    model_.chkOS = chkOS_->isChecked();
+}
+
+void CadEmpView::fromModel() {
+    txtNome_->setText(model_.txtNome);
+    txtNomeFantasia_->setText(model_.txtNomeFantasia);
+    txtEndereco_->setText(model_.txtEndereco);
+    txtCidade_->setText(model_.txtCidade);
+    txtUF_->setText(model_.txtUF);
+    txtCEP_->setText(model_.txtCEP);
+    txtDDD_->setText(model_.txtDDD);
+    txtTelefone_->setText(model_.txtTelefone);
+    txtEMail_->setText(model_.txtEMail);
+    txtCNPJ_->setText(model_.txtCNPJ);
+    txtCadEst_->setText(model_.txtCadEst);
+    chkFluxo_->setChecked(model_.chkFluxo);
+    chkComissao_->setChecked(model_.chkComissao);
+    txtComissao_->setValue(model_.txtComissao);
+    txtDataInicial_->setDate(model_.txtDataInicial);
+    setItem(txtTipoCod_, model_.txtTipoCod);
+    txtCodPro_->setText(model_.txtCodPro);
+    cmbImpressora_->setText(model_.cmbImpressora);
+    txtSaidaImp_->setText(model_.txtSaidaImp);
+    optPadrao_->setChecked(model_.optPadrao);
+    optDialogo_->setChecked(!model_.optPadrao);
+    setItem(modelo_, model_.modelo);
+    txtLogotipo_->setText(model_.txtLogotipo);
+    txtImgLogo_->setText(model_.txtImgLogo);
+    if (txtObservacao_->toPlainText() != model_.txtObservacao)
+        txtObservacao_->setPlainText(model_.txtObservacao);
+    txtValOrc_->setValue(model_.txtValOrc);
+    chkShowCR_->setChecked(model_.chkShowCR);
+    chkShowCP_->setChecked(model_.chkShowCP);
+    txtCasas_->setValue(model_.txtCasas);
+    txtCasas2_->setValue(model_.txtCasas2);
+    chkCodBarra_->setChecked(model_.chkCodBarra);
+    txtTamCodBarra_->setValue(model_.txtTamCodBarra);
+    chkRef_->setChecked(model_.chkRef);
+    txtNomeRef1_->setText(model_.txtNomeRef1);
+    txtNomeRef2_->setText(model_.txtNomeRef2);
+    chkEsgotando_->setChecked(model_.chkEsgotando);
+    chkValidade_->setChecked(model_.chkValidade);
+    chkCliNum_->setChecked(model_.chkCliNum);
+    chkForNum_->setChecked(model_.chkForNum);
+    chkInfoUsuario_->setChecked(model_.chkInfoUsuario);
+    chkLancarCaixa_->setChecked(model_.chkLancarCaixa);
+    chkObsCli_->setChecked(model_.chkObsCli);
+    chkExcBalcao_->setChecked(model_.chkExcBalcao);
+    chkAltDesc_->setChecked(model_.chkAltDesc);
+    txtQuantIni_->setValue(model_.txtQuantIni);
+    chkImprimir_->setChecked(model_.chkImprimir);
+    txtMoeda_->setText(model_.txtMoeda);
+    txtNomeMoeda_->setText(model_.txtNomeMoeda);
+    chkOS_->setChecked(model_.chkOS);
+}
+
+} // namespace shell

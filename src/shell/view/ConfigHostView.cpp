@@ -1,0 +1,134 @@
+#include "shell/view/ConfigHostView.h"
+
+#include "shell/ConfigHost.h"
+#include "widgets/FormKeys.h"
+#include "widgets/PasswordBox.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(QStringLiteral("Configuração para conexão MySQL"));
+    setModal(true);
+
+    auto* station = new QGroupBox(QStringLiteral("Esta estação"), this);
+    opcServidor_ = new QRadioButton(QStringLiteral("Estação servidora"), station);
+    opcServidor_->setObjectName(QStringLiteral("OpcServidor"));
+    opcCliente_ = new QRadioButton(QStringLiteral("Estação cliente"), station);
+    opcCliente_->setObjectName(QStringLiteral("OpcCliente"));
+    auto* stationLayout = new QVBoxLayout(station);
+    stationLayout->addWidget(opcServidor_);
+    stationLayout->addWidget(opcCliente_);
+
+    auto* connection = new QGroupBox(QStringLiteral("Conexão"), this);
+    opcLocal_ = new QRadioButton(QStringLiteral("Local"), connection);
+    opcLocal_->setObjectName(QStringLiteral("OpcLocal"));
+    opcRemota_ = new QRadioButton(QStringLiteral("Remota"), connection);
+    opcRemota_->setObjectName(QStringLiteral("OpcRemota"));
+    auto* connectionLayout = new QVBoxLayout(connection);
+    connectionLayout->addWidget(opcLocal_);
+    connectionLayout->addWidget(opcRemota_);
+
+    txtHost_ = new QLineEdit(this);
+    txtHost_->setObjectName(QStringLiteral("TxtHost"));
+    txtHost_->setToolTip(
+        QStringLiteral("Nome ou endereço do servidor (servidor:porta), ou o caminho do socket local"));
+    txtHost_->setPlaceholderText(QStringLiteral("localhost"));
+    txtDatabase_ = new QLineEdit(this);
+    txtDatabase_->setObjectName(QStringLiteral("TxtDatabase"));
+    txtUsuario_ = new QLineEdit(this);
+    txtUsuario_->setObjectName(QStringLiteral("TxtUsuario"));
+    txtSenha_ = new widgets::PasswordBox(this);
+    txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
+
+    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
+    auto* btnTestar = new QPushButton(QStringLiteral("&Testar conexão"), this);
+    btnTestar->setObjectName(QStringLiteral("BtnTestar"));
+    auto* btnUsar = new QPushButton(QStringLiteral("&Usar este servidor como banco de dados"), this);
+    btnUsar->setObjectName(QStringLiteral("BtnUsar"));
+    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    for (QPushButton* button : {btnGravar, btnTestar, btnUsar, btnSair})
+        button->setAutoDefault(false);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(station);
+    options->addWidget(connection);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Servidor:"), txtHost_);
+    form->addRow(QStringLiteral("Banco de dados:"), txtDatabase_);
+    form->addRow(QStringLiteral("Usuário:"), txtUsuario_);
+    form->addRow(QStringLiteral("Senha:"), txtSenha_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnUsar);
+    buttons->addStretch();
+    buttons->addWidget(btnTestar);
+    buttons->addWidget(btnGravar);
+    buttons->addWidget(btnSair);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    const QList<QWidget*> order = {opcServidor_, opcCliente_, opcLocal_, opcRemota_, txtHost_, txtDatabase_,
+                                   txtUsuario_,  txtSenha_,   btnGravar, btnTestar,  btnUsar,  btnSair};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    connect(btnGravar, &QPushButton::clicked, this, [this] {
+        toModel();
+        model_.btnGravar();
+        applyFocus();
+    });
+    connect(btnTestar, &QPushButton::clicked, this, [this] {
+        toModel();
+        model_.btnTestar();
+    });
+    connect(btnUsar, &QPushButton::clicked, this, [this] {
+        toModel();
+        if (model_.btnUsar()) accept();
+    });
+    connect(btnSair, &QPushButton::clicked, this, &ConfigHostView::reject);
+    widgets::FormKeys::install(this, true);
+
+    fromModel();
+    txtHost_->setFocus();
+    applyFocus();
+}
+
+void ConfigHostView::toModel() {
+    model_.opcServidor = opcServidor_->isChecked();
+    model_.opcLocal = opcLocal_->isChecked();
+    model_.txtHost = txtHost_->text();
+    model_.txtDatabase = txtDatabase_->text();
+    model_.txtUsuario = txtUsuario_->text();
+    model_.txtSenha = txtSenha_->text();
+}
+
+void ConfigHostView::fromModel() {
+    opcServidor_->setChecked(model_.opcServidor);
+    opcCliente_->setChecked(!model_.opcServidor);
+    opcLocal_->setChecked(model_.opcLocal);
+    opcRemota_->setChecked(!model_.opcLocal);
+    txtHost_->setText(model_.txtHost);
+    txtDatabase_->setText(model_.txtDatabase);
+    txtUsuario_->setText(model_.txtUsuario);
+    txtSenha_->setText(model_.txtSenha);
+}
+
+void ConfigHostView::applyFocus() {
+    if (model_.focus.isEmpty()) return;
+    if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
+    model_.focus.clear();
+}
+
+} // namespace shell

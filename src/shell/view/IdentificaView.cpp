@@ -1,0 +1,143 @@
+#include "shell/view/IdentificaView.h"
+
+#include "shell/Identifica.h"
+#include "widgets/CodeBox.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormKeys.h"
+#include "widgets/PasswordBox.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+IdentificaView::IdentificaView(Identifica& model, QWidget* parent) : IdentificaView(model, false, parent) {}
+
+IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(QStringLiteral("Identificação"));
+    setModal(true);
+
+    txtCodigo_ = new widgets::CodeBox(4, this);
+    txtCodigo_->setObjectName(QStringLiteral("TxtCodigo"));
+    txtCodigo_->setToolTip(QStringLiteral("<b>Bem vindo ao TOLV!</b><br>Informe aqui o seu código de acesso,"
+                                          "<br>informe 0 (zero) se for administrador."));
+    lblNome_ = new QLabel(this);
+    lblNome_->setObjectName(QStringLiteral("LblNome"));
+    lblNome_->setMinimumWidth(220);
+    txtSenha_ = new widgets::PasswordBox(this);
+    txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
+    txtSenha_->setToolTip(QStringLiteral("<b>Senha de acesso</b><br>Informe aqui sua senha de acesso"));
+    txtData_ = new widgets::DateBox(this);
+    txtData_->setObjectName(QStringLiteral("TxtData"));
+    chkShowSenha_ = new QCheckBox(QStringLiteral("Mostrar senha"), this);
+    chkShowSenha_->setObjectName(QStringLiteral("ChkShowSenha"));
+    chkCampos_ = new QCheckBox(QStringLiteral("Deixar campo código e senha em branco"), this);
+    chkCampos_->setObjectName(QStringLiteral("ChkCampos"));
+    btnOK_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOK_->setObjectName(QStringLiteral("BtnOK"));
+    btnCancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar_->setObjectName(QStringLiteral("BtnCancelar"));
+    for (QPushButton* button : {btnOK_, btnCancelar_})
+        button->setAutoDefault(false);
+
+    txtCodigo_->setMaximumWidth(80);
+    txtData_->setMaximumWidth(110);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(txtCodigo_);
+    codeRow->addWidget(lblNome_, 1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Código:"), codeRow);
+    form->addRow(QStringLiteral("Senha:"), txtSenha_);
+    form->addRow(QStringLiteral("Data:"), txtData_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK_);
+    buttons->addWidget(btnCancelar_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(chkShowSenha_);
+    layout->addWidget(chkCampos_);
+    layout->addLayout(buttons);
+
+    // Typing goes code, password, date, OK; the check boxes come last.
+    setTabOrder(txtCodigo_, txtSenha_);
+    setTabOrder(txtSenha_, txtData_);
+    setTabOrder(txtData_, btnOK_);
+    setTabOrder(btnOK_, btnCancelar_);
+    setTabOrder(btnCancelar_, chkShowSenha_);
+    setTabOrder(chkShowSenha_, chkCampos_);
+
+    chkShowSenha_->setVisible(model_.chkShowSenhaVisible);
+    chkCampos_->setVisible(model_.chkCamposVisible);
+
+    connect(txtCodigo_, &QLineEdit::editingFinished, this, [this] {
+        toModel();
+        model_.leaveTxtCodigo();
+        fromModel();
+    });
+    txtSenha_->installEventFilter(this);
+    connect(chkShowSenha_, &QCheckBox::toggled, txtSenha_, &widgets::PasswordBox::setShown);
+    connect(btnOK_, &QPushButton::clicked, this, &IdentificaView::ok);
+    connect(btnCancelar_, &QPushButton::clicked, this, &IdentificaView::reject);
+    widgets::FormKeys::install(this, escapeCloses);
+
+    fromModel();
+    txtCodigo_->setFocus();
+}
+
+bool IdentificaView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtSenha_ && event->type() == QEvent::FocusIn) {
+        // Focus coming back from a message box is not the user entering the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QTimer::singleShot(0, this, [this] {
+                toModel();
+                model_.enterTxtSenha();
+                fromModel();
+            });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void IdentificaView::toModel() {
+    model_.txtCodigo = txtCodigo_->text();
+    model_.txtSenha = txtSenha_->text();
+    model_.txtData = txtData_->date();
+    model_.chkShowSenha = chkShowSenha_->isChecked();
+    model_.chkCampos = chkCampos_->isChecked();
+}
+
+void IdentificaView::fromModel() {
+    txtCodigo_->setText(model_.txtCodigo);
+    txtSenha_->setText(model_.txtSenha);
+    txtData_->setDate(model_.txtData);
+    lblNome_->setText(model_.lblNome);
+    chkShowSenha_->setChecked(model_.chkShowSenha);
+    chkCampos_->setChecked(model_.chkCampos);
+    if (!model_.focus.isEmpty()) {
+        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
+        model_.focus.clear();
+    }
+}
+
+void IdentificaView::ok() {
+    toModel();
+    const bool accepted = model_.btnOK();
+    fromModel();
+    if (accepted) accept();
+}
+
+void IdentificaView::reject() {
+    model_.btnCancelar();
+    QDialog::reject();
+}
+
+} // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "widgets/ScreenDialog.h"
+
+class QLabel;
+
+namespace widgets {
+class CodeBox;
+class PasswordBox;
+} // namespace widgets
+
+namespace shell {
+
+class Permissao;
+
+// The administrator guard: accepts on "SIM", rejects on "NAO".
+class PermissaoView : public widgets::ScreenDialog {
+    Q_OBJECT
+public:
+    explicit PermissaoView(Permissao& model, QWidget* parent = nullptr);
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void toModel();
+    void fromModel();
+    void ok();
+
+    Permissao& model_;
+    widgets::CodeBox* txtCodigo_;
+    widgets::PasswordBox* txtSenha_;
+    QLabel* lblNome_;
+};
+
+} // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+class QWidget;
+
+namespace shell {
+
+struct AppContext;
+
+// The windowed program's navigator: each screen opens as its real view, modally over the
+// given parent window.
+class QtNavigator : public Navigator {
+public:
+    QtNavigator(AppContext& ctx, QWidget* parent) : ctx_(&ctx), parent_(parent) {}
+    // The program's context is built around its navigator, so it is handed over afterwards.
+    explicit QtNavigator(QWidget* parent = nullptr) : parent_(parent) {}
+    void setContext(AppContext& ctx) { ctx_ = &ctx; }
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    bool permissao() override;
+    bool informaVendedor() override;
+    bool infoSenha(const QString& expected) override;
+    QString infoSenha2() override;
+
+private:
+    AppContext* ctx_ = nullptr;
+    QWidget* parent_;
+};
+
+} // namespace shell

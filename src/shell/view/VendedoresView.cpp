@@ -1,0 +1,194 @@
+#include "shell/view/VendedoresView.h"
+
+#include "shell/Vendedores.h"
+#include "widgets/CodeBox.h"
+#include "widgets/FormKeys.h"
+#include "widgets/Grid.h"
+#include "widgets/PasswordBox.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+// Focus given back by a closing message box is not the user entering the field.
+bool userEntered(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(QStringLiteral("Cadastro de Usuários/Vendedores"));
+    setModal(true);
+
+    txtCodigo_ = new widgets::CodeBox(4, this);
+    txtCodigo_->setObjectName(QStringLiteral("TxtCodigo"));
+    txtCodigo_->setMaximumWidth(80);
+    lblModo_ = new QLabel(this);
+    lblModo_->setObjectName(QStringLiteral("LblModo"));
+    txtNome_ = new QLineEdit(this);
+    txtNome_->setObjectName(QStringLiteral("TxtNome"));
+    txtNome_->setMaxLength(35);
+    txtCaixa_ = new widgets::CodeBox(3, this);
+    txtCaixa_->setObjectName(QStringLiteral("TxtCaixa"));
+    txtCaixa_->setMaximumWidth(60);
+    txtSenha_ = new widgets::PasswordBox(this);
+    txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
+
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(txtCodigo_);
+    codeRow->addWidget(lblModo_, 1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Código:"), codeRow);
+    form->addRow(QStringLiteral("Nome:"), txtNome_);
+    form->addRow(QStringLiteral("Caixa:"), txtCaixa_);
+    form->addRow(QStringLiteral("Senha:"), txtSenha_);
+
+    auto* permissions = new QGroupBox(QStringLiteral("Permissões de acesso"), this);
+    auto* permissionGrid = new QGridLayout(permissions);
+    const auto flags = Vendedores::flags();
+    const int perColumn = int((flags.size() + 1) / 2);
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(flags[i].caption), permissions);
+        box->setObjectName(QStringLiteral("Chk") + QString::fromLatin1(flags[i].column));
+        permissionGrid->addWidget(box, int(i) % perColumn, int(i) / perColumn);
+        checks_ << box;
+    }
+
+    grdLst_ = new widgets::Grid(this);
+    grdLst_->setObjectName(QStringLiteral("GrdLst"));
+    grdLst_->setColumns({QStringLiteral("Código"), QStringLiteral("Nome")}, {6, 0});
+    grdLst_->setMinimumWidth(280);
+
+    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
+    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
+    auto* btnIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
+    btnIncluir->setObjectName(QStringLiteral("BtnIncluir"));
+    auto* btnAlterar = new QPushButton(QStringLiteral("&Alterar"), this);
+    btnAlterar->setObjectName(QStringLiteral("BtnAlterar"));
+    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
+    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {btnNovo, btnIncluir, btnAlterar, btnExcluir, btnSair}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->insertStretch(4);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(permissions);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addWidget(grdLst_, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    // Fields, then the permissions, then the buttons; the list last.
+    QWidget* previous = txtCodigo_;
+    const auto chain = [&](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(txtNome_);
+    chain(txtCaixa_);
+    chain(txtSenha_);
+    for (QCheckBox* box : checks_)
+        chain(box);
+    for (QPushButton* button : {btnIncluir, btnAlterar, btnExcluir, btnNovo, btnSair})
+        chain(button);
+    chain(grdLst_);
+
+    txtCodigo_->installEventFilter(this);
+    txtSenha_->installEventFilter(this);
+    connect(txtCodigo_, &QLineEdit::editingFinished, this,
+            [this] { run([this] { model_.leaveTxtCodigo(); }); });
+    connect(txtNome_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtNome(); }); });
+    connect(txtCaixa_, &QLineEdit::editingFinished, this,
+            [this] { run([this] { model_.leaveTxtCaixa(); }); });
+    connect(grdLst_, &widgets::Grid::rowChosen, this,
+            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
+    connect(btnIncluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
+    connect(btnAlterar, &QPushButton::clicked, this, [this] { run([this] { model_.btnAlterar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+    connect(btnSair, &QPushButton::clicked, this, &VendedoresView::reject);
+    widgets::FormKeys::install(this, true);
+
+    resize(820, 520);
+    // The screen opens on the code, which counts as entering it (the window's first focus
+    // is not reported as the user's).
+    txtCodigo_->setFocus();
+    run([this] { model_.enterTxtCodigo(); });
+}
+
+template <typename Event> void VendedoresView::run(Event event) {
+    toModel();
+    event();
+    fromModel();
+    if (!model_.focus.isEmpty()) {
+        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
+        model_.focus.clear();
+    }
+}
+
+bool VendedoresView::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == txtCodigo_ || watched == txtSenha_) && userEntered(event)) {
+        // After the focus change has settled, so a message box does not open inside it.
+        QTimer::singleShot(0, this, [this, codigo = watched == txtCodigo_] {
+            if (codigo)
+                run([this] { model_.enterTxtCodigo(); });
+            else
+                run([this] { model_.enterTxtSenha(); });
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void VendedoresView::toModel() {
+    model_.txtCodigo = txtCodigo_->text();
+    model_.txtNome = txtNome_->text();
+    model_.txtCaixa = txtCaixa_->text();
+    model_.txtSenha = txtSenha_->text();
+    const auto flags = Vendedores::flags();
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        model_.*flags[i].member = checks_.at(qsizetype(i))->isChecked();
+}
+
+void VendedoresView::fromModel() {
+    txtCodigo_->setText(model_.txtCodigo);
+    txtNome_->setText(model_.txtNome);
+    txtCaixa_->setText(model_.txtCaixa);
+    txtSenha_->setText(model_.txtSenha);
+    // A stored password cannot be shown; leaving the box empty keeps it.
+    txtSenha_->setPlaceholderText(model_.newRecord() ? QString()
+                                                     : QStringLiteral("(mantida se deixada em branco)"));
+    lblModo_->setText(model_.lblModo);
+    const auto flags = Vendedores::flags();
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        checks_.at(qsizetype(i))->setChecked(model_.*flags[i].member);
+    if (model_.grdLst != shownRows_) {
+        shownRows_ = model_.grdLst;
+        grdLst_->setRows(shownRows_);
+    }
+}
+
+} // namespace shell

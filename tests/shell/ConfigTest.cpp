@@ -1,0 +1,116 @@
+#include "shell/Config.h"
+#include "shell/AppContext.h"
+#include "shell/Locator.h"
+#include "shell/ScriptedNavigator.h"
+#include "shell/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using shell::Config;
+using shell::Prompter;
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+protected:
+    QByteArray locatorBytes() {
+        QFile file(dir.filePath(QStringLiteral("Estoque.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    static QByteArray record(const QByteArray& path) {
+        return path.leftJustified(shell::Locator::pathSize, ' ') +
+               QByteArray(shell::Locator::passwordSize, ' ');
+    }
+
+    QTemporaryDir dir;
+    shell::ScriptedPrompter prompter;
+    shell::ScriptedNavigator navigator;
+    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+};
+
+} // namespace
+
+TEST_F(ConfigTest, StartsWithTheLocatorPathOrTheWorkstationDefault) {
+    Config s(ctx);
+    EXPECT_EQ(s.lblVersao, QStringLiteral("TOLV Versão 4.2.19"));
+    s.load();
+    EXPECT_EQ(s.txtCaminho, ctx.workstation.defaultDatabasePath());
+
+    QFile empty(dir.filePath(QStringLiteral("Estoque.ini")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    s.txtCaminho.clear();
+    s.load();
+    EXPECT_EQ(s.txtCaminho, ctx.workstation.defaultDatabasePath());
+
+    ASSERT_TRUE(shell::Locator(dir.path(), QString()).write(QStringLiteral("/dados/loja/Estoque.db")));
+    s.load();
+    EXPECT_EQ(s.txtCaminho, QStringLiteral("/dados/loja/Estoque.db"));
+}
+
+TEST_F(ConfigTest, SavingWritesTheLocatorAndTestaBD) {
+    Config s(ctx);
+    s.load();
+    const QByteArray before = locatorBytes();
+    s.txtCaminho = QStringLiteral("   ");
+    EXPECT_FALSE(s.btnGravar());
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Favor informe o caminho do Banco de Dados!")});
+    EXPECT_EQ(s.focus, QStringLiteral("TxtCaminho"));
+    EXPECT_TRUE(s.result.isEmpty());
+    EXPECT_EQ(locatorBytes(), before);
+    EXPECT_TRUE(ctx.settings.GetSetting(QStringLiteral("TestaBD")).isEmpty());
+
+    prompter.clear();
+    s.txtCaminho = QStringLiteral("/srv/tolv/Loja Centro.db ");
+    EXPECT_TRUE(s.btnGravar());
+    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Configuração gravada com sucesso!")});
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    EXPECT_EQ(locatorBytes(), record("/srv/tolv/Loja Centro.db"));
+    EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("TestaBD")), QStringLiteral("1"));
+    EXPECT_EQ(s.result, QStringLiteral("OK"));
+
+    Config cancelled(ctx);
+    cancelled.load();
+    cancelled.txtCaminho = QStringLiteral("/outro.db");
+    cancelled.btnCancelar();
+    EXPECT_EQ(cancelled.result, QStringLiteral("CANCELAR"));
+    EXPECT_EQ(locatorBytes(), record("/srv/tolv/Loja Centro.db"));
+}
+
+TEST_F(ConfigTest, AServerPasswordNeverReachesTheLocator) {
+    Config s(ctx);
+    s.txtCaminho = QStringLiteral("mysql://ana:s3gredo@servidor:3307/loja");
+    EXPECT_TRUE(s.btnGravar());
+    EXPECT_EQ(locatorBytes(), record("mysql://ana@servidor:3307/loja"));
+    EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("SenhaMySQL")), QStringLiteral("s3gredo"));
+
+    prompter.clear();
+    s.result.clear();
+    s.txtCaminho = QStringLiteral("mysql://");
+    EXPECT_FALSE(s.btnGravar());
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Endereço de servidor inválido: mysql://")});
+    EXPECT_TRUE(s.result.isEmpty());
+    EXPECT_EQ(locatorBytes(), record("mysql://ana@servidor:3307/loja"));
+}
+
+TEST_F(ConfigTest, TestingReportsSuccessOrTheReason) {
+    testing_support::TestDatabase t;
+    Config s(ctx);
+    s.txtCaminho = t.spec().toText(); // a file, or the test server without its password
+    if (t.isMariaDb()) ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), t.spec().password);
+    s.btnTestar();
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("Conexão efetuada com sucesso!"));
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+
+    prompter.clear();
+    s.txtCaminho = dir.filePath(QStringLiteral("nao-existe.db"));
+    s.btnTestar();
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_TRUE(prompter.shown()[0].text.startsWith(QStringLiteral("Não foi possível fazer a conexão!")));
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Critical);
+    EXPECT_FALSE(QFile::exists(s.txtCaminho)) << "a test creates nothing";
+}
