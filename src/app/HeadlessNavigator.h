@@ -11,6 +11,8 @@ public:
     bool informaVendedor() override { return false; }
     bool infoSenha(const QString&) override { return false; }
     QString infoSenha2() override { return {}; }
+    QString openScreen(const QString&) override { return {}; }
+    bool hasScreen(const QString&) const override { return false; }
 };
 
 } // namespace app

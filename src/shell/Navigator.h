@@ -23,6 +23,12 @@ public:
     // The password prompt `InfoSenha2`: the typed text, or an empty optional-like null
     // QString when cancelled.
     virtual QString infoSenha2() = 0;
+    // A screen the main window opens by its name (e.g. "CadEmp", "Vendedores"), shown
+    // modally; returns the screen's result word ("OK", "CANCELAR", ...), or an empty text
+    // for a screen this program does not have.
+    virtual QString openScreen(const QString& screen) = 0;
+    // Whether openScreen knows the screen (the main window disables the others).
+    virtual bool hasScreen(const QString& screen) const = 0;
 };
 
 } // namespace shell

@@ -33,4 +33,14 @@ QString ScriptedNavigator::infoSenha2() {
     return text;
 }
 
+QString ScriptedNavigator::openScreen(const QString& screen) {
+    opened_ << screen;
+    if (!screens_.empty() && screens_.front().first == screen) {
+        const QString result = screens_.front().second;
+        screens_.pop_front();
+        return result;
+    }
+    return QStringLiteral("OK");
+}
+
 } // namespace shell

@@ -16,6 +16,10 @@ public:
     bool informaVendedor() override;
     bool infoSenha(const QString& expected) override;
     QString infoSenha2() override;
+    // Opens nothing: records the screen's name and answers from answerScreen(), else "OK".
+    QString openScreen(const QString& screen) override;
+    bool hasScreen(const QString&) const override { return true; }
+    void answerScreen(const QString& screen, const QString& result) { screens_.push_back({screen, result}); }
 
     // Script: the results of the next openings of a screen, by the screen's name.
     void answer(const QString& screen, bool result) { booleans_.push_back({screen, result}); }
@@ -33,6 +37,7 @@ private:
     };
     std::deque<Answer> booleans_;
     std::deque<QString> texts_;
+    std::deque<std::pair<QString, QString>> screens_;
     QStringList opened_;
 };
 

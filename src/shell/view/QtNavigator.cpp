@@ -39,4 +39,12 @@ QString QtNavigator::infoSenha2() {
     return model.result == QLatin1String("OK") ? model.txtSenha : QString();
 }
 
+QString QtNavigator::openScreen(const QString&) {
+    return {};
+}
+
+bool QtNavigator::hasScreen(const QString&) const {
+    return false;
+}
+
 } // namespace shell

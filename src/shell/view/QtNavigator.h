@@ -22,6 +22,8 @@ public:
     bool informaVendedor() override;
     bool infoSenha(const QString& expected) override;
     QString infoSenha2() override;
+    QString openScreen(const QString& screen) override;
+    bool hasScreen(const QString& screen) const override;
 
 private:
     AppContext* ctx_ = nullptr;
