@@ -9,6 +9,8 @@
 #include "shell/Navigator.h"
 #include "shell/OpenDatabase.h"
 #include "shell/Workstation.h"
+#include "stock/MudaMes.h"
+#include "store/Dates.h"
 #include "store/Log.h"
 #include "store/Schema.h"
 
@@ -40,7 +42,10 @@ const char* const helpText =
     "                               ou com o servidor MySQL/MariaDB das configurações\n"
     "  criar-bd                     cria o banco de dados configurado (ou o de --banco),\n"
     "                               já atualizado; recusa um banco que já existe\n"
-    "  atualizar-bd [--sim]         atualiza o banco de dados; --sim responde Sim à pergunta\n";
+    "  atualizar-bd [--sim]         atualiza o banco de dados; --sim responde Sim à pergunta\n"
+    "  mudar-mes [--data DD/MM/AAAA]\n"
+    "                               mudança de mês: leva as estatísticas de vendas dos\n"
+    "                               produtos até o mês da data de trabalho (padrão: hoje)\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -163,6 +168,31 @@ int upgradeDatabase(shell::AppContext& ctx, const QStringList& args, const QStri
     return 0;
 }
 
+int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv mudar-mes [--data DD/MM/AAAA]");
+    QString typed;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--data") && i + 1 < args.size())
+            typed = args[++i];
+        else if (args[i].startsWith(QLatin1String("--data=")))
+            typed = args[i].mid(7);
+        else
+            return usageError(usage);
+    }
+    QString date = store::TodayText();
+    if (!typed.isEmpty()) {
+        date = store::NormalizeDate(typed);
+        if (!store::ParseDateText(date).isValid())
+            return usageError(QStringLiteral("Data inválida: ") + typed);
+    }
+    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    ctx.session.setWorkingDate(date);
+    stock::MudaMes screen(ctx);
+    const bool ok =
+        screen.shown([](const QString& text, int, int) { QTextStream(stdout) << text << Qt::endl; });
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 CommandLine::Options CommandLine::parse(const QStringList& arguments) {
@@ -231,6 +261,7 @@ int CommandLine::run(const Options& options) {
         return testConnection(ctx, options.command, options.banco);
     if (command == QLatin1String("criar-bd")) return createDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
+    if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

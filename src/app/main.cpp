@@ -1,22 +1,30 @@
 #include "app/CommandLine.h"
 #include "shell/AppContext.h"
-#include "shell/ConfGeral.h"
+#include "shell/Calendario.h"
 #include "shell/Config.h"
-#include "shell/DatabaseUpgrade.h"
+#include "shell/Estoque.h"
+#include "shell/IconDesktop.h"
 #include "shell/Identifica.h"
-#include "shell/MsgSenha.h"
+#include "shell/Lembretes.h"
+#include "shell/MsgAtuBD.h"
 #include "shell/Workstation.h"
+#include "shell/view/CalendarioView.h"
 #include "shell/view/ConfigView.h"
 #include "shell/view/EstoqueView.h"
+#include "shell/view/IconDesktopView.h"
 #include "shell/view/IdentificaView.h"
-#include "shell/view/MsgSenhaView.h"
+#include "shell/view/LembretesView.h"
+#include "shell/view/MsgAtuBDView.h"
 #include "shell/view/QtNavigator.h"
 #include "store/Log.h"
 #include "widgets/QtPrompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QStatusBar>
 #include <QStyleFactory>
+#include <memory>
 
 namespace {
 
@@ -40,7 +48,15 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     shell::QtNavigator navigator;
     shell::AppContext ctx(workstation, prompter, navigator);
     navigator.setContext(ctx);
-    shell::ConfGeral::firstRunDefaults(ctx.settings);
+
+    shell::Estoque estoque(ctx);
+    // The desk: icon positions and the calendar come from this workstation's files and
+    // settings before the login, as they always have; the notes after it.
+    shell::IconDesktop icons(ctx);
+    icons.load();
+    shell::Calendario calendario(ctx);
+    calendario.load();
+    estoque.beforeLogin();
 
     // Login: it reads the locator and opens the database (creating the workstation's own
     // database on its first run). A database that cannot be opened sends the user to the
@@ -55,17 +71,47 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     shell::IdentificaView loginView(login);
     if (loginView.exec() != QDialog::Accepted || login.result != QLatin1String("OK")) return 0;
 
-    // Declining leaves an old database as it is and the program goes on, as it always has.
-    shell::DatabaseUpgrade(ctx).run();
+    // The upgrade's window appears with its first step and goes when the upgrade is done.
+    shell::MsgAtuBD upgrade;
+    std::unique_ptr<shell::MsgAtuBDView> upgradeView;
+    const auto progress = [&](const QString& text) {
+        if (!upgradeView) {
+            upgradeView = std::make_unique<shell::MsgAtuBDView>(upgrade);
+            upgradeView->show();
+        }
+        upgradeView->step(text);
+    };
+    const bool mainWindow = estoque.afterLogin(progress);
+    upgradeView.reset();
+    if (!mainWindow) return 0;
 
-    shell::EstoqueView window;
+    shell::Lembretes lembretes(ctx);
+    lembretes.load();
+
+    shell::EstoqueView window(estoque);
+    auto* iconView = new shell::IconDesktopView(icons, window.desktop());
+    auto* calendarView = new shell::CalendarioView(calendario, window.desktop());
+    auto* notesView = new shell::LembretesView(lembretes, window.desktop());
+    QObject::connect(iconView, &shell::IconDesktopView::iconOpened, &window, &shell::EstoqueView::runCommand);
+    QObject::connect(&window, &shell::EstoqueView::windowCommand, &window, [=](const QString& command) {
+        if (command == QLatin1String("BtnCalendario"))
+            calendarView->btnCalendario();
+        else if (command == QLatin1String("BtnLembrete"))
+            notesView->btnLembrete();
+    });
+    QObject::connect(&window, &shell::EstoqueView::aboutToExit, &window, [&] {
+        icons.save();
+        lembretes.save();
+    });
+    auto* chkIcones = new QCheckBox(QStringLiteral("Mostrar ícones"), &window);
+    chkIcones->setObjectName(QStringLiteral("ChkIcones"));
+    chkIcones->setChecked(icons.chkIcones);
+    window.statusBar()->addPermanentWidget(chkIcones);
+    QObject::connect(chkIcones, &QCheckBox::toggled, iconView, &shell::IconDesktopView::setIconsShown);
+
     prompter.setParent(&window);
     navigator.setParent(&window);
     window.show();
-    if (shell::MsgSenha::wanted(ctx)) {
-        shell::MsgSenha notice(ctx);
-        shell::MsgSenhaView(notice, &window).exec();
-    }
     return QApplication::exec();
 }
 

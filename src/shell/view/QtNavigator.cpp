@@ -1,15 +1,98 @@
 #include "shell/view/QtNavigator.h"
 
+#include "shell/Agenda.h"
+#include "shell/AgendaCompromissos.h"
+#include "shell/AlteraMes.h"
+#include "shell/CadEmp.h"
+#include "shell/ConfGeral.h"
+#include "shell/Config.h"
+#include "shell/ConfigHost.h"
+#include "shell/ExcProGru.h"
+#include "shell/Identifica2.h"
 #include "shell/InfoSenha.h"
 #include "shell/InfoSenha2.h"
 #include "shell/InformaVendedor.h"
+#include "shell/MsgSenha.h"
+#include "shell/MudaCaminho.h"
+#include "shell/MudaSenha.h"
 #include "shell/Permissao.h"
+#include "shell/Sobre.h"
+#include "shell/TopCalc.h"
+#include "shell/Vendedores.h"
+#include "shell/view/AgendaCompromissosView.h"
+#include "shell/view/AgendaView.h"
+#include "shell/view/AlteraMesView.h"
+#include "shell/view/CadEmpView.h"
+#include "shell/view/ConfGeralView.h"
+#include "shell/view/ConfigHostView.h"
+#include "shell/view/ConfigView.h"
+#include "shell/view/ExcProGruView.h"
+#include "shell/view/Identifica2View.h"
 #include "shell/view/InfoSenha2View.h"
 #include "shell/view/InfoSenhaView.h"
 #include "shell/view/InformaVendedorView.h"
+#include "shell/view/MsgSenhaView.h"
+#include "shell/view/MudaCaminhoView.h"
+#include "shell/view/MudaSenhaView.h"
 #include "shell/view/PermissaoView.h"
+#include "shell/view/SobreView.h"
+#include "shell/view/TopCalcView.h"
+#include "shell/view/VendedoresView.h"
+#include "stock/MudaMes.h"
+#include "stock/view/MudaMesView.h"
+
+#include <QHash>
 
 namespace shell {
+
+namespace {
+
+// A screen opened by name: its model is loaded (when it has a load), its view shown modally,
+// and the model's result word returned; a screen without one answers "OK" when accepted.
+template <typename Model, typename View> QString show(AppContext& ctx, QWidget* parent) {
+    Model model(ctx);
+    if constexpr (requires(Model & m) { m.load(); }) model.load();
+    View view(model, parent);
+    const int code = view.exec();
+    if constexpr (requires(Model & m) { QString(m.result); })
+        return model.result;
+    else
+        return code == QDialog::Accepted ? QStringLiteral("OK") : QStringLiteral("CANCELAR");
+}
+
+// The desk calculator keeps no data: it needs nothing of the program's context.
+QString showTopCalc(AppContext&, QWidget* parent) {
+    TopCalc model;
+    TopCalcView view(model, parent);
+    view.exec();
+    return QStringLiteral("OK");
+}
+
+using Opener = QString (*)(AppContext&, QWidget*);
+
+const QHash<QString, Opener>& screens() {
+    static const QHash<QString, Opener> table = {
+        {QStringLiteral("Agenda"), &show<Agenda, AgendaView>},
+        {QStringLiteral("AgendaCompromissos"), &show<AgendaCompromissos, AgendaCompromissosView>},
+        {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
+        {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
+        {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
+        {QStringLiteral("Config"), &show<Config, ConfigView>},
+        {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
+        {QStringLiteral("ExcProGru"), &show<ExcProGru, ExcProGruView>},
+        {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
+        {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
+        {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
+        {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
+        {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
+        {QStringLiteral("Sobre"), &show<Sobre, SobreView>},
+        {QStringLiteral("TopCalc"), &showTopCalc},
+        {QStringLiteral("Vendedores"), &show<Vendedores, VendedoresView>},
+    };
+    return table;
+}
+
+} // namespace
 
 bool QtNavigator::permissao() {
     Permissao model(*ctx_);
@@ -39,12 +122,13 @@ QString QtNavigator::infoSenha2() {
     return model.result == QLatin1String("OK") ? model.txtSenha : QString();
 }
 
-QString QtNavigator::openScreen(const QString&) {
-    return {};
+QString QtNavigator::openScreen(const QString& screen) {
+    const Opener open = screens().value(screen);
+    return open ? open(*ctx_, parent_) : QString();
 }
 
-bool QtNavigator::hasScreen(const QString&) const {
-    return false;
+bool QtNavigator::hasScreen(const QString& screen) const {
+    return screens().contains(screen);
 }
 
 } // namespace shell

@@ -1,0 +1,118 @@
+// The month change of a shop with 100,000 products across 12 months (one of them the
+// turn of the year), against a plain UPDATE of every product row measured on the same
+// machine in the same run. For comparison, one month done the other way, reading each
+// product and storing it back with its own UPDATE.
+//
+//   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
+//   cmake --build build-bench -j2 --target bench_MonthChangeBench
+//   build-bench/bench/bench_MonthChangeBench
+#include "shell/AppContext.h"
+#include "shell/DatabaseUpgrade.h"
+#include "shell/ScriptedNavigator.h"
+#include "shell/ScriptedPrompter.h"
+#include "stock/MudaMes.h"
+#include "stock/SalesSlots.h"
+#include "store/Database.h"
+#include "store/Transaction.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int products = 100000;
+constexpr int months = 12;
+
+// Every product sold something in each of the last 24 months: no row can be skipped.
+void fill(store::Database& db) {
+    store::Transaction tx(db);
+    for (int i = 1; i <= products; ++i) {
+        QString vendas;
+        for (int n = 1; n <= stock::SalesSlots::count; ++n)
+            vendas = stock::SalesSlots::withSlot(vendas, n, (i + n) % 37 + 0.5);
+        db.exec(QStringLiteral(
+                    "INSERT INTO Produtos (Codigo, Descricao, Imagem, Quant, Pc, Pv, Vendas, VendasAno, "
+                    "VendasUltimoAno, VendasPenultimoAno) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO %1").arg(i),
+                 100.0, 10.0 + i % 50, 15.0 + i % 70, vendas, 120.0, 240.0, 360.0});
+    }
+    tx.commit();
+}
+
+double seconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void MonthChange100kProducts12Months(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        shell::ScriptedPrompter prompter;
+        shell::ScriptedNavigator navigator;
+        shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
+        ctx.database =
+            store::Database::open(store::ConnectionSpec::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
+                                  store::Database::OpenMode::CreateIfMissing);
+        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
+        ctx.company->load();
+        fill(ctx.db());
+
+        // Baseline: one plain UPDATE of every product row, committed.
+        QElapsedTimer timer;
+        timer.start();
+        {
+            store::Transaction tx(ctx.db());
+            ctx.db().exec(QStringLiteral("UPDATE Produtos SET Quant = Quant + 1"));
+            tx.commit();
+        }
+        const double plainUpdate = seconds(timer);
+
+        ctx.company->update({{QStringLiteral("UltMes"), QStringLiteral("202402")}});
+        ctx.session.setWorkingDate(QStringLiteral("15/02/2025"));
+        stock::MudaMes screen(ctx);
+        timer.restart();
+        const bool ok = screen.shown();
+        const double change = seconds(timer);
+        if (!ok || ctx.company->text(QStringLiteral("UltMes")) != QLatin1String("202502")) {
+            state.SkipWithError("the month change failed");
+            return;
+        }
+
+        // The other way: each product read and stored back by itself, one month.
+        timer.restart();
+        {
+            store::Transaction tx(ctx.db());
+            auto rows = ctx.db().cursor(QStringLiteral("SELECT Codigo, Vendas FROM Produtos"));
+            QList<std::pair<QString, QString>> changed;
+            while (rows.next())
+                changed.append(
+                    {rows.value(0).toString(), stock::SalesSlots::shifted(rows.value(1).toString())});
+            for (const auto& [codigo, vendas] : changed)
+                ctx.db().exec(QStringLiteral("UPDATE Produtos SET Vendas = ? WHERE Codigo = ?"),
+                              {vendas, codigo});
+            tx.commit();
+        }
+        const double rowByRowMonth = seconds(timer);
+
+        state.SetIterationTime(change);
+        state.counters["month_change_s"] = change;
+        state.counters["plain_update_s"] = plainUpdate;
+        state.counters["change_over_12_plain_updates"] = change / (months * plainUpdate);
+        state.counters["row_by_row_1_month_s"] = rowByRowMonth;
+    }
+}
+
+} // namespace
+
+BENCHMARK(MonthChange100kProducts12Months)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "shell/Agenda.h"
+
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+
+#include <QSqlRecord>
+
+namespace shell {
+
+Agenda::Agenda(AppContext& ctx) : ctx_(ctx) {}
+
+void Agenda::load() {
+    txtProcura.clear();
+    try {
+        refreshList();
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+    btnNovo();
+}
+
+void Agenda::btnNovo() {
+    txtNome.clear();
+    txtFone1.clear();
+    txtFone2.clear();
+    txtCelular.clear();
+    txtEmail.clear();
+    sequencia_ = 0;
+    focus = QStringLiteral("TxtNome");
+}
+
+void Agenda::leaveTxtNome() {
+    txtNome = txtNome.trimmed().toUpper();
+}
+
+void Agenda::changeTxtProcura() {
+    try {
+        refreshList();
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+}
+
+void Agenda::chooseGrdLst(int row) {
+    if (row < 0 || row >= listed_.size()) return;
+    try {
+        const auto entry = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Agenda WHERE Sequencia = ?"),
+                                               {listed_.at(row)});
+        if (!entry) {
+            // Deleted by another workstation meanwhile.
+            refreshList();
+            return;
+        }
+        sequencia_ = listed_.at(row);
+        txtNome = entry->value(QStringLiteral("Nome")).toString();
+        txtFone1 = entry->value(QStringLiteral("Fone1")).toString();
+        txtFone2 = entry->value(QStringLiteral("Fone2")).toString();
+        txtCelular = entry->value(QStringLiteral("Celular")).toString();
+        txtEmail = entry->value(QStringLiteral("Email")).toString();
+        focus = QStringLiteral("TxtNome");
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+}
+
+bool Agenda::btnGravar() {
+    leaveTxtNome();
+    if (txtNome.isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("Informe o nome!"));
+        focus = QStringLiteral("TxtNome");
+        return false;
+    }
+    const QVariantList values{txtNome, txtFone1.trimmed(), txtFone2.trimmed(), txtCelular.trimmed(),
+                              txtEmail.trimmed()};
+    try {
+        auto& db = ctx_.db();
+        if (sequencia_ == 0) {
+            db.exec(QStringLiteral(
+                        "INSERT INTO Agenda (Nome, Fone1, Fone2, Celular, Email) VALUES (?, ?, ?, ?, ?)"),
+                    values);
+            sequencia_ = db.lastInsertId();
+        } else {
+            QVariantList params = values;
+            params << sequencia_;
+            if (db.exec(
+                    QStringLiteral("UPDATE Agenda SET Nome = ?, Fone1 = ?, Fone2 = ?, Celular = ?, Email = ? "
+                                   "WHERE Sequencia = ?"),
+                    params) == 0) {
+                // Deleted by another workstation meanwhile: what is on the screen is kept
+                // as a new entry.
+                db.exec(QStringLiteral(
+                            "INSERT INTO Agenda (Nome, Fone1, Fone2, Celular, Email) VALUES (?, ?, ?, ?, ?)"),
+                        values);
+                sequencia_ = db.lastInsertId();
+            }
+        }
+        refreshList();
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
+    btnNovo();
+    return true;
+}
+
+void Agenda::btnExcluir() {
+    if (sequencia_ == 0) {
+        ctx_.prompter.warning(QStringLiteral("Escolha na lista o registro a excluir!"));
+        return;
+    }
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
+        return;
+    try {
+        ctx_.db().exec(QStringLiteral("DELETE FROM Agenda WHERE Sequencia = ?"), {sequencia_});
+        refreshList();
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return;
+    }
+    btnNovo();
+}
+
+void Agenda::refreshList() {
+    grdLst.clear();
+    listed_.clear();
+    const QString part = txtProcura.trimmed().toUpper();
+    const QString columns =
+        QStringLiteral("SELECT Sequencia, Nome, Fone1, Fone2, Celular, Email FROM Agenda");
+    const QString order = QStringLiteral(" ORDER BY Nome, Sequencia");
+    const auto rows = part.isEmpty()
+                          ? ctx_.db().select(columns + order)
+                          : ctx_.db().select(columns + QStringLiteral(" WHERE Nome LIKE ?") + order,
+                                             {QLatin1Char('%') + part + QLatin1Char('%')});
+    for (const QSqlRecord& row : rows) {
+        listed_ << row.value(0).toLongLong();
+        grdLst << QStringList{row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
+                              row.value(4).toString(), row.value(5).toString()};
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,134 @@
+#include "shell/view/AgendaView.h"
+
+#include "shell/Agenda.h"
+#include "widgets/FormKeys.h"
+#include "widgets/Grid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(Agenda::caption);
+    setModal(true);
+
+    const auto line = [this](const char* name, int maxLength) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(maxLength);
+        return edit;
+    };
+    txtNome_ = line("TxtNome", 70);
+    txtFone1_ = line("TxtFone1", 50);
+    txtFone2_ = line("TxtFone2", 50);
+    txtCelular_ = line("TxtCelular", 50);
+    txtEmail_ = line("TxtEmail", 50);
+    txtProcura_ = line("TxtProcura", 70);
+    txtProcura_->setPlaceholderText(QStringLiteral("parte do nome"));
+    txtProcura_->setClearButtonEnabled(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Nome:"), txtNome_);
+    form->addRow(QStringLiteral("Telefone 1:"), txtFone1_);
+    form->addRow(QStringLiteral("Telefone 2:"), txtFone2_);
+    form->addRow(QStringLiteral("Celular:"), txtCelular_);
+    form->addRow(QStringLiteral("E-mail:"), txtEmail_);
+
+    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
+    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
+    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
+    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
+    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
+    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {btnGravar, btnNovo, btnExcluir}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    btnSair->setAutoDefault(false);
+    buttons->addWidget(btnSair);
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Procurar nome:"), this));
+    search->addWidget(txtProcura_, 1);
+
+    grdLst_ = new widgets::Grid(this);
+    grdLst_->setObjectName(QStringLiteral("GrdLst"));
+    grdLst_->setColumns({QStringLiteral("Nome"), QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"),
+                         QStringLiteral("Celular"), QStringLiteral("E-mail")},
+                        {0, 14, 14, 14, 22});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addLayout(search);
+    layout->addWidget(grdLst_, 1);
+
+    QWidget* previous = txtNome_;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{txtFone1_, txtFone2_, txtCelular_, txtEmail_, btnGravar, btnNovo,
+                                         btnExcluir, btnSair, txtProcura_, grdLst_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    connect(txtNome_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtNome(); }); });
+    connect(txtProcura_, &QLineEdit::textChanged, this,
+            [this] { run([this] { model_.changeTxtProcura(); }); });
+    connect(grdLst_, &widgets::Grid::rowChosen, this,
+            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
+    connect(btnGravar, &QPushButton::clicked, this, [this] { run([this] { model_.btnGravar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    widgets::FormKeys::install(this, true);
+
+    resize(760, 520);
+    fromModel();
+    txtNome_->setFocus();
+}
+
+template <typename Event> void AgendaView::run(Event event) {
+    toModel();
+    event();
+    fromModel();
+    if (!model_.focus.isEmpty()) {
+        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
+        model_.focus.clear();
+    }
+}
+
+void AgendaView::toModel() {
+    model_.txtNome = txtNome_->text();
+    model_.txtFone1 = txtFone1_->text();
+    model_.txtFone2 = txtFone2_->text();
+    model_.txtCelular = txtCelular_->text();
+    model_.txtEmail = txtEmail_->text();
+    model_.txtProcura = txtProcura_->text();
+}
+
+void AgendaView::fromModel() {
+    txtNome_->setText(model_.txtNome);
+    txtFone1_->setText(model_.txtFone1);
+    txtFone2_->setText(model_.txtFone2);
+    txtCelular_->setText(model_.txtCelular);
+    txtEmail_->setText(model_.txtEmail);
+    if (txtProcura_->text() != model_.txtProcura) {
+        const QSignalBlocker quiet(txtProcura_);
+        txtProcura_->setText(model_.txtProcura);
+    }
+    if (model_.grdLst != shownRows_) {
+        shownRows_ = model_.grdLst;
+        grdLst_->setRows(shownRows_);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "widgets/ScreenDialog.h"
+
+#include <QList>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace widgets {
+class Grid;
+}
+
+namespace shell {
+
+class Agenda;
+
+// The telephone book: the entry's fields on top, the search box and the list below.
+class AgendaView : public widgets::ScreenDialog {
+    Q_OBJECT
+public:
+    explicit AgendaView(Agenda& model, QWidget* parent = nullptr);
+
+private:
+    void toModel();
+    void fromModel();
+    template <typename Event> void run(Event event);
+
+    Agenda& model_;
+    QLineEdit* txtNome_;
+    QLineEdit* txtFone1_;
+    QLineEdit* txtFone2_;
+    QLineEdit* txtCelular_;
+    QLineEdit* txtEmail_;
+    QLineEdit* txtProcura_;
+    widgets::Grid* grdLst_;
+    QList<QStringList> shownRows_;
+};
+
+} // namespace shell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/ScreenDialog.h"
+
+namespace widgets {
+class ComboList;
+}
+
+namespace shell {
+
+class ExcProGru;
+
+// Deleting the products of a group. Show it after ExcProGru::load().
+class ExcProGruView : public widgets::ScreenDialog {
+    Q_OBJECT
+public:
+    explicit ExcProGruView(ExcProGru& model, QWidget* parent = nullptr);
+
+    void reject() override;
+
+private:
+    void excluir();
+    void fromModel();
+
+    ExcProGru& model_;
+    widgets::ComboList* cmbGrupo_;
+};
+
+} // namespace shell

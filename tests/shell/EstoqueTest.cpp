@@ -1,0 +1,477 @@
+// The main window's model: every command's permission and guard, the start steps that are
+// rules, and the routines it runs itself.
+#include "shell/Estoque.h"
+#include "shell/Commands.h"
+#include "shell/LoginFixture.h"
+#include "store/Transaction.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+#include <QThread>
+
+using shell::Command;
+using shell::Commands;
+using shell::Estoque;
+using shell::Prompter;
+using testing_support::OneMessage;
+
+namespace {
+
+// A navigator that knows only some screens, as the program does while screens are missing.
+class KnownScreens : public shell::ScriptedNavigator {
+public:
+    explicit KnownScreens(QStringList screens) : screens_(std::move(screens)) {}
+    bool hasScreen(const QString& screen) const override { return screens_.contains(screen); }
+
+private:
+    QStringList screens_;
+};
+
+class EstoqueTest : public testing_support::LoginFixture {
+protected:
+    // A logged-in user who holds exactly these permissions.
+    void loginWith(const QStringList& permissions) {
+        ctx.session = shell::Session();
+        ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
+        for (const QString& permission : permissions)
+            ctx.session.setPermission(permission, 1);
+    }
+    // The screens opened since `from` entries were recorded.
+    QStringList openedSince(qsizetype from) const { return navigator.opened().mid(from); }
+    QString setting(const char* key) const { return ctx.settings.GetSetting(QLatin1String(key)); }
+    void save(const char* key, const char* value) {
+        ctx.settings.SaveSetting(QLatin1String(key), QLatin1String(value));
+    }
+    void addProduct(const QString& codigo, const QString& grupo, const QString& imagem = {}) {
+        ctx.db().exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Grupo, Imagem) VALUES (?, ?, ?, ?)"),
+            {codigo, QStringLiteral("PRODUTO ") + codigo, grupo, imagem});
+    }
+
+    Estoque estoque{ctx};
+};
+
+// The steps before the login and the command table need no database.
+class EstoqueBeforeLoginTest : public ::testing::Test {
+protected:
+    QString setting(const char* key) const { return ctx.settings.GetSetting(QLatin1String(key)); }
+
+    QTemporaryDir dir;
+    shell::ScriptedPrompter prompter;
+    shell::ScriptedNavigator navigator;
+    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+};
+
+const QString restart = QStringLiteral("Atenção! O sistema será fechado, as novas configurações\n"
+                                       "terão efeito na próxima vez que o sistema for executado!");
+
+} // namespace
+
+TEST_F(EstoqueTest, EveryScreenCommandChecksItsPermissionThenItsGuard) {
+    const QStringList management{QStringLiteral("MenuEstVen"), QStringLiteral("MenuPreCus")};
+    int checked = 0;
+    for (const QList<Command>* list : {&Commands::menu(), &Commands::toolbar()}) {
+        for (const Command& command : *list) {
+            if (command.kind != Command::Kind::Screen || !command.runs.isEmpty()) continue;
+            SCOPED_TRACE(command.name.toStdString());
+            ++checked;
+            Estoque model(ctx);
+            prompter.clear();
+            // A user without the permission is told so and no screen opens.
+            if (!command.permissions.isEmpty()) {
+                loginWith({});
+                const qsizetype before = navigator.opened().size();
+                model.runCommand(command.name);
+                EXPECT_EQ(prompter.shown(),
+                          OneMessage(management.contains(command.name) ? Commands::managementDenied
+                                                                       : Commands::denied));
+                EXPECT_TRUE(openedSince(before).isEmpty());
+                prompter.clear();
+            }
+            // Any one of the permissions lets the user in, through the guard when there is one.
+            const QStringList grants =
+                command.permissions.isEmpty() ? QStringList{QString()} : command.permissions;
+            for (const QString& permission : grants) {
+                loginWith({permission});
+                if (command.guard) {
+                    navigator.answer(QStringLiteral("Permissao"), false);
+                    const qsizetype before = navigator.opened().size();
+                    model.runCommand(command.name);
+                    EXPECT_EQ(openedSince(before), QStringList{QStringLiteral("Permissao")})
+                        << "refused: nothing";
+                    navigator.answer(QStringLiteral("Permissao"), true);
+                }
+                // Closed without a result: nothing follows the screen.
+                navigator.answerScreen(command.screen, QStringLiteral("CANCELAR"));
+                const qsizetype before = navigator.opened().size();
+                model.runCommand(command.name);
+                QStringList expected{command.screen};
+                if (command.guard) expected.prepend(QStringLiteral("Permissao"));
+                EXPECT_EQ(openedSince(before), expected);
+                EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+                EXPECT_FALSE(model.quit);
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(navigator.scriptDone());
+}
+
+TEST_F(EstoqueTest, ToolbarButtonsFollowTheirMenuCommands) {
+    // BtnCadEmp is MenuCadEmp: behind the administrator password.
+    loginWith({});
+    navigator.answer(QStringLiteral("Permissao"), false);
+    estoque.runCommand(QStringLiteral("BtnCadEmp"));
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Permissao")});
+    // BtnEntradas is MenuCadEntEst: the entries permission.
+    estoque.runCommand(QStringLiteral("BtnEntradas"));
+    EXPECT_EQ(prompter.shown(), OneMessage(Commands::denied));
+    loginWith({QStringLiteral("EntradasEstoque")});
+    estoque.runCommand(QStringLiteral("BtnEntradas"));
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("InfoEntrada"));
+}
+
+TEST_F(EstoqueTest, TheAdministratorRoutinesAreAllGuarded) {
+    QStringList routines;
+    for (const Command& command : Commands::menu()) {
+        if (command.kind == Command::Kind::Submenu ||
+            !Commands::within(command, QStringLiteral("MenuRotAdm")))
+            continue;
+        routines << command.name;
+        EXPECT_TRUE(command.guard) << command.name.toStdString();
+        // Refused at the guard, a routine shows nothing and does nothing.
+        loginWith(command.permissions);
+        navigator.answer(QStringLiteral("Permissao"), false);
+        const qsizetype before = navigator.opened().size();
+        estoque.runCommand(command.name);
+        EXPECT_EQ(openedSince(before), QStringList{QStringLiteral("Permissao")})
+            << command.name.toStdString();
+        EXPECT_TRUE(prompter.shown().isEmpty()) << command.name.toStdString();
+        EXPECT_FALSE(estoque.quit);
+    }
+    EXPECT_EQ(routines.size(), 11);
+    EXPECT_TRUE(routines.contains(QStringLiteral("MenuRepBD")));
+    EXPECT_TRUE(routines.contains(QStringLiteral("MenuAtuBDMySQL")));
+}
+
+TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndDoNothing) {
+    KnownScreens known({QStringLiteral("CadEmp"), QStringLiteral("Sobre"), QStringLiteral("ConfGeral")});
+    shell::AppContext other{shell::Workstation(dir.path()), prompter, known};
+    other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
+    for (const QString& permission : shell::Session::permissionColumns())
+        other.session.setPermission(permission, 1);
+    Estoque s(other);
+
+    const struct {
+        const char* command;
+        bool enabled;
+    } cases[] = {
+        {"MenuCadEmp", true},        {"BtnCadEmp", true},      {"MenuSobre", true},
+        {"MenuSair", true},          {"MenuRepBD", true},      {"MenuTopicos", true},
+        {"BtnLogOut", true},         {"BtnCalendario", true},  {"MenuCadFor", false},
+        {"BtnProdutos", false},      {"BtnEntradas", false},   {"MenuRelCli", false},
+        {"MenuMudaMes", false},      {"MenuConFecImp", false}, {"MenuCadastros", true},
+        {"MenuConfiguracoes", true}, {"MenuRelOrc", false},    {"MenuRel", true},
+        {"MenuGerenciais", true},    {"MenuNaoExiste", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s.enabled(QLatin1String(c.command)), c.enabled) << c.command;
+
+    s.runCommand(QStringLiteral("MenuCadFor"));
+    s.runCommand(QStringLiteral("MenuConfGerais"));
+    EXPECT_EQ(known.opened(), QStringList{QStringLiteral("ConfGeral")});
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+TEST(CommandsTest, RowsAsTheShopKnowsThem) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* menu;
+        const char* permissions;
+        bool guard;
+    } rows[] = {
+        {"MenuCadUsu", "Cadastro de Usuários/Vendedores", "MenuCadastros", "", true},
+        {"MenuContasPagRec", "Contas a pagar/receber", "MenuConsultas", "Pagar|Receber", false},
+        {"MenuPagRec", "Contas a Pagar/Receber", "MenuModulos", "Pagar|Receber", false},
+        {"MenuPreCus", "Preços de Custo e Custo Médio", "MenuConsultas", "Gerenciais", false},
+        {"MenuImpCEP", "Importar dados para tabelas de CEP  e Estados", "MenuRotAdm", "", true},
+        {"MenuMudaMes", "Mudança de mês", "MenuRotAdm", "MudancaMes", true},
+        {"MenuRelCusto", "Custo/lucro real/prejuízo real", "MenuLucro", "Gerenciais", false},
+        {"MenulEntConsig", "Entradas por consignação", "MenuCompras", "Relatorios", false},
+        {"MenuSobre", "Sobre", "MenuAjuda", "", false},
+    };
+    for (const auto& row : rows) {
+        const Command* command = Commands::find(QLatin1String(row.name));
+        ASSERT_TRUE(command) << row.name;
+        EXPECT_EQ(command->caption, QString::fromUtf8(row.caption)) << row.name;
+        EXPECT_EQ(command->menu, QLatin1String(row.menu)) << row.name;
+        EXPECT_EQ(command->permissions.join(QLatin1Char('|')), QLatin1String(row.permissions)) << row.name;
+        EXPECT_EQ(command->guard, row.guard) << row.name;
+    }
+    // Every entry sits in a submenu that exists, and every name is used once.
+    QSet<QString> names;
+    for (const QList<Command>* list : {&Commands::menu(), &Commands::toolbar()})
+        for (const Command& command : *list) {
+            EXPECT_FALSE(names.contains(command.name)) << command.name.toStdString();
+            names.insert(command.name);
+            if (!command.menu.isEmpty()) {
+                EXPECT_EQ(Commands::find(command.menu)->kind, Command::Kind::Submenu)
+                    << command.name.toStdString();
+            }
+            if (!command.runs.isEmpty()) {
+                EXPECT_TRUE(Commands::find(command.runs)) << command.name.toStdString();
+            }
+        }
+    EXPECT_EQ(Commands::toolbar().size(), 19);
+}
+
+TEST_F(EstoqueBeforeLoginTest, DateCaptionAndVersion) {
+    Estoque estoque(ctx);
+    const struct {
+        QDate date;
+        const char* caption;
+    } cases[] = {
+        {QDate(2024, 1, 31), "Quarta-feira, 31 de Janeiro de 2024"},
+        {QDate(2023, 10, 1), "Domingo, 1 de Outubro de 2023"},
+        {QDate(2024, 3, 9), "Sábado, 9 de Março de 2024"},
+        {QDate(2025, 12, 22), "Segunda-feira, 22 de Dezembro de 2025"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Estoque::dateCaption(c.date), QString::fromUtf8(c.caption));
+
+    EXPECT_EQ(estoque.lblVersao, QStringLiteral("   V.4.2.19"));
+    estoque.tick(QDateTime(QDate(2024, 2, 13), QTime(8, 5, 9)));
+    EXPECT_EQ(estoque.lblHorario, QStringLiteral("08:05:09"));
+    EXPECT_EQ(estoque.lblData, QStringLiteral("Terça-feira, 13 de Fevereiro de 2024"));
+}
+
+TEST_F(EstoqueBeforeLoginTest, BeforeLoginStepsOnAFirstRun) {
+    Estoque estoque(ctx);
+    const QString ran = dir.filePath(QStringLiteral("comando-iniciar"));
+    ctx.settings.SaveSetting(QStringLiteral("ComandoIniciar"), QStringLiteral("touch '%1'").arg(ran));
+    estoque.beforeLogin();
+
+    for (const char* key :
+         {"Agrupar", "CodBarra", "Enter", "AvisarEstoqueBalcao", "PularQuant", "PrecoVenda"})
+        EXPECT_EQ(setting(key), QStringLiteral("0")) << key;
+    EXPECT_EQ(estoque.lblData, Estoque::dateCaption(QDate::currentDate()));
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("MsgSenha")});
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(ran) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(ran)) << "ComandoIniciar runs through the shell";
+
+    // Later runs keep the workstation's choices and the notice it asked not to see.
+    ctx.settings.SaveSetting(QStringLiteral("CodBarra"), QStringLiteral("1"));
+    ctx.settings.SaveSetting(QStringLiteral("OcultarSenha"), QStringLiteral("1"));
+    ctx.settings.SaveSetting(QStringLiteral("ComandoIniciar"), QString());
+    Estoque(ctx).beforeLogin();
+    EXPECT_EQ(setting("CodBarra"), QStringLiteral("1"));
+    EXPECT_EQ(navigator.opened().size(), 1);
+}
+
+TEST_F(EstoqueTest, AfterLoginStepsFollowTheCompanySettings) {
+    loginWith({QStringLiteral("CadastroProdutos")});
+    ctx.company->update(
+        {{QStringLiteral("ImgLogo"), QStringLiteral("/fotos/logo.png")},
+         {QStringLiteral("Esgotando"), 1},
+         {QStringLiteral("Ref"), 1},
+         {QStringLiteral("NomeRef1"), QStringLiteral("COR")},
+         {QStringLiteral("NomeRef2"), QStringLiteral("TAMANHO")},
+         {QStringLiteral("OrdemServico"), 0},
+         {QStringLiteral("CodForNum"), 0},
+         {QStringLiteral("CodCliNum"), 1},
+         // The month is current: no month change to ask about.
+         {QStringLiteral("UltMes"), QDate::currentDate().toString(QStringLiteral("yyyyMM"))}});
+    save("ApresentarAgenda", "1");
+    ASSERT_EQ(ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Configuracoes")).toInt(), 0);
+
+    EXPECT_TRUE(estoque.afterLogin());
+    EXPECT_EQ(estoque.lblUsuario, QStringLiteral("ANA"));
+    EXPECT_EQ(estoque.imgLogo, QStringLiteral("/fotos/logo.png"));
+    EXPECT_EQ(navigator.opened(),
+              (QStringList{QStringLiteral("Esgotando"), QStringLiteral("AgendaCompromissos")}));
+    EXPECT_EQ(estoque.caption(QStringLiteral("MenuCadRef1")), QStringLiteral("Cadastro de COR"));
+    EXPECT_EQ(estoque.caption(QStringLiteral("MenuCadRef2")), QStringLiteral("Cadastro de TAMANHO"));
+    EXPECT_TRUE(estoque.visible(QStringLiteral("MenuCadRef1")));
+    for (const char* command : {"MenuOrdemServico", "MenuCadVeiculos", "MenuCadTermo"})
+        EXPECT_FALSE(estoque.visible(QLatin1String(command))) << command;
+    // Supplier codes need no conversion; customer codes wait for theirs.
+    EXPECT_EQ(setting("AtuFor"), QStringLiteral("S"));
+    EXPECT_EQ(setting("AtuCli"), QString());
+    // The product list's columns: one row, every column shown.
+    const auto rows = ctx.db().select(QStringLiteral("SELECT * FROM Configuracoes"));
+    ASSERT_EQ(rows.size(), 1);
+    for (int i = 0; i < rows[0].count(); ++i)
+        EXPECT_EQ(rows[0].value(i).toInt(), 1) << rows[0].fieldName(i).toStdString();
+    EXPECT_TRUE(prompter.shown().isEmpty());
+
+    // A hidden command does nothing, even from a desk icon.
+    estoque.runCommand(QStringLiteral("MenuOrdemServico"));
+    EXPECT_EQ(navigator.opened().size(), 2);
+
+    // The company changed on CadEmp: the window follows it; the list row is not added twice.
+    ctx.db().exec(QStringLiteral("UPDATE Configuracoes SET Codigo = 80"));
+    ctx.company->update({{QStringLiteral("Ref"), 0}, {QStringLiteral("OrdemServico"), 1}});
+    navigator.answer(QStringLiteral("Permissao"), true);
+    estoque.runCommand(QStringLiteral("MenuCadEmp"));
+    EXPECT_FALSE(estoque.visible(QStringLiteral("MenuCadRef1")));
+    EXPECT_TRUE(estoque.visible(QStringLiteral("MenuOrdemServico")));
+    estoque.ensureListColumns();
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Codigo FROM Configuracoes")).toInt(), 80);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Configuracoes")).toInt(), 1);
+}
+
+TEST_F(EstoqueTest, ACheckoutOnlyUserNeverSeesTheMainWindow) {
+    loginWith({QStringLiteral("FrenteCaixa")});
+    EXPECT_FALSE(estoque.afterLogin());
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("FrenteCaixa")});
+
+    // Without a checkout front to go to, the program still ends.
+    KnownScreens none({});
+    shell::AppContext other{shell::Workstation(dir.path()), prompter, none};
+    other.database = database.openAnother();
+    other.company = std::make_unique<shell::CompanyRecord>(*other.database);
+    other.company->load();
+    other.session = ctx.session;
+    EXPECT_FALSE(Estoque(other).afterLogin());
+    EXPECT_TRUE(none.opened().isEmpty());
+}
+
+TEST_F(EstoqueTest, LogOutShowsTheReLoginAndKeepsTheUserOnCancel) {
+    loginWith({});
+    estoque.showUser();
+    navigator.answerScreen(QStringLiteral("Identifica2"), QStringLiteral("CANCELADO"));
+    estoque.runCommand(QStringLiteral("BtnLogOut"));
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Identifica2")});
+    EXPECT_EQ(estoque.lblUsuario, QStringLiteral("ANA"));
+    EXPECT_FALSE(estoque.quit);
+
+    // A checkout-only user logging in here goes to the till and the program ends after it.
+    ctx.session.setPermission(QStringLiteral("FrenteCaixa"), 1);
+    estoque.runCommand(QStringLiteral("BtnLogOut"));
+    EXPECT_EQ(navigator.opened().mid(1),
+              (QStringList{QStringLiteral("Identifica2"), QStringLiteral("FrenteCaixa")}));
+    EXPECT_TRUE(estoque.quit);
+}
+
+TEST_F(EstoqueTest, NewDatabaseSettingsEndTheProgram) {
+    loginWith({});
+    const struct {
+        const char* command;
+        const char* screen;
+        const char* result;
+        bool ends;
+    } cases[] = {
+        {"MenuConfig", "Config", "OK", true},          {"MenuConfig", "Config", "CANCELAR", false},
+        {"MenuConfigMySQL", "ConfigHost", "OK", true}, {"MenuConfigMySQL", "ConfigHost", "", false},
+        {"MenuMudaSenha", "MudaSenha", "OK", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Estoque s(ctx);
+        prompter.clear();
+        navigator.answer(QStringLiteral("Permissao"), true);
+        navigator.answerScreen(QLatin1String(c.screen), QLatin1String(c.result));
+        s.runCommand(QLatin1String(c.command));
+        EXPECT_EQ(navigator.opened().last(), QLatin1String(c.screen));
+        EXPECT_EQ(s.quit, c.ends);
+        EXPECT_EQ(prompter.shown(), c.ends ? OneMessage(restart, Prompter::Icon::Information)
+                                           : QList<shell::ScriptedPrompter::Shown>{});
+    }
+}
+
+TEST_F(EstoqueTest, RedoUpgradeAndExitEndTheProgram) {
+    loginWith({});
+    navigator.answer(QStringLiteral("Permissao"), true);
+    prompter.type(QStringLiteral("10"));
+    estoque.runCommand(QStringLiteral("MenuRefazAtuBD"));
+    EXPECT_FALSE(estoque.quit) << "refused level";
+
+    navigator.answer(QStringLiteral("Permissao"), true);
+    prompter.type(QStringLiteral("50"));
+    estoque.runCommand(QStringLiteral("MenuRefazAtuBD"));
+    EXPECT_TRUE(estoque.quit);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT AtuBD FROM Empresa")).toInt(), 50);
+
+    Estoque s(ctx);
+    s.runCommand(QStringLiteral("MenuSair"));
+    EXPECT_TRUE(s.quit);
+}
+
+TEST_F(EstoqueTest, CompactAndRepair) {
+    loginWith({});
+    navigator.answer(QStringLiteral("Permissao"), true);
+    prompter.answer(false);
+    estoque.runCommand(QStringLiteral("MenuRepBD"));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_FALSE(estoque.quit);
+
+    // Free pages left by deleted rows are given back.
+    {
+        store::Transaction transaction(ctx.db());
+        for (int i = 0; i < 3000; ++i)
+            addProduct(QString::number(i), QStringLiteral("001"), QString(200, QLatin1Char('x')));
+        transaction.commit();
+    }
+    ctx.db().exec(QStringLiteral("DELETE FROM Produtos"));
+    addProduct(QStringLiteral("1"), QStringLiteral("001"));
+    const QString file = ctx.db().spec().path;
+    if (!database.isMariaDb()) ctx.db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const qint64 before = QFileInfo(file).size();
+
+    navigator.answer(QStringLiteral("Permissao"), true);
+    prompter.answer(true);
+    estoque.runCommand(QStringLiteral("MenuRepBD"));
+    EXPECT_EQ(prompter.asked().last().text, QStringLiteral("Tem certeza que deseja executar esta rotina?"));
+    ASSERT_EQ(prompter.shown().size(), 3) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(
+        prompter.shown()[0],
+        (shell::ScriptedPrompter::Shown{
+            QStringLiteral("ATENÇÃO! Para executar esta rotina o TOLV NÃO deverá estar sendo executado em "
+                           "nenhum\nterminal de rede, caso contrário poderão ocorrer problemas no banco de "
+                           "dados!"),
+            Prompter::Icon::Warning,
+            {}}));
+    EXPECT_EQ(prompter.texts().mid(1),
+              (QStringList{QStringLiteral("Rotina de compactação e reparação executada com sucesso!"),
+                           QStringLiteral("Atenção: O TOLV será fechado agora!")}));
+    EXPECT_TRUE(estoque.quit);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toInt(), 1);
+    if (!database.isMariaDb()) {
+        ctx.db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        EXPECT_LT(QFileInfo(file).size(), before / 2);
+    }
+}
+
+TEST_F(EstoqueTest, ManualAndIconReset) {
+    estoque.runCommand(QStringLiteral("MenuTopicos"));
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+    EXPECT_TRUE(prompter.lastText().contains(QStringLiteral("ManualTolv.pdf")));
+    EXPECT_TRUE(estoque.documentToOpen.isEmpty());
+
+    prompter.clear();
+    QFile manual(dir.filePath(QStringLiteral("ManualTolv.pdf")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    estoque.runCommand(QStringLiteral("MenuTopicos"));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(estoque.documentToOpen, QFileInfo(manual).canonicalFilePath());
+
+    QFile icons(dir.filePath(QStringLiteral("Icones.ini")));
+    ASSERT_TRUE(icons.open(QIODevice::WriteOnly));
+    icons.write(QByteArray(200, '\1'));
+    icons.close();
+    estoque.runCommand(QStringLiteral("MenuReorganizarIcones"));
+    EXPECT_FALSE(icons.exists());
+    // The places the desk writes at exit must not come back at the next start.
+    EXPECT_EQ(setting("RedefinePosIcones"), QStringLiteral("1"));
+    EXPECT_EQ(prompter.shown(),
+              OneMessage(QStringLiteral("Reinicie o Tolv para efetivar a reorganização dos ícones!"),
+                         Prompter::Icon::Information));
+}
