@@ -35,24 +35,29 @@ void fill(store::Database& db) {
         db.exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES (?, ?)"),
                 {code(i), QStringLiteral("FORNECEDOR %1").arg(i)});
     for (int i = 1; i <= products; ++i)
-        db.exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Fornecedor, Pc, Pv, Quant, Referencia) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {code(i), QStringLiteral("PRODUTO %1").arg(i), code(i % 200 + 1), 10.0 + i % 50, 15.0 + i % 70,
-                 100.0, QStringLiteral("R%1").arg(i)});
+        db.exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Fornecedor, Pc, Pv, Quant, Referencia) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {code(i), QStringLiteral("PRODUTO %1").arg(i), code(i % 200 + 1), 10.0 + i % 50, 15.0 + i % 70,
+             100.0, QStringLiteral("R%1").arg(i)});
     static const char* const types[] = {"01", "03", "04", "05", "06", "20"};
     for (int i = 1; i <= documents; ++i)
-        db.exec(QStringLiteral("INSERT INTO IdMovimento (TipoMov, Documento, Cliente, DataEmissao, ValorConta) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {QString::fromLatin1(types[i % 6]), i % 3 ? QStringLiteral("BALCAO") : QStringLiteral("NF%1").arg(i),
-                 code(i % customers + 1), QStringLiteral("2024%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(
-                                              i % 28 + 1, 2, 10, QLatin1Char('0')),
-                 100.0});
+        db.exec(
+            QStringLiteral("INSERT INTO IdMovimento (TipoMov, Documento, Cliente, DataEmissao, ValorConta) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {QString::fromLatin1(types[i % 6]),
+             i % 3 ? QStringLiteral("BALCAO") : QStringLiteral("NF%1").arg(i), code(i % customers + 1),
+             QStringLiteral("2024%1%2")
+                 .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                 .arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+             100.0});
     for (int i = 1; i <= lines; ++i) {
         const int document = (i - 1) / (lines / documents) + 1;
-        db.exec(QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, TipoMov, CodProd, Quant, PreUnit, PreTot, "
-                               "DataMov, Cliente) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {document, QStringLiteral("S"), QString::fromLatin1(types[document % 6]), code(i % products + 1), 1.0,
-                 15.0, 15.0, QStringLiteral("20240115"), QString()});
+        db.exec(QStringLiteral(
+                    "INSERT INTO Movimentos (Numero, NatMov, TipoMov, CodProd, Quant, PreUnit, PreTot, "
+                    "DataMov, Cliente) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {document, QStringLiteral("S"), QString::fromLatin1(types[document % 6]),
+                 code(i % products + 1), 1.0, 15.0, 15.0, QStringLiteral("20240115"), QString()});
     }
     tx.commit();
 }
@@ -60,8 +65,9 @@ void fill(store::Database& db) {
 void UpgradeLargeShop(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
-        auto db = store::Database::open(store::ConnectionSpec::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
-                                        store::Database::OpenMode::CreateIfMissing);
+        auto db =
+            store::Database::open(store::ConnectionSpec::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
+                                  store::Database::OpenMode::CreateIfMissing);
         store::Schema::createInitial(*db);
 
         QElapsedTimer timer;
