@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-mysql sqlite3
     mariadb-server mariadb-client
     libfreeimage-dev libsodium-dev libxlsxwriter-dev
-    googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core
 )
 
