@@ -10,6 +10,55 @@
 
 namespace shell {
 
+namespace {
+
+// The Brazilian states by their IBGE code, which the state lists of addresses follow.
+struct State {
+    int codigo;
+    const char* sigla;
+    const char* nome;
+};
+constexpr State states[] = {
+    {11, "RO", "Rondônia"},
+    {12, "AC", "Acre"},
+    {13, "AM", "Amazonas"},
+    {14, "RR", "Roraima"},
+    {15, "PA", "Pará"},
+    {16, "AP", "Amapá"},
+    {17, "TO", "Tocantins"},
+    {21, "MA", "Maranhão"},
+    {22, "PI", "Piauí"},
+    {23, "CE", "Ceará"},
+    {24, "RN", "Rio Grande do Norte"},
+    {25, "PB", "Paraíba"},
+    {26, "PE", "Pernambuco"},
+    {27, "AL", "Alagoas"},
+    {28, "SE", "Sergipe"},
+    {29, "BA", "Bahia"},
+    {31, "MG", "Minas Gerais"},
+    {32, "ES", "Espírito Santo"},
+    {33, "RJ", "Rio de Janeiro"},
+    {35, "SP", "São Paulo"},
+    {41, "PR", "Paraná"},
+    {42, "SC", "Santa Catarina"},
+    {43, "RS", "Rio Grande do Sul"},
+    {50, "MS", "Mato Grosso do Sul"},
+    {51, "MT", "Mato Grosso"},
+    {52, "GO", "Goiás"},
+    {53, "DF", "Distrito Federal"},
+};
+
+// A new database lists the states at once; the cities come from the postal-code import.
+void fillStates(store::Database& db) {
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Estados")).toInt() > 0) return;
+    for (const State& state : states)
+        db.exec(
+            QStringLiteral("INSERT INTO Estados (Codigo, Sigla, Nome) VALUES (?, ?, ?)"),
+            {QString::number(state.codigo), QString::fromLatin1(state.sigla), QString::fromUtf8(state.nome)});
+}
+
+} // namespace
+
 store::UpgradeInputs DatabaseUpgrade::inputs(const Progress& progress) const {
     store::UpgradeInputs in;
     in.workstationFolder = ctx_.workstation.folder();
@@ -95,6 +144,7 @@ void DatabaseUpgrade::initialise(store::Database& db, const store::UpgradeInputs
     store::Schema::createInitial(db);
     store::SchemaUpgrade(db, inputs).run();
     convertPasswords(db);
+    fillStates(db);
 }
 
 void DatabaseUpgrade::convertPasswords(store::Database& db) {

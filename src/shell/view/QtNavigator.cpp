@@ -1,5 +1,8 @@
 #include "shell/view/QtNavigator.h"
 
+#include "catalogue/Registers.h"
+#include "catalogue/view/CadastroView.h"
+
 #include "shell/Agenda.h"
 #include "shell/AgendaCompromissos.h"
 #include "shell/AlteraMes.h"
@@ -123,12 +126,19 @@ QString QtNavigator::infoSenha2() {
 }
 
 QString QtNavigator::openScreen(const QString& screen) {
-    const Opener open = screens().value(screen);
-    return open ? open(*ctx_, parent_) : QString();
+    if (const Opener open = screens().value(screen)) return open(*ctx_, parent_);
+    // The small registers share one model and one view, told apart by their description.
+    if (std::unique_ptr<catalogue::Cadastro> model = catalogue::Registers::create(*ctx_, screen)) {
+        model->load();
+        catalogue::CadastroView view(*model, parent_);
+        view.exec();
+        return QStringLiteral("OK");
+    }
+    return QString();
 }
 
 bool QtNavigator::hasScreen(const QString& screen) const {
-    return screens().contains(screen);
+    return screens().contains(screen) || catalogue::Registers::screens().contains(screen);
 }
 
 } // namespace shell

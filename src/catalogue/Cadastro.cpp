@@ -1,0 +1,353 @@
+#include "catalogue/Cadastro.h"
+
+#include "shell/AppContext.h"
+#include "shell/Navigator.h"
+#include "shell/Prompter.h"
+#include "store/Numbers.h"
+
+namespace catalogue {
+
+namespace {
+
+const QString notNumeric = QStringLiteral("Informe um código numérico!");
+
+bool allDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+// The number a code starts with, as a code that is not all digits still counts by its
+// leading digits ("12A" is 12).
+qint64 leadingNumber(const QString& text) {
+    qint64 value = 0;
+    for (const QChar c : text.trimmed()) {
+        if (!c.isDigit()) break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+} // namespace
+
+Cadastro::Cadastro(shell::AppContext& ctx, Register description) : ctx_(ctx), reg_(std::move(description)) {
+    title = reg_.title;
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
+        fields << QString();
+        lists << QStringList();
+    }
+}
+
+QString& Cadastro::field(const QString& column) {
+    return fields[indexOf(column)];
+}
+
+int Cadastro::indexOf(const QString& column) const {
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i)
+        if (reg_.fields[i].column == column) return int(i);
+    return -1;
+}
+
+QString Cadastro::quotedTable() const {
+    return ctx_.db().quote(reg_.table);
+}
+
+void Cadastro::reportError(const QString& text) {
+    ctx_.prompter.critical(text);
+}
+
+void Cadastro::load() {
+    refreshGrid();
+    clearFields();
+    if (sequenceKey()) {
+        btnNovo();
+    } else {
+        txtCodigo.clear();
+        focus = QStringLiteral("TxtCodigo");
+    }
+}
+
+QString Cadastro::gridQuery(QVariantList&) const {
+    const QString order = reg_.gridOrder.isEmpty() ? ctx_.db().quote(reg_.key) : reg_.gridOrder;
+    return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quotedTable(), order);
+}
+
+QStringList Cadastro::gridRow(const QSqlRecord& row) {
+    QStringList cells;
+    for (const QString& column : reg_.gridColumns)
+        cells << row.value(column).toString();
+    return cells;
+}
+
+void Cadastro::refreshGrid() {
+    grdLst.clear();
+    gridKeys_.clear();
+    try {
+        QVariantList params;
+        const QString sql = gridQuery(params);
+        for (const QSqlRecord& row : ctx_.db().select(sql, params)) {
+            grdLst << gridRow(row);
+            gridKeys_ << row.value(reg_.key).toString();
+        }
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+    }
+}
+
+void Cadastro::clearFields() {
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i] = reg_.fields[i].kind == RegisterField::Kind::Option ? QStringLiteral("1") : QString();
+    shownCode_.clear();
+}
+
+QString Cadastro::nextCode() {
+    const QVariant last = ctx_.db().scalar(
+        QStringLiteral("SELECT MAX(%1) FROM %2").arg(ctx_.db().quote(reg_.key), quotedTable()));
+    const qint64 next = (last.isNull() ? 0 : leadingNumber(last.toString())) + 1;
+    return sequenceKey() ? QString::number(next) : store::FormatCode(next, reg_.keyWidth);
+}
+
+void Cadastro::enterTxtCodigo() {
+    if (sequenceKey()) return; // the number is shown, not typed
+    alterarEnabled = excluirEnabled = incluirEnabled = false;
+    clearFields();
+    try {
+        txtCodigo = nextCode();
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+    }
+}
+
+bool Cadastro::leaveTxtCodigo() {
+    txtCodigo = txtCodigo.trimmed();
+    if (txtCodigo.isEmpty() || sequenceKey()) return true;
+    if (!allDigits(txtCodigo)) {
+        // Typing takes digits only; a pasted text can still bring letters.
+        ctx_.prompter.warning(notNumeric);
+        txtCodigo.clear();
+        focus = QStringLiteral("TxtCodigo");
+        return false;
+    }
+    txtCodigo = store::FormatCode(txtCodigo, reg_.keyWidth);
+    return true;
+}
+
+void Cadastro::btnNovo() {
+    clearFields();
+    alterarEnabled = excluirEnabled = false;
+    if (sequenceKey()) {
+        try {
+            txtCodigo = nextCode();
+        } catch (const store::DbError& e) {
+            reportError(e.text());
+            return;
+        }
+        incluirEnabled = true;
+        if (!reg_.fields.isEmpty()) focus = reg_.fields.first().control;
+    } else {
+        incluirEnabled = false;
+        txtCodigo.clear();
+        focus = QStringLiteral("TxtCodigo");
+    }
+}
+
+bool Cadastro::showEntry(const QString& code) {
+    std::optional<QSqlRecord> row;
+    try {
+        const QVariant key = sequenceKey() ? QVariant(code.toLongLong()) : QVariant(code);
+        row = ctx_.db().selectOne(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
+            {key});
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+        return false;
+    }
+    shownCode_ = code;
+    if (!row) {
+        incluirEnabled = true;
+        alterarEnabled = excluirEnabled = false;
+        return false;
+    }
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
+        const QVariant value = row->value(reg_.fields[i].column);
+        fields[i] = reg_.fields[i].kind == RegisterField::Kind::Option
+                        ? (value.toBool() ? QStringLiteral("1") : QStringLiteral("0"))
+                        : value.toString();
+    }
+    incluirEnabled = false;
+    alterarEnabled = excluirEnabled = true;
+    shown();
+    return true;
+}
+
+void Cadastro::enterData() {
+    if (sequenceKey()) {
+        if (txtCodigo.isEmpty()) btnNovo();
+        return;
+    }
+    if (!leaveTxtCodigo()) return;
+    if (txtCodigo.isEmpty() || leadingNumber(txtCodigo) == 0) {
+        ctx_.prompter.warning(notNumeric);
+        focus = QStringLiteral("TxtCodigo");
+        return;
+    }
+    // Coming back to the first field of the entry already shown keeps what was typed.
+    if (txtCodigo == shownCode_) return;
+    showEntry(txtCodigo);
+}
+
+void Cadastro::enterField(int) {}
+
+void Cadastro::leaveField(int index) {
+    if (index < 0 || index >= fields.size()) return;
+    normalise(index);
+    checkField(index);
+}
+
+void Cadastro::normalise(int index) {
+    const RegisterField& f = reg_.fields[index];
+    if (f.kind == RegisterField::Kind::Text || f.kind == RegisterField::Kind::List) {
+        fields[index] = fields[index].trimmed().toUpper();
+        // The column holds no more; the field refuses more typing, a paste is cut here.
+        if (f.maxLength > 0) fields[index] = fields[index].left(f.maxLength);
+    }
+}
+
+void Cadastro::chooseGrdLst(int row) {
+    if (row < 0 || row >= gridKeys_.size()) return;
+    txtCodigo = gridKeys_[row];
+    if (showEntry(txtCodigo) && !reg_.fields.isEmpty()) focus = reg_.fields.first().control;
+}
+
+QVariant Cadastro::stored(int index) const {
+    const RegisterField& f = reg_.fields[index];
+    if (f.kind == RegisterField::Kind::Option) return fields[index] == QLatin1String("1") ? 1 : 0;
+    if (!f.inputMask.isEmpty()) {
+        // A mask left blank is an empty value, not its punctuation.
+        bool anyDigit = false;
+        for (const QChar c : fields[index])
+            anyDigit = anyDigit || c.isLetterOrNumber();
+        if (!anyDigit) return QString();
+    }
+    return fields[index];
+}
+
+bool Cadastro::readyToWrite() {
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        normalise(int(i));
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (!checkField(int(i))) return false;
+    return true;
+}
+
+QStringList Cadastro::states() {
+    QStringList result;
+    try {
+        for (const QSqlRecord& row :
+             ctx_.db().select(QStringLiteral("SELECT Sigla FROM Estados ORDER BY Codigo")))
+            result << row.value(0).toString();
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+    }
+    return result;
+}
+
+QStringList Cadastro::cities(const QString& uf) {
+    QStringList result;
+    try {
+        for (const QSqlRecord& row :
+             ctx_.db().select(QStringLiteral("SELECT Cidade FROM CEP WHERE UF = ? ORDER BY Cidade"), {uf}))
+            result << row.value(0).toString();
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+    }
+    return result;
+}
+
+bool Cadastro::canInclude() {
+    const int required = indexOf(reg_.required);
+    if (required >= 0 && fields[required].trimmed().isEmpty()) {
+        ctx_.prompter.warning(reg_.requiredMessage);
+        focus = reg_.fields[required].control;
+        return false;
+    }
+    return true;
+}
+
+void Cadastro::btnIncluir() {
+    if (!incluirEnabled) return;
+    if (!sequenceKey() && (!allDigits(txtCodigo) || leadingNumber(txtCodigo) == 0)) {
+        ctx_.prompter.warning(notNumeric);
+        focus = QStringLiteral("TxtCodigo");
+        return;
+    }
+    if (!readyToWrite() || !canInclude()) return;
+    QStringList columns;
+    QVariantList values;
+    if (!sequenceKey()) {
+        columns << ctx_.db().quote(reg_.key);
+        values << txtCodigo;
+    }
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
+        columns << ctx_.db().quote(reg_.fields[i].column);
+        values << stored(int(i));
+    }
+    fixedColumns(columns, values);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    try {
+        ctx_.db().exec(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quotedTable(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            values);
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+        return;
+    }
+    refreshGrid();
+    btnNovo();
+}
+
+void Cadastro::btnAlterar() {
+    if (!alterarEnabled) return;
+    if (!readyToWrite() || !canAlter()) return;
+    QStringList sets;
+    QVariantList values;
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
+        sets << ctx_.db().quote(reg_.fields[i].column) + QStringLiteral(" = ?");
+        values << stored(int(i));
+    }
+    values << (sequenceKey() ? QVariant(txtCodigo.toLongLong()) : QVariant(txtCodigo));
+    try {
+        ctx_.db().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(quotedTable(), sets.join(QStringLiteral(", ")), ctx_.db().quote(reg_.key)),
+                       values);
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+        return;
+    }
+    refreshGrid();
+    btnNovo();
+}
+
+void Cadastro::btnExcluir() {
+    if (!excluirEnabled) return;
+    if (!canDelete()) return;
+    if (reg_.adminDeletion && !ctx_.navigator.permissao()) return;
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
+        return;
+    try {
+        ctx_.db().exec(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
+            {sequenceKey() ? QVariant(txtCodigo.toLongLong()) : QVariant(txtCodigo)});
+    } catch (const store::DbError& e) {
+        reportError(e.text());
+        return;
+    }
+    refreshGrid();
+    btnNovo();
+}
+
+} // namespace catalogue

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "catalogue/Cadastro.h"
+
+namespace catalogue {
+
+// Customers' vehicles: opened for every customer (the customer code is typed) or from one
+// customer's record (only that customer's vehicles, the customer fixed).
+class Veiculos : public Cadastro {
+public:
+    // An empty `cliente` opens the general register.
+    explicit Veiculos(shell::AppContext& ctx, const QString& cliente = {});
+
+    void load() override;
+
+protected:
+    bool checkField(int index) override;
+    bool canInclude() override;
+    QString gridQuery(QVariantList& params) const override;
+    void fixedColumns(QStringList& columns, QVariantList& values) const override;
+
+private:
+    QString cliente_;
+};
+
+} // namespace catalogue
