@@ -1,4 +1,5 @@
 #include "shell/Identifica.h"
+#include "shell/UserLookup.h"
 
 #include "shell/AdminPassword.h"
 #include "shell/AppContext.h"
@@ -13,7 +14,7 @@ namespace shell {
 
 namespace {
 
-const QString administratorCode = QStringLiteral("0000");
+const QString& administratorCode = UserLookup::administratorCode;
 
 QVariant column(const QSqlRecord& row, const QString& name) {
     const int index = row.indexOf(name);
@@ -86,28 +87,7 @@ void Identifica::leaveTxtCodigo() {
 }
 
 bool Identifica::lookUp() {
-    leaveTxtCodigo();
-    user_.reset();
-    if (txtCodigo == administratorCode) {
-        lblNome = QStringLiteral("ADMINISTRADOR");
-        return true;
-    }
-    try {
-        user_ = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        focus = QStringLiteral("TxtCodigo");
-        return false;
-    }
-    if (!user_) {
-        ctx_.prompter.critical(QStringLiteral("Código não cadastrado !"));
-        txtCodigo.clear();
-        lblNome.clear();
-        focus = QStringLiteral("TxtCodigo");
-        return false;
-    }
-    lblNome = column(*user_, QStringLiteral("Nome")).toString();
-    return true;
+    return UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_);
 }
 
 void Identifica::enterTxtSenha() {

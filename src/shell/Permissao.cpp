@@ -1,4 +1,5 @@
 #include "shell/Permissao.h"
+#include "shell/UserLookup.h"
 
 #include "shell/AdminPassword.h"
 #include "shell/AppContext.h"
@@ -9,7 +10,7 @@ namespace shell {
 
 namespace {
 
-const QString administratorCode = QStringLiteral("0000");
+const QString& administratorCode = UserLookup::administratorCode;
 
 } // namespace
 
@@ -18,28 +19,7 @@ void Permissao::leaveTxtCodigo() {
 }
 
 bool Permissao::lookUp() {
-    leaveTxtCodigo();
-    user_.reset();
-    if (txtCodigo == administratorCode) {
-        lblNome = QStringLiteral(" ADMINISTRADOR");
-        return true;
-    }
-    try {
-        user_ = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        focus = QStringLiteral("TxtCodigo");
-        return false;
-    }
-    if (!user_) {
-        ctx_.prompter.critical(QStringLiteral("Código não cadastrado !"));
-        txtCodigo.clear();
-        lblNome.clear();
-        focus = QStringLiteral("TxtCodigo");
-        return false;
-    }
-    lblNome = QLatin1Char(' ') + user_->value(QStringLiteral("Nome")).toString();
-    return true;
+    return UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_, QStringLiteral(" "));
 }
 
 void Permissao::enterTxtSenha() {

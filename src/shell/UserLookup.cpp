@@ -1,0 +1,35 @@
+#include "shell/UserLookup.h"
+
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+#include "store/Numbers.h"
+
+namespace shell {
+
+bool UserLookup::find(AppContext& ctx, QString& txtCodigo, QString& lblNome, QString& focus,
+                      std::optional<QSqlRecord>& user, const QString& prefix) {
+    txtCodigo = store::FormatCode(txtCodigo, 4);
+    user.reset();
+    if (txtCodigo == administratorCode) {
+        lblNome = prefix + QStringLiteral("ADMINISTRADOR");
+        return true;
+    }
+    try {
+        user = ctx.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        focus = QStringLiteral("TxtCodigo");
+        return false;
+    }
+    if (!user) {
+        ctx.prompter.critical(QStringLiteral("Código não cadastrado !"));
+        txtCodigo.clear();
+        lblNome.clear();
+        focus = QStringLiteral("TxtCodigo");
+        return false;
+    }
+    lblNome = prefix + user->value(QStringLiteral("Nome")).toString();
+    return true;
+}
+
+} // namespace shell
