@@ -2,32 +2,20 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 
+#include "support/RunTolv.h"
 #include <QFile>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Outcome = testing_support::TolvRun;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    Outcome tolv(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TOLV_HOME"), home.path());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOLV_BINARY), arguments);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    Outcome tolv(const QStringList& arguments) { return testing_support::runTolv(home.path(), arguments); }
     QByteArray file(const QString& name) {
         QFile f(home.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -3,31 +3,19 @@
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
 
+#include "support/RunTolv.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Outcome = testing_support::TolvRun;
 
 class MudaMesCommandLineTest : public ::testing::Test {
 protected:
-    Outcome tolv(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TOLV_HOME"), home.path());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOLV_BINARY), arguments);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    Outcome tolv(const QStringList& arguments) { return testing_support::runTolv(home.path(), arguments); }
     std::unique_ptr<store::Database> open() {
         return store::Database::open(
             store::ConnectionSpec::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
