@@ -2,6 +2,7 @@
 
 #include "app/ConsolePrompter.h"
 #include "app/HeadlessNavigator.h"
+#include "maintenance/ImportaCEP.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/DatabaseUpgrade.h"
@@ -45,7 +46,10 @@ const char* const helpText =
     "  atualizar-bd [--sim]         atualiza o banco de dados; --sim responde Sim à pergunta\n"
     "  mudar-mes [--data DD/MM/AAAA]\n"
     "                               mudança de mês: leva as estatísticas de vendas dos\n"
-    "                               produtos até o mês da data de trabalho (padrão: hoje)\n";
+    "                               produtos até o mês da data de trabalho (padrão: hoje)\n"
+    "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
+    "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
+    "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -193,6 +197,24 @@ int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& 
     return ok ? 0 : 1;
 }
 
+int importCep(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    if (args.size() != 2 || args[1].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv importar-cep ARQ"));
+    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    maintenance::ImportaCEP screen(ctx);
+    const maintenance::ImportaCEP::Summary summary = screen.importFile(args[1]);
+    if (!summary.ok) {
+        ctx.prompter.critical(summary.error);
+        return 1;
+    }
+    QTextStream(stdout) << maintenance::ImportaCEP::report(summary) << Qt::endl;
+    if (!summary.anyValid()) {
+        ctx.prompter.critical(QStringLiteral("Nenhuma cidade do arquivo pôde ser importada."));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 CommandLine::Options CommandLine::parse(const QStringList& arguments) {
@@ -262,6 +284,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("criar-bd")) return createDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
+    if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

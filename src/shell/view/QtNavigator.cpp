@@ -2,6 +2,8 @@
 
 #include "catalogue/Registers.h"
 #include "catalogue/view/CadastroView.h"
+#include "maintenance/ImportaCEP.h"
+#include "maintenance/view/ImportaCEPView.h"
 
 #include "shell/Agenda.h"
 #include "shell/AgendaCompromissos.h"
@@ -83,6 +85,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Config"), &show<Config, ConfigView>},
         {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
         {QStringLiteral("ExcProGru"), &show<ExcProGru, ExcProGruView>},
+        {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},

@@ -1,0 +1,98 @@
+#include "catalogue/view/CriaSegDivView.h"
+
+#include "catalogue/CriaSegDiv.h"
+#include "widgets/ComboList.h"
+#include "widgets/FormKeys.h"
+#include "widgets/Grid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace catalogue {
+
+CriaSegDivView::CriaSegDivView(CriaSegDiv& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(CriaSegDiv::caption);
+    setModal(true);
+
+    auto* lblOrcamento = new QLabel(model_.lblOrcamento, this);
+    lblOrcamento->setObjectName(QStringLiteral("LblOrcamento"));
+    auto* lblCliente = new QLabel(model_.lblCliente, this);
+    lblCliente->setObjectName(QStringLiteral("LblCliente"));
+    txtSegmento_ = new widgets::ComboList(this);
+    txtSegmento_->setObjectName(QStringLiteral("TxtSegmento"));
+    txtDivisao_ = new widgets::ComboList(this);
+    txtDivisao_->setObjectName(QStringLiteral("TxtDivisao"));
+    grdLst_ = new widgets::Grid(this);
+    grdLst_->setObjectName(QStringLiteral("GrdLst"));
+    grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Segmento >> Divisão")}, {7, 0});
+    auto* btnIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
+    btnIncluir->setObjectName(QStringLiteral("BtnIncluir"));
+    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
+    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    for (QPushButton* button : {btnIncluir, btnExcluir, btnSair})
+        button->setAutoDefault(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Orçamento:"), lblOrcamento);
+    form->addRow(QStringLiteral("Cliente:"), lblCliente);
+    form->addRow(QStringLiteral("Segmento:"), txtSegmento_);
+    form->addRow(QStringLiteral("Divisão:"), txtDivisao_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnIncluir);
+    buttons->addWidget(btnExcluir);
+    buttons->addWidget(btnSair);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(grdLst_, 1);
+    layout->addLayout(buttons);
+    setMinimumWidth(520);
+    setTabOrder(txtSegmento_, txtDivisao_);
+    setTabOrder(txtDivisao_, btnIncluir);
+    setTabOrder(btnIncluir, btnExcluir);
+    setTabOrder(btnExcluir, btnSair);
+
+    connect(btnIncluir, &QPushButton::clicked, this, &CriaSegDivView::incluir);
+    connect(btnExcluir, &QPushButton::clicked, this, &CriaSegDivView::excluir);
+    connect(btnSair, &QPushButton::clicked, this, &CriaSegDivView::accept);
+    connect(grdLst_, &widgets::Grid::rowChosen, this, [this](int row) { model_.grdLstRow = row; });
+    widgets::FormKeys::install(this, true);
+
+    txtSegmento_->setItems(model_.segmentos);
+    txtDivisao_->setItems(model_.divisoes);
+    fromModel();
+}
+
+void CriaSegDivView::fromModel() {
+    txtSegmento_->setText(model_.txtSegmento);
+    txtDivisao_->setText(model_.txtDivisao);
+    grdLst_->setRows(model_.grdLst);
+    if (!model_.focus.isEmpty()) {
+        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
+        model_.focus.clear();
+    }
+}
+
+void CriaSegDivView::incluir() {
+    model_.txtSegmento = txtSegmento_->text();
+    model_.txtDivisao = txtDivisao_->text();
+    model_.btnIncluir();
+    fromModel();
+}
+
+void CriaSegDivView::excluir() {
+    const int current = grdLst_->currentRow();
+    if (model_.grdLstRow < 0 && current >= 0) model_.grdLstRow = current;
+    model_.txtSegmento = txtSegmento_->text();
+    model_.txtDivisao = txtDivisao_->text();
+    model_.btnExcluir();
+    fromModel();
+}
+
+} // namespace catalogue
