@@ -7,6 +7,7 @@
 #include "shell/ScriptedNavigator.h"
 #include "shell/ScriptedPrompter.h"
 #include "store/Cp1252.h"
+#include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -22,7 +23,9 @@ using shell::Prompter;
 
 namespace {
 
-const QString municipios = QStringLiteral(TOLV_SHARED_DATA_DIR "/municipios/municipios.csv");
+QString municipiosFile() {
+    return testing_support::sharedDataFile(QStringLiteral("municipios/municipios.csv"));
+}
 // The 5,570 municipalities of the IBGE list plus Boa Esperança do Norte (MT), installed in
 // 2025 and appended as the last line, with no line break after it.
 constexpr int municipioCount = 5571;
@@ -72,6 +75,8 @@ protected:
 };
 
 TEST_F(ImportaCEPTest, ImportsTheWholeMunicipalityListOnceWithItsStates) {
+    const QString municipios = municipiosFile();
+    if (municipios.isEmpty()) GTEST_SKIP() << "the shared municipality file is not on this machine";
     ImportaCEP screen(ctx);
     int lastDone = -1, lastTotal = -1;
     const auto first = screen.importFile(municipios, [&](int done, int total) {
@@ -290,6 +295,8 @@ TEST(ImportaCEPCommandLineTest, ImportsIntoTheConfiguredDatabase) {
         << refused.out.toStdString();
     EXPECT_EQ(refused.err, QStringLiteral("Nenhuma cidade do arquivo pôde ser importada.\n"));
 
+    const QString municipios = municipiosFile();
+    if (municipios.isEmpty()) GTEST_SKIP() << "the shared municipality file is not on this machine";
     const Outcome ok = tolv(home.path(), {QStringLiteral("importar-cep"), municipios});
     EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
     EXPECT_TRUE(
