@@ -23,16 +23,16 @@ void Config::load() {
 }
 
 void Config::btnTestar() {
-    auto spec = store::ConnectionSpec::parse(txtCaminho.trimmed());
-    if (!spec) {
+    auto dbSpec = store::ConnectionSpec::parse(txtCaminho.trimmed());
+    if (!dbSpec) {
         ctx_.prompter.critical(QStringLiteral("Não foi possível fazer a conexão!\n") + invalidServer +
                                txtCaminho.trimmed());
         return;
     }
     // A server typed without its password uses the one kept for the MariaDB parameters.
-    if (spec->isMariaDb() && spec->password.isEmpty())
-        spec->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    const ConnectionTest::Result tested = ConnectionTest::run(*spec, false);
+    if (dbSpec->isMariaDb() && dbSpec->password.isEmpty())
+        dbSpec->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    const ConnectionTest::Result tested = ConnectionTest::run(*dbSpec, false);
     if (tested.ok)
         ctx_.prompter.info(tested.text);
     else
@@ -46,21 +46,21 @@ bool Config::btnGravar() {
         focus = QStringLiteral("TxtCaminho");
         return false;
     }
-    const auto spec = store::ConnectionSpec::parse(path);
-    if (!spec) {
+    const auto dbSpec = store::ConnectionSpec::parse(path);
+    if (!dbSpec) {
         ctx_.prompter.warning(invalidServer + path);
         focus = QStringLiteral("TxtCaminho");
         return false;
     }
-    if (spec->isMariaDb()) {
+    if (dbSpec->isMariaDb()) {
         // The locator is no place for a password: one typed into the address moves to the
         // settings store, where the connection looks for it.
-        if (!spec->password.isEmpty() &&
-            !ctx_.settings.SaveSetting(QStringLiteral("SenhaMySQL"), spec->password)) {
+        if (!dbSpec->password.isEmpty() &&
+            !ctx_.settings.SaveSetting(QStringLiteral("SenhaMySQL"), dbSpec->password)) {
             ctx_.prompter.critical(ctx_.settings.errorString());
             return false;
         }
-        path = spec->toText();
+        path = dbSpec->toText();
     }
     QString error;
     if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(path, &error)) {

@@ -51,16 +51,16 @@ void ConfigHost::btnTestar() {
 
 bool ConfigHost::btnUsar() {
     if (!save()) return false;
-    const store::ConnectionSpec spec = serverSpec();
+    const store::ConnectionSpec dbSpec = serverSpec();
     // Only a server that answers and holds the shop's tables may become the working database:
     // the program could not start on anything else.
-    const ConnectionTest::Result tested = ConnectionTest::run(spec, true);
+    const ConnectionTest::Result tested = ConnectionTest::run(dbSpec, true);
     if (!tested.ok) {
         ctx_.prompter.critical(tested.text);
         return false;
     }
     QString error;
-    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(spec.toText(), &error)) {
+    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(dbSpec.toText(), &error)) {
         ctx_.prompter.critical(error);
         return false;
     }

@@ -5,9 +5,9 @@
 
 namespace shell {
 
-ConnectionTest::Result ConnectionTest::run(const store::ConnectionSpec& spec, bool readCompany) {
+ConnectionTest::Result ConnectionTest::run(const store::ConnectionSpec& dbSpec, bool readCompany) {
     try {
-        auto db = store::Database::open(spec);
+        auto db = store::Database::open(dbSpec);
         if (readCompany) db->select(QStringLiteral("SELECT * FROM Empresa"));
         return {true, QStringLiteral("Conexão efetuada com sucesso!")};
     } catch (const store::DbError& e) {

@@ -19,7 +19,7 @@ public:
 
     // Opens a separate connection (creating nothing); with readCompany the Empresa table
     // must also be readable, as it is for a server the shop is going to use.
-    static Result run(const store::ConnectionSpec& spec, bool readCompany);
+    static Result run(const store::ConnectionSpec& dbSpec, bool readCompany);
 
     // A server from the texts of the MariaDB parameters: the host (localhost when empty,
     // "host:port" for another port, or the path of a local server's socket), the database

@@ -6,23 +6,23 @@
 namespace store {
 
 ConnectionSpec ConnectionSpec::sqlite(const QString& path) {
-    ConnectionSpec spec;
-    spec.backend = Backend::Sqlite;
-    spec.path = path;
-    return spec;
+    ConnectionSpec dbSpec;
+    dbSpec.backend = Backend::Sqlite;
+    dbSpec.path = path;
+    return dbSpec;
 }
 
 ConnectionSpec ConnectionSpec::mariaDb(const QString& host, const QString& database, const QString& user,
                                        const QString& password, int port, const QString& socket) {
-    ConnectionSpec spec;
-    spec.backend = Backend::MariaDb;
-    spec.host = host;
-    spec.database = database;
-    spec.user = user;
-    spec.password = password;
-    spec.port = port;
-    spec.socket = socket;
-    return spec;
+    ConnectionSpec dbSpec;
+    dbSpec.backend = Backend::MariaDb;
+    dbSpec.host = host;
+    dbSpec.database = database;
+    dbSpec.user = user;
+    dbSpec.password = password;
+    dbSpec.port = port;
+    dbSpec.socket = socket;
+    return dbSpec;
 }
 
 std::optional<ConnectionSpec> ConnectionSpec::parse(const QString& text) {
@@ -33,16 +33,16 @@ std::optional<ConnectionSpec> ConnectionSpec::parse(const QString& text) {
 
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
-    ConnectionSpec spec;
-    spec.backend = Backend::MariaDb;
-    spec.host = url.host();
-    spec.port = url.port(0);
-    spec.user = url.userName(QUrl::FullyDecoded);
-    spec.password = url.password(QUrl::FullyDecoded);
-    spec.database = url.path(QUrl::FullyDecoded);
-    if (spec.database.startsWith(QLatin1Char('/'))) spec.database.remove(0, 1);
-    spec.socket = QUrlQuery(url).queryItemValue(QStringLiteral("socket"), QUrl::FullyDecoded);
-    return spec;
+    ConnectionSpec dbSpec;
+    dbSpec.backend = Backend::MariaDb;
+    dbSpec.host = url.host();
+    dbSpec.port = url.port(0);
+    dbSpec.user = url.userName(QUrl::FullyDecoded);
+    dbSpec.password = url.password(QUrl::FullyDecoded);
+    dbSpec.database = url.path(QUrl::FullyDecoded);
+    if (dbSpec.database.startsWith(QLatin1Char('/'))) dbSpec.database.remove(0, 1);
+    dbSpec.socket = QUrlQuery(url).queryItemValue(QStringLiteral("socket"), QUrl::FullyDecoded);
+    return dbSpec;
 }
 
 QString ConnectionSpec::toText() const {

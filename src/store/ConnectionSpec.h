@@ -24,7 +24,7 @@ struct ConnectionSpec {
     static ConnectionSpec mariaDb(const QString& host, const QString& database, const QString& user,
                                   const QString& password, int port = 0, const QString& socket = {});
 
-    // A mysql:// text becomes a server spec; anything else is taken as a file path.
+    // A mysql:// text becomes a server dbSpec; anything else is taken as a file path.
     // nullopt for a mysql:// text that cannot be understood.
     static std::optional<ConnectionSpec> parse(const QString& text);
 

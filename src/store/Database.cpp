@@ -38,8 +38,8 @@ bool isInsert(const QString& sql) {
 
 } // namespace
 
-Database::Database(const ConnectionSpec& spec, QSqlDatabase connection)
-    : spec_(spec), dialect_(spec.backend), name_(connection.connectionName()), connection_(connection) {}
+Database::Database(const ConnectionSpec& dbSpec, QSqlDatabase connection)
+    : spec_(dbSpec), dialect_(dbSpec.backend), name_(connection.connectionName()), connection_(connection) {}
 
 Database::~Database() {
     if (depth_ > 0) {
@@ -53,26 +53,26 @@ Database::~Database() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-std::unique_ptr<Database> Database::open(const ConnectionSpec& spec, OpenMode mode) {
+std::unique_ptr<Database> Database::open(const ConnectionSpec& dbSpec, OpenMode mode) {
     const QString name = QStringLiteral("tolv_%1").arg(++connectionCounter);
 
-    if (spec.backend == Backend::Sqlite) {
-        if (spec.path.trimmed().isEmpty())
+    if (dbSpec.backend == Backend::Sqlite) {
+        if (dbSpec.path.trimmed().isEmpty())
             throw DbError(QStringLiteral("O caminho do banco de dados não foi informado."));
-        const QFileInfo info(spec.path);
+        const QFileInfo info(dbSpec.path);
         if (info.isDir())
             throw DbError(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") +
-                          spec.path);
+                          dbSpec.path);
         if (!info.exists() && mode == OpenMode::ExistingOnly)
-            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + spec.path);
+            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + dbSpec.path);
 
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(spec.path);
+        connection.setDatabaseName(dbSpec.path);
         connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!connection.open()) {
             const QSqlError error = connection.lastError();
             discard(connection, name);
-            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + spec.path, error);
+            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + dbSpec.path, error);
         }
         // SQLite opens anything lazily; reading the catalogue is what tells a database from
         // another file, and it writes nothing.
@@ -82,10 +82,10 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& spec, OpenMode mo
                 const QSqlError error = probe.lastError();
                 probe = QSqlQuery();
                 discard(connection, name);
-                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + spec.path, error);
+                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + dbSpec.path, error);
             }
         }
-        std::unique_ptr<Database> db(new Database(spec, connection));
+        std::unique_ptr<Database> db(new Database(dbSpec, connection));
         // WAL lets readers go on while a sale is written; FULL makes a committed sale
         // survive a power cut; the busy timeout lets workstations queue for the write lock.
         db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
@@ -95,25 +95,25 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& spec, OpenMode mo
         return db;
     }
 
-    if (!spec.database.isEmpty() && !Dialect::isIdentifier(spec.database))
-        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + spec.database);
-    if (mode == OpenMode::CreateIfMissing && !spec.database.isEmpty()) createServerDatabase(spec);
+    if (!dbSpec.database.isEmpty() && !Dialect::isIdentifier(dbSpec.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbSpec.database);
+    if (mode == OpenMode::CreateIfMissing && !dbSpec.database.isEmpty()) createServerDatabase(dbSpec);
 
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    connection.setHostName(spec.host.isEmpty() ? QStringLiteral("localhost") : spec.host);
-    if (spec.port > 0) connection.setPort(spec.port);
-    connection.setUserName(spec.user);
-    connection.setPassword(spec.password);
-    connection.setDatabaseName(spec.database);
+    connection.setHostName(dbSpec.host.isEmpty() ? QStringLiteral("localhost") : dbSpec.host);
+    if (dbSpec.port > 0) connection.setPort(dbSpec.port);
+    connection.setUserName(dbSpec.user);
+    connection.setPassword(dbSpec.password);
+    connection.setDatabaseName(dbSpec.database);
     QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
-    if (!spec.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + spec.socket;
+    if (!dbSpec.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + dbSpec.socket;
     connection.setConnectOptions(options);
     if (!connection.open()) {
         const QSqlError error = connection.lastError();
         discard(connection, name);
-        fail(QStringLiteral("Não foi possível conectar ao servidor ") + spec.toText(), error);
+        fail(QStringLiteral("Não foi possível conectar ao servidor ") + dbSpec.toText(), error);
     }
-    std::unique_ptr<Database> db(new Database(spec, connection));
+    std::unique_ptr<Database> db(new Database(dbSpec, connection));
     // Strict mode, and the ANSI quoting and || concatenation SQLite also speaks, so the
     // program's statements read the same on both engines.
     db->runPlain(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"));
@@ -122,21 +122,21 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& spec, OpenMode mo
     return db;
 }
 
-void Database::createServerDatabase(const ConnectionSpec& spec) {
-    if (!Dialect::isIdentifier(spec.database))
-        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + spec.database);
-    ConnectionSpec server = spec;
+void Database::createServerDatabase(const ConnectionSpec& dbSpec) {
+    if (!Dialect::isIdentifier(dbSpec.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbSpec.database);
+    ConnectionSpec server = dbSpec;
     server.database.clear();
     auto db = open(server);
-    db->exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + db->quote(spec.database) +
+    db->exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + db->quote(dbSpec.database) +
              QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"));
 }
 
-void Database::dropServerDatabase(const ConnectionSpec& spec) {
-    ConnectionSpec server = spec;
+void Database::dropServerDatabase(const ConnectionSpec& dbSpec) {
+    ConnectionSpec server = dbSpec;
     server.database.clear();
     auto db = open(server);
-    db->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + db->quote(spec.database));
+    db->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + db->quote(dbSpec.database));
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) {

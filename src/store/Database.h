@@ -39,11 +39,12 @@ public:
 
     // Opens (and for SQLite checks that the file really is a database) or throws DbError.
     // ExistingOnly never creates a file or a server database.
-    static std::unique_ptr<Database> open(const ConnectionSpec& spec, OpenMode mode = OpenMode::ExistingOnly);
+    static std::unique_ptr<Database> open(const ConnectionSpec& dbSpec,
+                                          OpenMode mode = OpenMode::ExistingOnly);
     // Creates an empty MariaDB database (utf8mb4, binary collation like SQLite's).
-    static void createServerDatabase(const ConnectionSpec& spec);
+    static void createServerDatabase(const ConnectionSpec& dbSpec);
     // Drops a MariaDB database; used by tests and by nothing a user can reach.
-    static void dropServerDatabase(const ConnectionSpec& spec);
+    static void dropServerDatabase(const ConnectionSpec& dbSpec);
 
     // Removes an SQLite database file with its journal files (a creation that failed).
     static void removeFile(const QString& path);
@@ -54,7 +55,7 @@ public:
 
     Backend backend() const { return spec_.backend; }
     const Dialect& dialect() const { return dialect_; }
-    const ConnectionSpec& spec() const { return spec_; }
+    const ConnectionSpec& dbSpec() const { return spec_; }
     QString quote(const QString& identifier) const { return dialect_.quote(identifier); }
 
     // INSERT, UPDATE, DELETE or DDL; returns the number of rows affected.
@@ -83,7 +84,7 @@ public:
 
 private:
     friend class Transaction;
-    Database(const ConnectionSpec& spec, QSqlDatabase connection);
+    Database(const ConnectionSpec& dbSpec, QSqlDatabase connection);
 
     QSqlQuery run(const QString& sql, const QVariantList& params);
     void runPlain(const QString& sql);

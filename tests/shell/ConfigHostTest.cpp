@@ -76,18 +76,19 @@ TEST_F(ConfigHostTest, TypedFieldsDescribeTheServer) {
     s.txtDatabase = QStringLiteral("Loja");
     s.txtUsuario = QStringLiteral("caixa");
     s.txtSenha = QStringLiteral("x");
-    store::ConnectionSpec spec = s.serverSpec();
-    EXPECT_TRUE(spec.isMariaDb());
-    EXPECT_EQ(spec.host, QStringLiteral("servidor.loja"));
-    EXPECT_EQ(spec.port, 3307);
-    EXPECT_EQ(spec.password, QStringLiteral("x"));
-    EXPECT_EQ(spec.toText(), QStringLiteral("mysql://caixa@servidor.loja:3307/Loja"));
+    store::ConnectionSpec dbSpec = s.serverSpec();
+    EXPECT_TRUE(dbSpec.isMariaDb());
+    EXPECT_EQ(dbSpec.host, QStringLiteral("servidor.loja"));
+    EXPECT_EQ(dbSpec.port, 3307);
+    EXPECT_EQ(dbSpec.password, QStringLiteral("x"));
+    EXPECT_EQ(dbSpec.toText(), QStringLiteral("mysql://caixa@servidor.loja:3307/Loja"));
 
     s.txtHost = QStringLiteral("/run/mysqld/mysqld.sock");
     s.txtDatabase.clear();
     s.txtUsuario.clear();
-    spec = s.serverSpec();
-    EXPECT_EQ(spec.toText(), QStringLiteral("mysql://root@localhost/Estoque?socket=/run/mysqld/mysqld.sock"));
+    dbSpec = s.serverSpec();
+    EXPECT_EQ(dbSpec.toText(),
+              QStringLiteral("mysql://root@localhost/Estoque?socket=/run/mysqld/mysqld.sock"));
 }
 
 TEST_F(ConfigHostTest, AServerThatDoesNotAnswerIsNotUsed) {
@@ -111,7 +112,7 @@ TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     if (!testing_support::TestDatabase::serverConfigured()) GTEST_SKIP() << "needs TOLV_TEST_MYSQL";
     testing_support::TestDatabase t;
     shell::DatabaseUpgrade::initialise(t.db(), {});
-    const store::ConnectionSpec& server = t.spec();
+    const store::ConnectionSpec& server = t.dbSpec();
 
     ConfigHost s(ctx);
     s.load();

@@ -17,7 +17,7 @@ public:
 
     store::Database& db() { return *db_; }
     bool isMariaDb() const { return spec_.isMariaDb(); }
-    const store::ConnectionSpec& spec() const { return spec_; }
+    const store::ConnectionSpec& dbSpec() const { return spec_; }
     // A second connection to the same database, as another workstation would have.
     std::unique_ptr<store::Database> openAnother() const;
     QString folder() const { return dir_.path(); }
