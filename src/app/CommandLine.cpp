@@ -3,6 +3,9 @@
 #include "app/ConsolePrompter.h"
 #include "app/HeadlessNavigator.h"
 #include "maintenance/ImportaCEP.h"
+#include "reports/PdfPageSink.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/UsrXRel.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/DatabaseUpgrade.h"
@@ -49,7 +52,11 @@ const char* const helpText =
     "                               produtos até o mês da data de trabalho (padrão: hoje)\n"
     "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
     "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
-    "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n";
+    "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n"
+    "  relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...]\n"
+    "                               gera um relatório em PDF e mostra o número de páginas;\n"
+    "                               --param passa os filtros do relatório\n"
+    "  relatorio --lista            lista os códigos dos relatórios\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -79,15 +86,15 @@ int testConnection(shell::AppContext& ctx, const QStringList& args, const QStrin
     const bool server = args.contains(QStringLiteral("--mysql"));
     if (args.size() > (server ? 2 : 1))
         return usageError(QStringLiteral("Uso: tolv testar-conexao [--mysql]"));
-    store::ConnectionSpec spec;
+    store::ConnectionSpec dbSpec;
     if (server) {
-        spec = shell::ConnectionTest::serverFromSettings(ctx.settings);
+        dbSpec = shell::ConnectionTest::serverFromSettings(ctx.settings);
     } else {
         const auto configured = configuredDatabase(ctx, banco);
         if (!configured) return 1;
-        spec = *configured;
+        dbSpec = *configured;
     }
-    const auto result = shell::ConnectionTest::run(spec, server);
+    const auto result = shell::ConnectionTest::run(dbSpec, server);
     ctx.prompter.message(result.text,
                          result.ok ? shell::Prompter::Icon::Information : shell::Prompter::Icon::Critical);
     return result.ok ? 0 : 1;
@@ -101,14 +108,14 @@ std::optional<store::ConnectionSpec> configuredDatabase(shell::AppContext& ctx, 
         ctx.locator = shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read();
         path = ctx.locator.path;
     }
-    auto spec = store::ConnectionSpec::parse(path);
-    if (!spec) {
+    auto dbSpec = store::ConnectionSpec::parse(path);
+    if (!dbSpec) {
         ctx.prompter.critical(QStringLiteral("Endereço de servidor inválido: ") + path);
         return std::nullopt;
     }
-    if (spec->isMariaDb() && spec->password.isEmpty())
-        spec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    return spec;
+    if (dbSpec->isMariaDb() && dbSpec->password.isEmpty())
+        dbSpec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    return dbSpec;
 }
 
 // Progress texts on the terminal, each once.
@@ -122,14 +129,14 @@ shell::DatabaseUpgrade::Progress printProgress() {
 
 int createDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
     if (args.size() != 1) return usageError(QStringLiteral("Uso: tolv criar-bd"));
-    const auto spec = configuredDatabase(ctx, banco);
-    if (!spec) return 1;
-    const QString where = spec->toText();
+    const auto dbSpec = configuredDatabase(ctx, banco);
+    if (!dbSpec) return 1;
+    const QString where = dbSpec->toText();
     std::unique_ptr<store::Database> db;
     try {
-        if (spec->isMariaDb()) {
+        if (dbSpec->isMariaDb()) {
             try {
-                db = store::Database::open(*spec);
+                db = store::Database::open(*dbSpec);
             } catch (const store::DbError&) {
                 // No such database yet: it is created below.
             }
@@ -137,13 +144,13 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
                 ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
                 return 1;
             }
-            if (!db) db = store::Database::open(*spec, store::Database::OpenMode::CreateIfMissing);
+            if (!db) db = store::Database::open(*dbSpec, store::Database::OpenMode::CreateIfMissing);
         } else {
-            if (QFileInfo::exists(spec->path)) {
+            if (QFileInfo::exists(dbSpec->path)) {
                 ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
                 return 1;
             }
-            db = store::Database::open(*spec, store::Database::OpenMode::CreateIfMissing);
+            db = store::Database::open(*dbSpec, store::Database::OpenMode::CreateIfMissing);
         }
         store::UpgradeInputs inputs;
         inputs.workstationFolder = ctx.workstation.folder();
@@ -152,7 +159,7 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
             shell::DatabaseUpgrade::initialise(*db, inputs);
         } catch (const store::DbError&) {
             db.reset();
-            if (!spec->isMariaDb()) store::Database::removeFile(spec->path);
+            if (!dbSpec->isMariaDb()) store::Database::removeFile(dbSpec->path);
             throw;
         }
     } catch (const store::DbError& e) {
@@ -215,6 +222,59 @@ int importCep(shell::AppContext& ctx, const QStringList& args, const QString& ba
     return 0;
 }
 
+int report(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...] | "
+                                         "tolv relatorio --lista");
+    const reports::ReportCatalogue& catalogue = reports::ReportCatalogue::standard();
+    if (args.size() == 2 && args[1] == QLatin1String("--lista")) {
+        QTextStream out(stdout);
+        for (const QString& code : catalogue.codes())
+            out << code << Qt::endl;
+        return 0;
+    }
+    QString code;
+    QString pdf;
+    QVariantMap params;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--pdf") && i + 1 < args.size()) {
+            pdf = args[++i];
+        } else if (arg == QLatin1String("--param") && i + 1 < args.size()) {
+            const QString pair = args[++i];
+            const qsizetype eq = pair.indexOf(QLatin1Char('='));
+            if (eq <= 0) return usageError(QStringLiteral("Parâmetro inválido: ") + pair);
+            params.insert(pair.left(eq), pair.mid(eq + 1));
+        } else if (!arg.startsWith(QLatin1Char('-')) && code.isEmpty()) {
+            code = arg.toUpper();
+        } else {
+            return usageError(usage);
+        }
+    }
+    if (code.isEmpty() || pdf.isEmpty()) return usageError(usage);
+    if (!catalogue.contains(code)) {
+        ctx.prompter.critical(QStringLiteral("Relatório desconhecido: ") + code);
+        return 1;
+    }
+    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+
+    reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
+    reports::PdfPageSink sink(pdf);
+    reports::UsrXRel xrel(sink);
+    int pages = 0;
+    try {
+        pages = catalogue.build(code, xrel, inputs);
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    if (pages <= 0) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível gravar o arquivo ") + pdf);
+        return 1;
+    }
+    QTextStream(stdout) << pages << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 CommandLine::Options CommandLine::parse(const QStringList& arguments) {
@@ -254,6 +314,11 @@ bool CommandLine::wanted(const Options& options) {
     return options.help || options.version || !options.command.isEmpty() || !options.error.isEmpty();
 }
 
+bool CommandLine::needsFonts(const Options& options) {
+    return options.error.isEmpty() && !options.help && !options.version && !options.command.isEmpty() &&
+           options.command.front() == QLatin1String("relatorio");
+}
+
 int CommandLine::run(const Options& options) {
     if (!options.error.isEmpty()) return usageError(options.error);
     if (options.help) {
@@ -285,6 +350,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
+    if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

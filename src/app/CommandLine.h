@@ -21,6 +21,8 @@ public:
     static Options parse(const QStringList& arguments);
     // True when the options ask for the command line rather than the windowed program.
     static bool wanted(const Options& options);
+    // True when the command lays out text (reports), so it needs a GUI application.
+    static bool needsFonts(const Options& options);
     // Runs the command; returns the process exit code.
     static int run(const Options& options);
 };

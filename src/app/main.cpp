@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <memory>
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto options = app::CommandLine::parse(arguments);
     if (app::CommandLine::wanted(options)) {
+        if (app::CommandLine::needsFonts(options)) {
+            // Reports measure and draw text, which takes a GUI application; the command
+            // shows no window, so it runs on the offscreen platform unless told otherwise.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication application(argc, argv);
+            return app::CommandLine::run(options);
+        }
         QCoreApplication application(argc, argv);
         return app::CommandLine::run(options);
     }

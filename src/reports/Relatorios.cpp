@@ -1,0 +1,186 @@
+#include "reports/Relatorios.h"
+
+#include "reports/ImagePageSink.h"
+#include "reports/PdfPageSink.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/UsrXRel.h"
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+bool isOn(const QString& stored, bool fallback) {
+    const QString v = stored.trimmed();
+    if (v.isEmpty()) return fallback;
+    return v == QLatin1String("1") || v == QLatin1String("-1") ||
+           v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Relatorios::Relatorios(shell::AppContext& ctx) : Relatorios(ctx, ReportCatalogue::standard()) {}
+
+Relatorios::Relatorios(shell::AppContext& ctx, const ReportCatalogue& catalogue)
+    : ctx_(ctx), catalogue_(catalogue), folder_(ImagePageSink::workFolder(ctx.workstation.folder())) {}
+
+Relatorios::~Relatorios() {
+    close();
+}
+
+bool Relatorios::load() {
+    const shell::SettingsStore& s = ctx_.settings;
+    chkTarja = isOn(s.GetSetting(QStringLiteral("Tarja")), false);
+    chkRascunho = isOn(s.GetSetting(QStringLiteral("Rascunho")), false);
+    optPaisagem = isOn(s.GetSetting(QStringLiteral("Paisagem")), false);
+    optRetrato = !optPaisagem;
+    chkCabecalho = isOn(s.GetSetting(QStringLiteral("CabPag")), false);
+    return build();
+}
+
+bool Relatorios::build() {
+    total = 0;
+    files_.clear();
+    show(0);
+    if (!catalogue_.contains(request.codigo)) {
+        ctx_.prompter.critical(QStringLiteral("Relatório desconhecido: ") + request.codigo);
+        return false;
+    }
+    ReportInputs in(ctx_.db(), ctx_.company.get(), request.params);
+    in.tarja = chkTarja;
+    in.pagInicial = txtPagInicial;
+    in.date = ctx_.session.workingDate();
+    ImagePageSink sink(folder_);
+    UsrXRel x(sink);
+    int pages = 0;
+    try {
+        pages = catalogue_.build(request.codigo, x, in);
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    if (pages <= 0) {
+        ctx_.prompter.critical(sink.error().isEmpty() ? QStringLiteral("Relatório sem páginas.")
+                                                      : sink.error());
+        return false;
+    }
+    total = pages;
+    files_ = sink.pageFiles();
+    show(1);
+    return true;
+}
+
+void Relatorios::show(int page) {
+    pagina = total > 0 ? std::clamp(page, 1, total) : 0;
+    lblPagina =
+        total > 0 ? QString::number(pagina) + QStringLiteral(" de ") + QString::number(total) : QString();
+}
+
+QString Relatorios::imagemAtual() const {
+    return pagina >= 1 && pagina <= files_.size() ? files_[pagina - 1] : QString();
+}
+
+void Relatorios::primeira() {
+    show(1);
+}
+
+void Relatorios::anterior() {
+    show(pagina - 1);
+}
+
+void Relatorios::proxima() {
+    show(pagina + 1);
+}
+
+void Relatorios::ultima() {
+    show(total);
+}
+
+void Relatorios::saveOption(const QString& key, bool on) {
+    ctx_.settings.SaveSetting(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Relatorios::clickChkTarja() {
+    saveOption(QStringLiteral("Tarja"), chkTarja);
+    const int shown = pagina;
+    if (build()) show(shown);
+}
+
+void Relatorios::clickChkRascunho() {
+    saveOption(QStringLiteral("Rascunho"), chkRascunho);
+}
+
+void Relatorios::clickOptRetrato() {
+    optPaisagem = !optRetrato;
+    saveOption(QStringLiteral("Retrato"), optRetrato);
+    saveOption(QStringLiteral("Paisagem"), optPaisagem);
+}
+
+void Relatorios::clickOptPaisagem() {
+    optRetrato = !optPaisagem;
+    clickOptRetrato();
+}
+
+void Relatorios::clickChkCabecalho() {
+    saveOption(QStringLiteral("CabPag"), chkCabecalho);
+}
+
+bool Relatorios::salvarPdf(const QString& file) {
+    if (file.trimmed().isEmpty()) return false;
+    ReportInputs in(ctx_.db(), ctx_.company.get(), request.params);
+    in.tarja = chkTarja;
+    in.pagInicial = txtPagInicial;
+    in.date = ctx_.session.workingDate();
+    int pages = 0;
+    {
+        PdfPageSink sink(file);
+        UsrXRel x(sink);
+        try {
+            pages = catalogue_.build(request.codigo, x, in);
+        } catch (const store::DbError& e) {
+            ctx_.prompter.critical(e.text());
+            return false;
+        }
+    }
+    if (pages <= 0) {
+        ctx_.prompter.critical(QStringLiteral("Não foi possível gravar o arquivo ") + file);
+        return false;
+    }
+    return true;
+}
+
+void Relatorios::btnJPG(const std::optional<QString>& pasta) {
+    if (!pasta) return;
+    const QFileInfo target(pasta->trimmed());
+    if (pasta->trimmed().isEmpty() || !target.isDir() || !target.isWritable()) {
+        ctx_.prompter.warning(QStringLiteral("Pasta inválida!"));
+        return;
+    }
+    const QDir dir(target.absoluteFilePath());
+    for (const QString& file : std::as_const(files_)) {
+        const QString copy = dir.filePath(QFileInfo(file).fileName());
+        QFile::remove(copy);
+        if (!QFile::copy(file, copy)) {
+            ctx_.prompter.warning(QStringLiteral("Pasta inválida!"));
+            return;
+        }
+    }
+    ctx_.prompter.info(QStringLiteral("Imagens copiadas com sucesso para a pasta informada!"));
+}
+
+void Relatorios::close() {
+    ImagePageSink::clearWorkFolder(folder_);
+    files_.clear();
+    total = 0;
+    show(0);
+}
+
+} // namespace reports

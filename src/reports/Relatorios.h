@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace shell {
+struct AppContext;
+}
+
+namespace reports {
+
+class ReportCatalogue;
+
+// The report screen: builds the requested report as page images in the workstation's
+// work folder, pages through them, saves the report as PDF and copies the images. The
+// images live until the screen closes.
+class Relatorios {
+public:
+    // What a screen asks for: a report code of the catalogue and its filter values.
+    struct Request {
+        QString codigo;
+        QVariantMap params;
+    };
+
+    explicit Relatorios(shell::AppContext& ctx);
+    // The catalogue to build from; the program's own unless a test gives another.
+    Relatorios(shell::AppContext& ctx, const ReportCatalogue& catalogue);
+    ~Relatorios();
+    Relatorios(const Relatorios&) = delete;
+    Relatorios& operator=(const Relatorios&) = delete;
+
+    Request request;
+
+    // Options, remembered in the settings store.
+    bool chkTarja = false;
+    bool chkRascunho = false;
+    bool optRetrato = true;
+    bool optPaisagem = false;
+    bool chkCabecalho = false;
+    int txtPagInicial = 1; // number printed on the first page
+
+    int total = 0;  // pages of the report
+    int pagina = 0; // page shown, from 1; 0 when there is none
+    QString lblPagina;
+
+    // Reads the options and builds the report; false (with the reason shown) when the
+    // code is unknown or the report cannot be built.
+    bool load();
+    // The image file of the page shown, empty when there is none.
+    QString imagemAtual() const;
+    const QStringList& imagens() const { return files_; }
+
+    // The arrows: first, previous, next and last page.
+    void primeira();
+    void anterior();
+    void proxima();
+    void ultima();
+
+    // The stripe changes the pages, so they are built again; the other options are only
+    // remembered (they apply to printing).
+    void clickChkTarja();
+    void clickChkRascunho();
+    void clickOptRetrato();
+    void clickOptPaisagem();
+    void clickChkCabecalho();
+
+    // "Salvar PDF" to the file the user chose.
+    bool salvarPdf(const QString& file);
+    // The folder the user chose for the page images (nullopt when the choice was cancelled).
+    void btnJPG(const std::optional<QString>& pasta);
+    static QString pastaCaption() { return QStringLiteral("Selecione a pasta a copiar as imagens"); }
+
+    // The screen closes (or loses the focus): the page images are deleted.
+    void close();
+
+private:
+    bool build();
+    void show(int page);
+    void saveOption(const QString& key, bool on);
+
+    shell::AppContext& ctx_;
+    const ReportCatalogue& catalogue_;
+    QString folder_;
+    QStringList files_;
+};
+
+} // namespace reports

@@ -1,0 +1,107 @@
+#include "reports/ReportCatalogue.h"
+
+#include "shell/CompanyRecord.h"
+#include "store/Database.h"
+#include "store/Dates.h"
+
+#include <QFileInfo>
+
+namespace reports {
+
+void startDocument(UsrXRel& x, const ReportInputs& in) {
+    x.Config(QStringLiteral("Saida:") + in.saida + QStringLiteral(" MargemEsq:300 MargemSup:300"));
+    x.Size(QStringLiteral("TamPag:14000"));
+}
+
+void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {
+    // The logo sits in the blank cell beside the title; without one the shop's name is
+    // written there.
+    const QString logo = in.company ? in.company->text(QStringLiteral("Logotipo")).trimmed() : QString();
+    const bool drewLogo = !logo.isEmpty() && QFileInfo(logo).isFile() && x.Imagem(logo, 1600, 700);
+    x.Size(QStringLiteral("TamLin:250"));
+    x.Col(0, QStringLiteral("Tam:15 TFont:8 Bold:True Align:Esq TabVer:False TabHor:False CorTab:0"));
+    x.Col(1, QStringLiteral("Tam:68 TFont:10 Bold:True Align:Cen TabVer:False TabHor:False CorTab:0"));
+    x.Add(drewLogo || !in.company ? QString() : in.company->text(QStringLiteral("Nome")).trimmed());
+    x.Add(header.title);
+    x.NovaLinha();
+    x.NovaLinha();
+
+    // The information line runs under the page number's cell, which spans the line.
+    x.Col(0, QStringLiteral("Tam:91 TFont:8 Bold:True Align:Dir TabVer:False TabHor:False CorTab:0"));
+    const QString date = in.date.isEmpty() ? store::TodayText() : in.date;
+    const QString info = header.info.isEmpty() ? QStringLiteral("      EMISSÃO: ") + date : header.info;
+    x.Imprime(info, x.currentX(), x.currentY());
+    const int number = x.pagina() + in.pagInicial - 1;
+    x.Add(QStringLiteral("Pag.: ") + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')));
+    x.NovaLinha();
+
+    x.Size(QStringLiteral("TamLin:300"));
+    const QString colour = QString::number(in.tarja ? stripeColour : UsrXRel::white);
+    for (int i = 0; i < header.headings.size() && i < UsrXRel::columnCount; ++i)
+        x.Col(i, QStringLiteral("Tam:%1 TFont:10 Bold:True Align:Cen TabVer:True TabHor:False CorTab:%2")
+                     .arg(header.headings[i].tam)
+                     .arg(colour));
+    for (const PageHeader::Heading& h : header.headings)
+        x.Add(h.text);
+    if (!header.headings.isEmpty()) x.NovaLinha();
+}
+
+void endDataLine(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {
+    x.NovaLinha();
+    if (x.TestaFimPag()) {
+        x.NovaPagina();
+        writePageHeader(x, in, header);
+    }
+}
+
+void ReportCatalogue::add(const QString& code, Writer writer) {
+    writers_[code.toUpper()] = std::move(writer);
+}
+
+QStringList ReportCatalogue::codes() const {
+    QStringList list;
+    for (const auto& [code, writer] : writers_)
+        list << code;
+    return list;
+}
+
+int ReportCatalogue::build(const QString& code, UsrXRel& x, const ReportInputs& in) const {
+    const auto it = writers_.find(code.toUpper());
+    if (it == writers_.end()) return 0;
+    return it->second(x, in);
+}
+
+const ReportCatalogue& ReportCatalogue::standard() {
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        c.add(QStringLiteral("RELAGENDA"), relAgenda);
+        return c;
+    }();
+    return catalogue;
+}
+
+int relAgenda(UsrXRel& x, const ReportInputs& in) {
+    const PageHeader header{QStringLiteral("LISTAGEM DA AGENDA TELEFÔNICA"),
+                            {},
+                            {{QStringLiteral("Nome"), 30},
+                             {QStringLiteral("Telefone 1"), 14},
+                             {QStringLiteral("Telefone 2"), 14},
+                             {QStringLiteral("Celular"), 14},
+                             {QStringLiteral("E-mail"), 19}}};
+    // Read before the document starts, so a database error leaves no half-made pages.
+    const auto rows = in.db.select(QStringLiteral("SELECT Nome, Fone1, Fone2, Celular, Email FROM Agenda "
+                                                  "ORDER BY Nome"));
+    startDocument(x, in);
+    writePageHeader(x, in, header);
+    for (const QSqlRecord& row : rows) {
+        for (int i = 0; i < header.headings.size(); ++i)
+            x.Col(i, QStringLiteral("Tam:%1 TFont:8 Bold:False TabHor:True TabVer:False Align:Esq CorTab:0")
+                         .arg(header.headings[i].tam));
+        for (int i = 0; i < header.headings.size(); ++i)
+            x.Add(row.value(i).toString().trimmed());
+        endDataLine(x, in, header);
+    }
+    return x.FINALIZA();
+}
+
+} // namespace reports
