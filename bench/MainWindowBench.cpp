@@ -53,7 +53,7 @@ void OpenMainWindow100kProducts(benchmark::State& state) {
         shell::ScriptedNavigator navigator;
         shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
         ctx.database =
-            store::Database::open(store::ConnectionSpec::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
+            store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
                                   store::Database::OpenMode::CreateIfMissing);
         shell::DatabaseUpgrade::initialise(ctx.db(), {});
         ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());

@@ -66,7 +66,7 @@ void UpgradeLargeShop(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         auto db =
-            store::Database::open(store::ConnectionSpec::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
+            store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
                                   store::Database::OpenMode::CreateIfMissing);
         store::Schema::createInitial(*db);
 

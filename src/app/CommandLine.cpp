@@ -80,21 +80,21 @@ int config(shell::AppContext& ctx, const QStringList& args) {
     return usageError(QStringLiteral("Uso: tolv config ler CHAVE | tolv config gravar CHAVE VALOR"));
 }
 
-std::optional<store::ConnectionSpec> configuredDatabase(shell::AppContext& ctx, const QString& banco);
+std::optional<store::ConnectionInfo> configuredDatabase(shell::AppContext& ctx, const QString& banco);
 
 int testConnection(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
     const bool server = args.contains(QStringLiteral("--mysql"));
     if (args.size() > (server ? 2 : 1))
         return usageError(QStringLiteral("Uso: tolv testar-conexao [--mysql]"));
-    store::ConnectionSpec dbSpec;
+    store::ConnectionInfo dbInfo;
     if (server) {
-        dbSpec = shell::ConnectionTest::serverFromSettings(ctx.settings);
+        dbInfo = shell::ConnectionTest::serverFromSettings(ctx.settings);
     } else {
         const auto configured = configuredDatabase(ctx, banco);
         if (!configured) return 1;
-        dbSpec = *configured;
+        dbInfo = *configured;
     }
-    const auto result = shell::ConnectionTest::run(dbSpec, server);
+    const auto result = shell::ConnectionTest::run(dbInfo, server);
     ctx.prompter.message(result.text,
                          result.ok ? shell::Prompter::Icon::Information : shell::Prompter::Icon::Critical);
     return result.ok ? 0 : 1;
@@ -102,20 +102,20 @@ int testConnection(shell::AppContext& ctx, const QStringList& args, const QStrin
 
 // The database of this run: --banco, else the locator's; the server password comes
 // from the settings store.
-std::optional<store::ConnectionSpec> configuredDatabase(shell::AppContext& ctx, const QString& banco) {
+std::optional<store::ConnectionInfo> configuredDatabase(shell::AppContext& ctx, const QString& banco) {
     QString path = banco;
     if (path.isEmpty()) {
         ctx.locator = shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read();
         path = ctx.locator.path;
     }
-    auto dbSpec = store::ConnectionSpec::parse(path);
-    if (!dbSpec) {
+    auto dbInfo = store::ConnectionInfo::parse(path);
+    if (!dbInfo) {
         ctx.prompter.critical(QStringLiteral("Endereço de servidor inválido: ") + path);
         return std::nullopt;
     }
-    if (dbSpec->isMariaDb() && dbSpec->password.isEmpty())
-        dbSpec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    return dbSpec;
+    if (dbInfo->isMariaDb() && dbInfo->password.isEmpty())
+        dbInfo->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    return dbInfo;
 }
 
 // Progress texts on the terminal, each once.
@@ -129,14 +129,14 @@ shell::DatabaseUpgrade::Progress printProgress() {
 
 int createDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
     if (args.size() != 1) return usageError(QStringLiteral("Uso: tolv criar-bd"));
-    const auto dbSpec = configuredDatabase(ctx, banco);
-    if (!dbSpec) return 1;
-    const QString where = dbSpec->toText();
+    const auto dbInfo = configuredDatabase(ctx, banco);
+    if (!dbInfo) return 1;
+    const QString where = dbInfo->toText();
     std::unique_ptr<store::Database> db;
     try {
-        if (dbSpec->isMariaDb()) {
+        if (dbInfo->isMariaDb()) {
             try {
-                db = store::Database::open(*dbSpec);
+                db = store::Database::open(*dbInfo);
             } catch (const store::DbError&) {
                 // No such database yet: it is created below.
             }
@@ -144,13 +144,13 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
                 ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
                 return 1;
             }
-            if (!db) db = store::Database::open(*dbSpec, store::Database::OpenMode::CreateIfMissing);
+            if (!db) db = store::Database::open(*dbInfo, store::Database::OpenMode::CreateIfMissing);
         } else {
-            if (QFileInfo::exists(dbSpec->path)) {
+            if (QFileInfo::exists(dbInfo->path)) {
                 ctx.prompter.critical(QStringLiteral("O banco de dados já existe: ") + where);
                 return 1;
             }
-            db = store::Database::open(*dbSpec, store::Database::OpenMode::CreateIfMissing);
+            db = store::Database::open(*dbInfo, store::Database::OpenMode::CreateIfMissing);
         }
         store::UpgradeInputs inputs;
         inputs.workstationFolder = ctx.workstation.folder();
@@ -159,7 +159,7 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
             shell::DatabaseUpgrade::initialise(*db, inputs);
         } catch (const store::DbError&) {
             db.reset();
-            if (!dbSpec->isMariaDb()) store::Database::removeFile(dbSpec->path);
+            if (!dbInfo->isMariaDb()) store::Database::removeFile(dbInfo->path);
             throw;
         }
     } catch (const store::DbError& e) {

@@ -3,7 +3,7 @@
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/Prompter.h"
-#include "store/ConnectionSpec.h"
+#include "store/ConnectionInfo.h"
 
 namespace shell {
 
@@ -23,16 +23,16 @@ void Config::load() {
 }
 
 void Config::btnTestar() {
-    auto dbSpec = store::ConnectionSpec::parse(txtCaminho.trimmed());
-    if (!dbSpec) {
+    auto dbInfo = store::ConnectionInfo::parse(txtCaminho.trimmed());
+    if (!dbInfo) {
         ctx_.prompter.critical(QStringLiteral("Não foi possível fazer a conexão!\n") + invalidServer +
                                txtCaminho.trimmed());
         return;
     }
     // A server typed without its password uses the one kept for the MariaDB parameters.
-    if (dbSpec->isMariaDb() && dbSpec->password.isEmpty())
-        dbSpec->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    const ConnectionTest::Result tested = ConnectionTest::run(*dbSpec, false);
+    if (dbInfo->isMariaDb() && dbInfo->password.isEmpty())
+        dbInfo->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    const ConnectionTest::Result tested = ConnectionTest::run(*dbInfo, false);
     if (tested.ok)
         ctx_.prompter.info(tested.text);
     else
@@ -46,21 +46,21 @@ bool Config::btnGravar() {
         focus = QStringLiteral("TxtCaminho");
         return false;
     }
-    const auto dbSpec = store::ConnectionSpec::parse(path);
-    if (!dbSpec) {
+    const auto dbInfo = store::ConnectionInfo::parse(path);
+    if (!dbInfo) {
         ctx_.prompter.warning(invalidServer + path);
         focus = QStringLiteral("TxtCaminho");
         return false;
     }
-    if (dbSpec->isMariaDb()) {
+    if (dbInfo->isMariaDb()) {
         // The locator is no place for a password: one typed into the address moves to the
         // settings store, where the connection looks for it.
-        if (!dbSpec->password.isEmpty() &&
-            !ctx_.settings.SaveSetting(QStringLiteral("SenhaMySQL"), dbSpec->password)) {
+        if (!dbInfo->password.isEmpty() &&
+            !ctx_.settings.SaveSetting(QStringLiteral("SenhaMySQL"), dbInfo->password)) {
             ctx_.prompter.critical(ctx_.settings.errorString());
             return false;
         }
-        path = dbSpec->toText();
+        path = dbInfo->toText();
     }
     QString error;
     if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(path, &error)) {

@@ -42,7 +42,7 @@ bool ConfigHost::btnGravar() {
 }
 
 void ConfigHost::btnTestar() {
-    const ConnectionTest::Result tested = ConnectionTest::run(serverSpec(), true);
+    const ConnectionTest::Result tested = ConnectionTest::run(serverInfo(), true);
     if (tested.ok)
         ctx_.prompter.info(tested.text);
     else
@@ -51,16 +51,16 @@ void ConfigHost::btnTestar() {
 
 bool ConfigHost::btnUsar() {
     if (!save()) return false;
-    const store::ConnectionSpec dbSpec = serverSpec();
+    const store::ConnectionInfo dbInfo = serverInfo();
     // Only a server that answers and holds the shop's tables may become the working database:
     // the program could not start on anything else.
-    const ConnectionTest::Result tested = ConnectionTest::run(dbSpec, true);
+    const ConnectionTest::Result tested = ConnectionTest::run(dbInfo, true);
     if (!tested.ok) {
         ctx_.prompter.critical(tested.text);
         return false;
     }
     QString error;
-    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(dbSpec.toText(), &error)) {
+    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(dbInfo.toText(), &error)) {
         ctx_.prompter.critical(error);
         return false;
     }
@@ -70,8 +70,8 @@ bool ConfigHost::btnUsar() {
     return true;
 }
 
-store::ConnectionSpec ConfigHost::serverSpec() const {
-    return ConnectionTest::serverSpec(txtHost, txtDatabase, txtUsuario, txtSenha);
+store::ConnectionInfo ConfigHost::serverInfo() const {
+    return ConnectionTest::serverInfo(txtHost, txtDatabase, txtUsuario, txtSenha);
 }
 
 } // namespace shell

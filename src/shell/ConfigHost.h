@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ConnectionSpec.h"
+#include "store/ConnectionInfo.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ public:
     bool btnUsar();
 
     // The server the typed fields describe.
-    store::ConnectionSpec serverSpec() const;
+    store::ConnectionInfo serverInfo() const;
 
 private:
     bool save();

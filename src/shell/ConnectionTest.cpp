@@ -5,9 +5,9 @@
 
 namespace shell {
 
-ConnectionTest::Result ConnectionTest::run(const store::ConnectionSpec& dbSpec, bool readCompany) {
+ConnectionTest::Result ConnectionTest::run(const store::ConnectionInfo& dbInfo, bool readCompany) {
     try {
-        auto db = store::Database::open(dbSpec);
+        auto db = store::Database::open(dbInfo);
         if (readCompany) db->select(QStringLiteral("SELECT * FROM Empresa"));
         return {true, QStringLiteral("Conexão efetuada com sucesso!")};
     } catch (const store::DbError& e) {
@@ -18,7 +18,7 @@ ConnectionTest::Result ConnectionTest::run(const store::ConnectionSpec& dbSpec, 
     }
 }
 
-store::ConnectionSpec ConnectionTest::serverSpec(const QString& host, const QString& database,
+store::ConnectionInfo ConnectionTest::serverInfo(const QString& host, const QString& database,
                                                  const QString& user, const QString& password) {
     const auto orDefault = [](const QString& value, const QString& fallback) {
         const QString trimmed = value.trimmed();
@@ -29,7 +29,7 @@ store::ConnectionSpec ConnectionTest::serverSpec(const QString& host, const QStr
     QString server = orDefault(host, QStringLiteral("localhost"));
     // A server on this computer may be reached through its socket file.
     if (server.startsWith(QLatin1Char('/')))
-        return store::ConnectionSpec::mariaDb(QStringLiteral("localhost"), name, login, password, 0, server);
+        return store::ConnectionInfo::mariaDb(QStringLiteral("localhost"), name, login, password, 0, server);
     // The host may carry a port ("servidor:3307").
     int port = 0;
     if (const qsizetype colon = server.lastIndexOf(QLatin1Char(':')); colon > 0) {
@@ -40,11 +40,11 @@ store::ConnectionSpec ConnectionTest::serverSpec(const QString& host, const QStr
             server.truncate(colon);
         }
     }
-    return store::ConnectionSpec::mariaDb(server, name, login, password, port);
+    return store::ConnectionInfo::mariaDb(server, name, login, password, port);
 }
 
-store::ConnectionSpec ConnectionTest::serverFromSettings(SettingsStore& settings) {
-    return serverSpec(settings.GetSetting(QStringLiteral("HostMySQL")),
+store::ConnectionInfo ConnectionTest::serverFromSettings(SettingsStore& settings) {
+    return serverInfo(settings.GetSetting(QStringLiteral("HostMySQL")),
                       settings.GetSetting(QStringLiteral("DatabaseMySQL")),
                       settings.GetSetting(QStringLiteral("UsuarioMySQL")),
                       settings.GetSetting(QStringLiteral("SenhaMySQL")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ConnectionSpec.h"
+#include "store/ConnectionInfo.h"
 
 #include <QString>
 
@@ -19,15 +19,15 @@ public:
 
     // Opens a separate connection (creating nothing); with readCompany the Empresa table
     // must also be readable, as it is for a server the shop is going to use.
-    static Result run(const store::ConnectionSpec& dbSpec, bool readCompany);
+    static Result run(const store::ConnectionInfo& dbInfo, bool readCompany);
 
     // A server from the texts of the MariaDB parameters: the host (localhost when empty,
     // "host:port" for another port, or the path of a local server's socket), the database
     // ("Estoque" when empty), the user ("root" when empty) and the password.
-    static store::ConnectionSpec serverSpec(const QString& host, const QString& database, const QString& user,
+    static store::ConnectionInfo serverInfo(const QString& host, const QString& database, const QString& user,
                                             const QString& password);
     // The same from this workstation's settings: HostMySQL, DatabaseMySQL, UsuarioMySQL, SenhaMySQL.
-    static store::ConnectionSpec serverFromSettings(SettingsStore& settings);
+    static store::ConnectionInfo serverFromSettings(SettingsStore& settings);
 };
 
 } // namespace shell

@@ -30,9 +30,9 @@ QString DailyCopy::filePath(const QDate& day) const {
 bool DailyCopy::run(const QDate& day) {
     if (!ctx_.database) return false;
     store::Database& db = ctx_.db();
-    if (db.dbSpec().isMariaDb())
+    if (db.dbInfo().isMariaDb())
         return fail(QStringLiteral("o banco de dados está no servidor %1; a cópia é feita no servidor")
-                        .arg(db.dbSpec().toText()));
+                        .arg(db.dbInfo().toText()));
 
     const QString target = filePath(day);
     const QString folder = QFileInfo(target).path();

@@ -336,7 +336,7 @@ void Estoque::MenuRepBD() {
         "terminal de rede, caso contrário poderão ocorrer problemas no banco de dados!"));
     store::Database& db = ctx_.db();
     try {
-        if (db.dbSpec().isMariaDb()) {
+        if (db.dbInfo().isMariaDb()) {
             QStringList problems;
             for (const QString& table : db.tables())
                 for (const QSqlRecord& row : db.select(QStringLiteral("OPTIMIZE TABLE ") + db.quote(table)))

@@ -31,7 +31,7 @@ bool MudaSenha::btnOK() {
     }
     // The locator keeps the database path; its password field is written blank, which
     // also wipes the copy an old installation kept there.
-    const QString path = ctx_.locator.path.isEmpty() ? ctx_.db().dbSpec().toText() : ctx_.locator.path;
+    const QString path = ctx_.locator.path.isEmpty() ? ctx_.db().dbInfo().toText() : ctx_.locator.path;
     QString error;
     if (Locator(ctx_.workstation.folder(), AdminPassword::defaultPassword()).write(path, &error)) {
         ctx_.locator.legacyPassword.clear();

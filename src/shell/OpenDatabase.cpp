@@ -19,17 +19,17 @@ bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
         return false;
     };
 
-    auto dbSpec = store::ConnectionSpec::parse(path);
-    if (!dbSpec) return report(QStringLiteral("Endereço de servidor inválido: ") + path);
-    if (dbSpec->isMariaDb() && dbSpec->password.isEmpty())
-        dbSpec->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    const bool isDefault = !dbSpec->isMariaDb() && dbSpec->path == ctx.workstation.defaultDatabasePath();
+    auto dbInfo = store::ConnectionInfo::parse(path);
+    if (!dbInfo) return report(QStringLiteral("Endereço de servidor inválido: ") + path);
+    if (dbInfo->isMariaDb() && dbInfo->password.isEmpty())
+        dbInfo->password = ctx.settings.GetSetting(QStringLiteral("SenhaMySQL"));
+    const bool isDefault = !dbInfo->isMariaDb() && dbInfo->path == ctx.workstation.defaultDatabasePath();
     const auto mode = options.createDefault && isDefault ? store::Database::OpenMode::CreateIfMissing
                                                          : store::Database::OpenMode::ExistingOnly;
     try {
         const bool isNew =
-            mode == store::Database::OpenMode::CreateIfMissing && !QFileInfo::exists(dbSpec->path);
-        auto db = store::Database::open(*dbSpec, mode);
+            mode == store::Database::OpenMode::CreateIfMissing && !QFileInfo::exists(dbInfo->path);
+        auto db = store::Database::open(*dbInfo, mode);
         if (isNew) {
             // The workstation's own new database starts at the current schema level; a
             // creation that fails leaves no half-made file behind.
@@ -39,7 +39,7 @@ bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
                 DatabaseUpgrade::initialise(*db, inputs);
             } catch (const store::DbError&) {
                 db.reset();
-                store::Database::removeFile(dbSpec->path);
+                store::Database::removeFile(dbInfo->path);
                 throw;
             }
         }

@@ -10,8 +10,8 @@ namespace shell {
 void Sobre::load() {
     lblVersao = QStringLiteral("Versão ") + Estoque::version;
     lblEmpresa = ctx_.company ? ctx_.company->text(QStringLiteral("Nome")).trimmed() : QString();
-    lblBanco = ctx_.database ? ctx_.db().dbSpec().toText() : ctx_.locator.path;
-    if (!ctx_.database || !ctx_.db().dbSpec().isMariaDb()) lblBanco = QDir::toNativeSeparators(lblBanco);
+    lblBanco = ctx_.database ? ctx_.db().dbInfo().toText() : ctx_.locator.path;
+    if (!ctx_.database || !ctx_.db().dbInfo().isMariaDb()) lblBanco = QDir::toNativeSeparators(lblBanco);
     lblPasta = QDir::toNativeSeparators(ctx_.workstation.folder());
 }
 

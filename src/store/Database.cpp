@@ -38,8 +38,8 @@ bool isInsert(const QString& sql) {
 
 } // namespace
 
-Database::Database(const ConnectionSpec& dbSpec, QSqlDatabase connection)
-    : spec_(dbSpec), dialect_(dbSpec.backend), name_(connection.connectionName()), connection_(connection) {}
+Database::Database(const ConnectionInfo& dbInfo, QSqlDatabase connection)
+    : info_(dbInfo), dialect_(dbInfo.backend), name_(connection.connectionName()), connection_(connection) {}
 
 Database::~Database() {
     if (depth_ > 0) {
@@ -53,26 +53,26 @@ Database::~Database() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-std::unique_ptr<Database> Database::open(const ConnectionSpec& dbSpec, OpenMode mode) {
+std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode mode) {
     const QString name = QStringLiteral("tolv_%1").arg(++connectionCounter);
 
-    if (dbSpec.backend == Backend::Sqlite) {
-        if (dbSpec.path.trimmed().isEmpty())
+    if (dbInfo.backend == Backend::Sqlite) {
+        if (dbInfo.path.trimmed().isEmpty())
             throw DbError(QStringLiteral("O caminho do banco de dados não foi informado."));
-        const QFileInfo info(dbSpec.path);
+        const QFileInfo info(dbInfo.path);
         if (info.isDir())
             throw DbError(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") +
-                          dbSpec.path);
+                          dbInfo.path);
         if (!info.exists() && mode == OpenMode::ExistingOnly)
-            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + dbSpec.path);
+            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + dbInfo.path);
 
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(dbSpec.path);
+        connection.setDatabaseName(dbInfo.path);
         connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!connection.open()) {
             const QSqlError error = connection.lastError();
             discard(connection, name);
-            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + dbSpec.path, error);
+            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + dbInfo.path, error);
         }
         // SQLite opens anything lazily; reading the catalogue is what tells a database from
         // another file, and it writes nothing.
@@ -82,10 +82,10 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& dbSpec, OpenMode 
                 const QSqlError error = probe.lastError();
                 probe = QSqlQuery();
                 discard(connection, name);
-                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + dbSpec.path, error);
+                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + dbInfo.path, error);
             }
         }
-        std::unique_ptr<Database> db(new Database(dbSpec, connection));
+        std::unique_ptr<Database> db(new Database(dbInfo, connection));
         // WAL lets readers go on while a sale is written; FULL makes a committed sale
         // survive a power cut; the busy timeout lets workstations queue for the write lock.
         db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
@@ -95,25 +95,25 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& dbSpec, OpenMode 
         return db;
     }
 
-    if (!dbSpec.database.isEmpty() && !Dialect::isIdentifier(dbSpec.database))
-        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbSpec.database);
-    if (mode == OpenMode::CreateIfMissing && !dbSpec.database.isEmpty()) createServerDatabase(dbSpec);
+    if (!dbInfo.database.isEmpty() && !Dialect::isIdentifier(dbInfo.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbInfo.database);
+    if (mode == OpenMode::CreateIfMissing && !dbInfo.database.isEmpty()) createServerDatabase(dbInfo);
 
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    connection.setHostName(dbSpec.host.isEmpty() ? QStringLiteral("localhost") : dbSpec.host);
-    if (dbSpec.port > 0) connection.setPort(dbSpec.port);
-    connection.setUserName(dbSpec.user);
-    connection.setPassword(dbSpec.password);
-    connection.setDatabaseName(dbSpec.database);
+    connection.setHostName(dbInfo.host.isEmpty() ? QStringLiteral("localhost") : dbInfo.host);
+    if (dbInfo.port > 0) connection.setPort(dbInfo.port);
+    connection.setUserName(dbInfo.user);
+    connection.setPassword(dbInfo.password);
+    connection.setDatabaseName(dbInfo.database);
     QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10");
-    if (!dbSpec.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + dbSpec.socket;
+    if (!dbInfo.socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + dbInfo.socket;
     connection.setConnectOptions(options);
     if (!connection.open()) {
         const QSqlError error = connection.lastError();
         discard(connection, name);
-        fail(QStringLiteral("Não foi possível conectar ao servidor ") + dbSpec.toText(), error);
+        fail(QStringLiteral("Não foi possível conectar ao servidor ") + dbInfo.toText(), error);
     }
-    std::unique_ptr<Database> db(new Database(dbSpec, connection));
+    std::unique_ptr<Database> db(new Database(dbInfo, connection));
     // Strict mode, and the ANSI quoting and || concatenation SQLite also speaks, so the
     // program's statements read the same on both engines.
     db->runPlain(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"));
@@ -122,21 +122,21 @@ std::unique_ptr<Database> Database::open(const ConnectionSpec& dbSpec, OpenMode 
     return db;
 }
 
-void Database::createServerDatabase(const ConnectionSpec& dbSpec) {
-    if (!Dialect::isIdentifier(dbSpec.database))
-        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbSpec.database);
-    ConnectionSpec server = dbSpec;
+void Database::createServerDatabase(const ConnectionInfo& dbInfo) {
+    if (!Dialect::isIdentifier(dbInfo.database))
+        throw DbError(QStringLiteral("Nome de banco de dados inválido: ") + dbInfo.database);
+    ConnectionInfo server = dbInfo;
     server.database.clear();
     auto db = open(server);
-    db->exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + db->quote(dbSpec.database) +
+    db->exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + db->quote(dbInfo.database) +
              QStringLiteral(" CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"));
 }
 
-void Database::dropServerDatabase(const ConnectionSpec& dbSpec) {
-    ConnectionSpec server = dbSpec;
+void Database::dropServerDatabase(const ConnectionInfo& dbInfo) {
+    ConnectionInfo server = dbInfo;
     server.database.clear();
     auto db = open(server);
-    db->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + db->quote(dbSpec.database));
+    db->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + db->quote(dbInfo.database));
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ConnectionSpec.h"
+#include "store/ConnectionInfo.h"
 #include "store/DbError.h"
 #include "store/Dialect.h"
 
@@ -39,12 +39,12 @@ public:
 
     // Opens (and for SQLite checks that the file really is a database) or throws DbError.
     // ExistingOnly never creates a file or a server database.
-    static std::unique_ptr<Database> open(const ConnectionSpec& dbSpec,
+    static std::unique_ptr<Database> open(const ConnectionInfo& dbInfo,
                                           OpenMode mode = OpenMode::ExistingOnly);
     // Creates an empty MariaDB database (utf8mb4, binary collation like SQLite's).
-    static void createServerDatabase(const ConnectionSpec& dbSpec);
+    static void createServerDatabase(const ConnectionInfo& dbInfo);
     // Drops a MariaDB database; used by tests and by nothing a user can reach.
-    static void dropServerDatabase(const ConnectionSpec& dbSpec);
+    static void dropServerDatabase(const ConnectionInfo& dbInfo);
 
     // Removes an SQLite database file with its journal files (a creation that failed).
     static void removeFile(const QString& path);
@@ -53,9 +53,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    Backend backend() const { return spec_.backend; }
+    Backend backend() const { return info_.backend; }
     const Dialect& dialect() const { return dialect_; }
-    const ConnectionSpec& dbSpec() const { return spec_; }
+    const ConnectionInfo& dbInfo() const { return info_; }
     QString quote(const QString& identifier) const { return dialect_.quote(identifier); }
 
     // INSERT, UPDATE, DELETE or DDL; returns the number of rows affected.
@@ -84,7 +84,7 @@ public:
 
 private:
     friend class Transaction;
-    Database(const ConnectionSpec& dbSpec, QSqlDatabase connection);
+    Database(const ConnectionInfo& dbInfo, QSqlDatabase connection);
 
     QSqlQuery run(const QString& sql, const QVariantList& params);
     void runPlain(const QString& sql);
@@ -93,7 +93,7 @@ private:
     void commit();
     void rollback();
 
-    ConnectionSpec spec_;
+    ConnectionInfo info_;
     Dialect dialect_;
     QString name_;
     QSqlDatabase connection_;

@@ -102,7 +102,7 @@ TEST_F(CommandLineTest, CreatesAndUpgradesDatabases) {
     EXPECT_TRUE(created.out.contains(QStringLiteral("Atualizando banco de dados: 1\n")));
     const QString path = home.filePath(QStringLiteral("Estoque.db"));
     {
-        auto db = store::Database::open(store::ConnectionSpec::sqlite(path));
+        auto db = store::Database::open(store::ConnectionInfo::sqlite(path));
         EXPECT_EQ(db->scalar(QStringLiteral("SELECT AtuBD FROM Empresa")).toInt(), 109);
         EXPECT_EQ(db->scalar(QStringLiteral("SELECT Moeda FROM Empresa")).toString(), QStringLiteral("R$"));
     }
@@ -113,7 +113,7 @@ TEST_F(CommandLineTest, CreatesAndUpgradesDatabases) {
     // An old database is upgraded only when the question is answered; --sim answers it.
     const QString old = home.filePath(QStringLiteral("antigo.db"));
     {
-        auto db = store::Database::open(store::ConnectionSpec::sqlite(old),
+        auto db = store::Database::open(store::ConnectionInfo::sqlite(old),
                                         store::Database::OpenMode::CreateIfMissing);
         store::Schema::createInitial(*db);
     }
@@ -125,6 +125,6 @@ TEST_F(CommandLineTest, CreatesAndUpgradesDatabases) {
         tolv({QStringLiteral("--banco"), old, QStringLiteral("atualizar-bd"), QStringLiteral("--sim")});
     EXPECT_EQ(upgraded.code, 0) << upgraded.err.toStdString();
     EXPECT_TRUE(upgraded.out.contains(QStringLiteral("Banco de dados atualizado (nível 109).")));
-    auto db = store::Database::open(store::ConnectionSpec::sqlite(old));
+    auto db = store::Database::open(store::ConnectionInfo::sqlite(old));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT AtuBD FROM Empresa")).toInt(), 109);
 }

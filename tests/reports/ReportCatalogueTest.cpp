@@ -130,7 +130,7 @@ TEST_F(ReportCatalogueTest, CommandLineBuildsAgendaPdf) {
     addContacts(2);
     db.reset();
     QTemporaryDir home;
-    const QString banco = t.dbSpec().toText();
+    const QString banco = t.dbInfo().toText();
     const QString pdf = home.filePath(QStringLiteral("agenda.pdf"));
 
     const auto list =

@@ -76,18 +76,18 @@ TEST_F(ConfigHostTest, TypedFieldsDescribeTheServer) {
     s.txtDatabase = QStringLiteral("Loja");
     s.txtUsuario = QStringLiteral("caixa");
     s.txtSenha = QStringLiteral("x");
-    store::ConnectionSpec dbSpec = s.serverSpec();
-    EXPECT_TRUE(dbSpec.isMariaDb());
-    EXPECT_EQ(dbSpec.host, QStringLiteral("servidor.loja"));
-    EXPECT_EQ(dbSpec.port, 3307);
-    EXPECT_EQ(dbSpec.password, QStringLiteral("x"));
-    EXPECT_EQ(dbSpec.toText(), QStringLiteral("mysql://caixa@servidor.loja:3307/Loja"));
+    store::ConnectionInfo dbInfo = s.serverInfo();
+    EXPECT_TRUE(dbInfo.isMariaDb());
+    EXPECT_EQ(dbInfo.host, QStringLiteral("servidor.loja"));
+    EXPECT_EQ(dbInfo.port, 3307);
+    EXPECT_EQ(dbInfo.password, QStringLiteral("x"));
+    EXPECT_EQ(dbInfo.toText(), QStringLiteral("mysql://caixa@servidor.loja:3307/Loja"));
 
     s.txtHost = QStringLiteral("/run/mysqld/mysqld.sock");
     s.txtDatabase.clear();
     s.txtUsuario.clear();
-    dbSpec = s.serverSpec();
-    EXPECT_EQ(dbSpec.toText(),
+    dbInfo = s.serverInfo();
+    EXPECT_EQ(dbInfo.toText(),
               QStringLiteral("mysql://root@localhost/Estoque?socket=/run/mysqld/mysqld.sock"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     if (!testing_support::TestDatabase::serverConfigured()) GTEST_SKIP() << "needs TOLV_TEST_MYSQL";
     testing_support::TestDatabase t;
     shell::DatabaseUpgrade::initialise(t.db(), {});
-    const store::ConnectionSpec& server = t.dbSpec();
+    const store::ConnectionInfo& server = t.dbInfo();
 
     ConfigHost s(ctx);
     s.load();
@@ -128,7 +128,7 @@ TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Configuração gravada com sucesso!")});
     EXPECT_EQ(s.result, QStringLiteral("OK"));
     const QByteArray bytes = locatorBytes();
-    EXPECT_EQ(bytes, s.serverSpec().toText().toUtf8().leftJustified(100, ' ') + QByteArray(10, ' '));
+    EXPECT_EQ(bytes, s.serverInfo().toText().toUtf8().leftJustified(100, ' ') + QByteArray(10, ' '));
     EXPECT_TRUE(bytes.startsWith("mysql://"));
     EXPECT_EQ(setting("SenhaMySQL"), server.password);
 }

@@ -99,8 +99,8 @@ TEST_F(ConfigTest, AServerPasswordNeverReachesTheLocator) {
 TEST_F(ConfigTest, TestingReportsSuccessOrTheReason) {
     testing_support::TestDatabase t;
     Config s(ctx);
-    s.txtCaminho = t.dbSpec().toText(); // a file, or the test server without its password
-    if (t.isMariaDb()) ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), t.dbSpec().password);
+    s.txtCaminho = t.dbInfo().toText(); // a file, or the test server without its password
+    if (t.isMariaDb()) ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), t.dbInfo().password);
     s.btnTestar();
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("Conexão efetuada com sucesso!"));

@@ -21,7 +21,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     static int users(const QString& path) {
-        auto copy = store::Database::open(store::ConnectionSpec::sqlite(path));
+        auto copy = store::Database::open(store::ConnectionInfo::sqlite(path));
         return copy->scalar(QStringLiteral("SELECT COUNT(*) FROM Vendedores")).toInt();
     }
 

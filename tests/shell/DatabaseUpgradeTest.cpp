@@ -105,7 +105,7 @@ TEST_F(DatabaseUpgradeTest, LegacyPasswordsBecomeHashes) {
     store::Schema::createInitial(db());
     db().exec(QStringLiteral("INSERT INTO Vendedores (Codigo, Nome, Senha) VALUES ('0001', 'ANA', 'abc')"));
     // An old locator with the administrator password in its scrambled field.
-    const QString path = t.dbSpec().toText();
+    const QString path = t.dbInfo().toText();
     ctx.locator.path = path;
     ctx.locator.legacyPassword = QStringLiteral("Segredo");
     {

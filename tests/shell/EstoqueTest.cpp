@@ -420,7 +420,7 @@ TEST_F(EstoqueTest, CompactAndRepair) {
     }
     ctx.db().exec(QStringLiteral("DELETE FROM Produtos"));
     addProduct(QStringLiteral("1"), QStringLiteral("001"));
-    const QString file = ctx.db().dbSpec().path;
+    const QString file = ctx.db().dbInfo().path;
     if (!database.isMariaDb()) ctx.db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const qint64 before = QFileInfo(file).size();
 

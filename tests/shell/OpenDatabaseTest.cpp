@@ -79,12 +79,12 @@ TEST_F(OpenDatabaseTest, OpensTheChosenDatabaseAndItsCompany) {
     t.db().execJet(QStringLiteral("CREATE TABLE Empresa (Nome VARCHAR(70), AtuBD INTEGER)"));
     t.db().exec(QStringLiteral("INSERT INTO Empresa (Nome, AtuBD) VALUES ('LOJA', 109)"));
     // A server's password comes from the settings store, never from the locator.
-    store::ConnectionSpec dbSpec = t.dbSpec();
-    if (dbSpec.isMariaDb()) {
-        ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), dbSpec.password);
-        dbSpec.password.clear();
+    store::ConnectionInfo dbInfo = t.dbInfo();
+    if (dbInfo.isMariaDb()) {
+        ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), dbInfo.password);
+        dbInfo.password.clear();
     }
-    ASSERT_TRUE(OpenDatabase(ctx, {dbSpec.toText(), false})) << prompter.lastText().toStdString();
+    ASSERT_TRUE(OpenDatabase(ctx, {dbInfo.toText(), false})) << prompter.lastText().toStdString();
     ASSERT_TRUE(ctx.company && ctx.company->exists());
     EXPECT_EQ(ctx.company->text(QStringLiteral("Nome")), QStringLiteral("LOJA"));
     EXPECT_EQ(ctx.company->integer(QStringLiteral("AtuBD")), 109);

@@ -18,7 +18,7 @@ protected:
     Outcome tolv(const QStringList& arguments) { return testing_support::runTolv(home.path(), arguments); }
     std::unique_ptr<store::Database> open() {
         return store::Database::open(
-            store::ConnectionSpec::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
+            store::ConnectionInfo::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
     }
 
     QTemporaryDir home;

@@ -165,7 +165,7 @@ TEST(Database, OpeningSomethingThatIsNotADatabaseFailsAndWritesNothing) {
     }
     for (const QString& path : {missing, text, dir.path(), QString()}) {
         try {
-            Database::open(store::ConnectionSpec::sqlite(path));
+            Database::open(store::ConnectionInfo::sqlite(path));
             ADD_FAILURE() << "opened " << path.toStdString();
         } catch (const DbError& e) {
             EXPECT_FALSE(e.text().isEmpty());
@@ -179,7 +179,7 @@ TEST(Database, OpeningSomethingThatIsNotADatabaseFailsAndWritesNothing) {
 
     // A server that is not there gives the driver's reason.
     try {
-        Database::open(store::ConnectionSpec::mariaDb(QStringLiteral("localhost"), QStringLiteral("Estoque"),
+        Database::open(store::ConnectionInfo::mariaDb(QStringLiteral("localhost"), QStringLiteral("Estoque"),
                                                       QStringLiteral("root"), {}, 0,
                                                       dir.filePath(QStringLiteral("nenhum.sock"))));
         ADD_FAILURE() << "connected to a server that does not exist";
@@ -188,14 +188,14 @@ TEST(Database, OpeningSomethingThatIsNotADatabaseFailsAndWritesNothing) {
     }
 }
 
-TEST(ConnectionSpec, ReadsFilePathsAndServerAddresses) {
-    const auto file = store::ConnectionSpec::parse(QStringLiteral("/home/loja/Estoque.db"));
+TEST(ConnectionInfo, ReadsFilePathsAndServerAddresses) {
+    const auto file = store::ConnectionInfo::parse(QStringLiteral("/home/loja/Estoque.db"));
     ASSERT_TRUE(file);
     EXPECT_FALSE(file->isMariaDb());
     EXPECT_EQ(file->path, QStringLiteral("/home/loja/Estoque.db"));
 
     const auto server =
-        store::ConnectionSpec::parse(QStringLiteral("mysql://caixa@192.168.0.10:3307/Estoque"));
+        store::ConnectionInfo::parse(QStringLiteral("mysql://caixa@192.168.0.10:3307/Estoque"));
     ASSERT_TRUE(server);
     EXPECT_TRUE(server->isMariaDb());
     EXPECT_EQ(server->host, QStringLiteral("192.168.0.10"));
@@ -205,8 +205,8 @@ TEST(ConnectionSpec, ReadsFilePathsAndServerAddresses) {
     EXPECT_EQ(server->toText(), QStringLiteral("mysql://caixa@192.168.0.10:3307/Estoque"));
 
     const auto local =
-        store::ConnectionSpec::parse(QStringLiteral("mysql://root@localhost/Loja?socket=/run/m.sock"));
+        store::ConnectionInfo::parse(QStringLiteral("mysql://root@localhost/Loja?socket=/run/m.sock"));
     ASSERT_TRUE(local);
     EXPECT_EQ(local->socket, QStringLiteral("/run/m.sock"));
-    EXPECT_FALSE(store::ConnectionSpec::parse(QStringLiteral("mysql://")));
+    EXPECT_FALSE(store::ConnectionInfo::parse(QStringLiteral("mysql://")));
 }

@@ -12,32 +12,32 @@ bool TestDatabase::serverConfigured() {
 
 TestDatabase::TestDatabase() {
     if (serverConfigured()) {
-        const auto parsed = store::ConnectionSpec::parse(qEnvironmentVariable("TOLV_TEST_MYSQL"));
+        const auto parsed = store::ConnectionInfo::parse(qEnvironmentVariable("TOLV_TEST_MYSQL"));
         if (!parsed || !parsed->isMariaDb())
             throw std::runtime_error("TOLV_TEST_MYSQL must look like mysql://user@host/?socket=/path");
-        spec_ = *parsed;
-        spec_.database = QStringLiteral("tolv_t%1_%2")
+        info_ = *parsed;
+        info_.database = QStringLiteral("tolv_t%1_%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QRandomGenerator::global()->generate() % 100000000);
-        db_ = store::Database::open(spec_, store::Database::OpenMode::CreateIfMissing);
+        db_ = store::Database::open(info_, store::Database::OpenMode::CreateIfMissing);
     } else {
-        spec_ = store::ConnectionSpec::sqlite(dir_.filePath(QStringLiteral("Estoque.db")));
-        db_ = store::Database::open(spec_, store::Database::OpenMode::CreateIfMissing);
+        info_ = store::ConnectionInfo::sqlite(dir_.filePath(QStringLiteral("Estoque.db")));
+        db_ = store::Database::open(info_, store::Database::OpenMode::CreateIfMissing);
     }
 }
 
 TestDatabase::~TestDatabase() {
     db_.reset();
-    if (spec_.isMariaDb()) {
+    if (info_.isMariaDb()) {
         try {
-            store::Database::dropServerDatabase(spec_);
+            store::Database::dropServerDatabase(info_);
         } catch (const store::DbError&) {
         }
     }
 }
 
 std::unique_ptr<store::Database> TestDatabase::openAnother() const {
-    return store::Database::open(spec_);
+    return store::Database::open(info_);
 }
 
 } // namespace testing_support

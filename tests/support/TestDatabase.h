@@ -16,8 +16,8 @@ public:
     ~TestDatabase();
 
     store::Database& db() { return *db_; }
-    bool isMariaDb() const { return spec_.isMariaDb(); }
-    const store::ConnectionSpec& dbSpec() const { return spec_; }
+    bool isMariaDb() const { return info_.isMariaDb(); }
+    const store::ConnectionInfo& dbInfo() const { return info_; }
     // A second connection to the same database, as another workstation would have.
     std::unique_ptr<store::Database> openAnother() const;
     QString folder() const { return dir_.path(); }
@@ -26,7 +26,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    store::ConnectionSpec spec_;
+    store::ConnectionInfo info_;
     std::unique_ptr<store::Database> db_;
 };
 
