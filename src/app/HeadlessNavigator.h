@@ -13,6 +13,9 @@ public:
     QString infoSenha2() override { return {}; }
     QString openScreen(const QString&) override { return {}; }
     bool hasScreen(const QString&) const override { return false; }
+    void openReport(const QString&, const QVariantMap&) override {}
+    bool hasReport(const QString&) const override { return false; }
+    QStringList openList(const reports::ListDocument&) override { return {QStringLiteral("ESC")}; }
 };
 
 } // namespace app

@@ -26,6 +26,14 @@ struct Row {
     bool management = false; // refused with the management-report text
 };
 
+// Report commands whose report needs no filter: the report screen shows it straight away.
+const QHash<QString, QString>& directReports() {
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("MenuRelAgenda"), QStringLiteral("RELAGENDA")},
+    };
+    return table;
+}
+
 Command toCommand(const Row& row) {
     Command command;
     command.name = QString::fromLatin1(row.name);
@@ -36,6 +44,7 @@ Command toCommand(const Row& row) {
     if (*row.permissions) command.permissions = QString::fromLatin1(row.permissions).split(QLatin1Char('|'));
     command.guard = row.guard == admin;
     command.refusal = row.management ? Commands::managementDenied : Commands::denied;
+    command.report = directReports().value(command.name);
     return command;
 }
 

@@ -27,6 +27,7 @@ struct Command {
     bool guard = false;      // asks for the administrator password first
     QString refusal;         // what a user without the permission is told
     QString runs;            // a toolbar button that does exactly what this command does
+    QString report;          // a report shown straight away by the report screen (no filter)
 };
 
 // The main window's commands as data: the menu bar with its submenus, and the toolbar.

@@ -242,6 +242,7 @@ bool Estoque::enabled(const QString& name) const {
     case Command::Kind::Shell:
         return command->screen.isEmpty() || ctx_.navigator.hasScreen(command->screen);
     case Command::Kind::Screen:
+        if (!command->report.isEmpty()) return ctx_.navigator.hasReport(command->report);
         return ctx_.navigator.hasScreen(command->screen);
     }
     return false;
@@ -269,6 +270,8 @@ void Estoque::runCommand(const QString& name) {
     if (command->guard && !ctx_.navigator.permissao()) return;
     if (command->kind == Command::Kind::Shell)
         runShell(*command);
+    else if (!command->report.isEmpty())
+        ctx_.navigator.openReport(command->report);
     else
         afterScreen(*command, ctx_.navigator.openScreen(command->screen));
 }

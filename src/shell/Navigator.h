@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace reports {
+class ListDocument;
+}
 
 namespace shell {
 
@@ -29,6 +35,15 @@ public:
     virtual QString openScreen(const QString& screen) = 0;
     // Whether openScreen knows the screen (the main window disables the others).
     virtual bool hasScreen(const QString& screen) const = 0;
+
+    // The report screen `Relatorios` showing the report `code` of the catalogue, built with
+    // the caller's filter values.
+    virtual void openReport(const QString& code, const QVariantMap& params = {}) = 0;
+    // Whether openReport can show that report here.
+    virtual bool hasReport(const QString& code) const = 0;
+    // The listing viewer `LstRel` showing a list document: the cells of the row the user
+    // chose, or {"ESC"} when the viewer was closed without a choice.
+    virtual QStringList openList(const reports::ListDocument& list) = 0;
 };
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/ScriptedNavigator.h"
 
+#include "reports/ListDocument.h"
+
 #include <stdexcept>
 
 namespace shell {
@@ -41,6 +43,25 @@ QString ScriptedNavigator::openScreen(const QString& screen) {
         return result;
     }
     return QStringLiteral("OK");
+}
+
+void ScriptedNavigator::openReport(const QString& code, const QVariantMap& params) {
+    opened_ << QStringLiteral("Relatorios:") + code;
+    lastReportParams_ = params;
+}
+
+QStringList ScriptedNavigator::openList(const reports::ListDocument& list) {
+    opened_ << QStringLiteral("LstRel:") + list.titulo;
+    lastListRows_.clear();
+    for (int i = 0; i < list.rows().size(); ++i)
+        lastListRows_ << list.texts(i);
+    int choice = -1;
+    if (!listChoices_.empty()) {
+        choice = listChoices_.front();
+        listChoices_.pop_front();
+    }
+    if (choice < 0 || choice >= lastListRows_.size()) return {QStringLiteral("ESC")};
+    return lastListRows_[choice];
 }
 
 } // namespace shell

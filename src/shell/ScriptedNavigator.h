@@ -21,6 +21,17 @@ public:
     bool hasScreen(const QString&) const override { return true; }
     void answerScreen(const QString& screen, const QString& result) { screens_.push_back({screen, result}); }
 
+    // Records "Relatorios:" + the code, and keeps the last request.
+    void openReport(const QString& code, const QVariantMap& params) override;
+    bool hasReport(const QString&) const override { return true; }
+    // Records "LstRel:" + the list's title, keeps the list's rows, and answers the next
+    // scripted choice: a row number, or -1 for Esc (the default).
+    QStringList openList(const reports::ListDocument& list) override;
+    void chooseListRow(int row) { listChoices_.push_back(row); }
+    const QVariantMap& lastReportParams() const { return lastReportParams_; }
+    // The rows of the last list shown, as texts.
+    const QList<QStringList>& lastListRows() const { return lastListRows_; }
+
     // Script: the results of the next openings of a screen, by the screen's name.
     void answer(const QString& screen, bool result) { booleans_.push_back({screen, result}); }
     void typePassword(const QString& text) { texts_.push_back(text); }
@@ -39,6 +50,9 @@ private:
     std::deque<QString> texts_;
     std::deque<std::pair<QString, QString>> screens_;
     QStringList opened_;
+    std::deque<int> listChoices_;
+    QVariantMap lastReportParams_;
+    QList<QStringList> lastListRows_;
 };
 
 } // namespace shell

@@ -107,7 +107,8 @@ TEST_F(EstoqueTest, EveryScreenCommandChecksItsPermissionThenItsGuard) {
                 navigator.answerScreen(command.screen, QStringLiteral("CANCELAR"));
                 const qsizetype before = navigator.opened().size();
                 model.runCommand(command.name);
-                QStringList expected{command.screen};
+                QStringList expected{command.report.isEmpty() ? command.screen
+                                                              : QStringLiteral("Relatorios:") + command.report};
                 if (command.guard) expected.prepend(QStringLiteral("Permissao"));
                 EXPECT_EQ(openedSince(before), expected);
                 EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();

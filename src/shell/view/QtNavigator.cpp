@@ -4,6 +4,8 @@
 #include "catalogue/view/CadastroView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
+#include "reports/ListDocument.h"
+#include "reports/ReportCatalogue.h"
 
 #include "shell/Agenda.h"
 #include "shell/AgendaCompromissos.h"
@@ -142,6 +144,16 @@ QString QtNavigator::openScreen(const QString& screen) {
 
 bool QtNavigator::hasScreen(const QString& screen) const {
     return screens().contains(screen) || catalogue::Registers::screens().contains(screen);
+}
+
+void QtNavigator::openReport(const QString&, const QVariantMap&) {}
+
+bool QtNavigator::hasReport(const QString& code) const {
+    return reports::ReportCatalogue::standard().contains(code);
+}
+
+QStringList QtNavigator::openList(const reports::ListDocument&) {
+    return {QStringLiteral("ESC")};
 }
 
 } // namespace shell

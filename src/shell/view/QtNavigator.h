@@ -24,6 +24,9 @@ public:
     QString infoSenha2() override;
     QString openScreen(const QString& screen) override;
     bool hasScreen(const QString& screen) const override;
+    void openReport(const QString& code, const QVariantMap& params) override;
+    bool hasReport(const QString& code) const override;
+    QStringList openList(const reports::ListDocument& list) override;
 
 private:
     AppContext* ctx_ = nullptr;
