@@ -1,5 +1,6 @@
 #include "catalogue/Cadastro.h"
 
+#include "reports/Listings.h"
 #include "shell/AppContext.h"
 #include "shell/Navigator.h"
 #include "shell/Prompter.h"
@@ -211,6 +212,28 @@ void Cadastro::normalise(int index) {
         fields[index] = fields[index].trimmed().toUpper();
         // The column holds no more; the field refuses more typing, a paste is cut here.
         if (f.maxLength > 0) fields[index] = fields[index].left(f.maxLength);
+    }
+}
+
+bool Cadastro::hasListing() const {
+    return reports::Listings::tables().contains(reg_.table);
+}
+
+std::optional<reports::ListDocument> Cadastro::listing() {
+    return reports::Listings::ofTable(ctx_, reg_.table);
+}
+
+void Cadastro::btnListaCod() {
+    if (!hasListing()) return;
+    const std::optional<reports::ListDocument> list = listing();
+    if (!list) return;
+    const QStringList cells = ctx_.navigator.openList(*list);
+    // Listings place the code in different columns; its heading finds it.
+    for (int i = 0; i < list->columns().size() && i < cells.size(); ++i) {
+        if (list->columns()[i].heading != QStringLiteral("Código")) continue;
+        txtCodigo = cells[i].trimmed();
+        if (showEntry(txtCodigo) && !reg_.fields.isEmpty()) focus = reg_.fields.first().control;
+        return;
     }
 }
 

@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <optional>
 
+namespace reports {
+class ListDocument;
+}
+
 namespace shell {
 struct AppContext;
 }
@@ -87,6 +91,10 @@ public:
     void btnIncluir();
     void btnAlterar();
     void btnExcluir();
+    // `BtnListaCod` or F1 in the code: the register's listing, and the entry chosen there.
+    void btnListaCod();
+    // Whether the register has a listing (the command is off otherwise).
+    bool hasListing() const;
 
     // The code a new entry gets: the last code plus one ("001" for an empty table).
     QString nextCode();
@@ -107,6 +115,8 @@ protected:
     virtual QVariant stored(int index) const;
     // The grid's query (with its parameters).
     virtual QString gridQuery(QVariantList& params) const;
+    // The register's listing; nullopt when it has none or it cannot be shown.
+    virtual std::optional<reports::ListDocument> listing();
     // Extra columns written on inclusion (e.g. a fixed customer).
     virtual void fixedColumns(QStringList&, QVariantList&) const {}
 

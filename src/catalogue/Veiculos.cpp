@@ -1,5 +1,6 @@
 #include "catalogue/Veiculos.h"
 
+#include "reports/Listings.h"
 #include "shell/AppContext.h"
 #include "shell/Prompter.h"
 #include "store/Numbers.h"
@@ -95,6 +96,11 @@ bool Veiculos::canInclude() {
         return false;
     }
     return true;
+}
+
+// Per customer, the listing shows that customer's vehicles only.
+std::optional<reports::ListDocument> Veiculos::listing() {
+    return reports::Listings::veiculos(ctx_, cliente_.isEmpty() ? QStringLiteral("GERAL") : cliente_);
 }
 
 } // namespace catalogue

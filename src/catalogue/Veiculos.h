@@ -18,6 +18,7 @@ protected:
     bool canInclude() override;
     QString gridQuery(QVariantList& params) const override;
     void fixedColumns(QStringList& columns, QVariantList& values) const override;
+    std::optional<reports::ListDocument> listing() override;
 
 private:
     QString cliente_;

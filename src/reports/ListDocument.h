@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace reports {
 
@@ -47,8 +47,8 @@ public:
     void LstFimLinha();
 
     QString titulo;
-    QString rodape;                          // "#" is replaced by the page number on paper
-    QColor fundo = rowColour();              // the viewer's background
+    QString rodape;             // "#" is replaced by the page number on paper
+    QColor fundo = rowColour(); // the viewer's background
 
     const QString& fontName() const { return fontName_; }
     int fontSize() const { return fontSize_; }

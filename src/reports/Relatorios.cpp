@@ -54,10 +54,7 @@ bool Relatorios::build() {
         ctx_.prompter.critical(QStringLiteral("Relatório desconhecido: ") + request.codigo);
         return false;
     }
-    ReportInputs in(ctx_.db(), ctx_.company.get(), request.params);
-    in.tarja = chkTarja;
-    in.pagInicial = txtPagInicial;
-    in.date = ctx_.session.workingDate();
+    const ReportInputs in = inputs();
     ImagePageSink sink(folder_);
     UsrXRel x(sink);
     int pages = 0;
@@ -74,8 +71,19 @@ bool Relatorios::build() {
     }
     total = pages;
     files_ = sink.pageFiles();
+    builtPagInicial_ = in.pagInicial;
+    txtPagIni = 1;
+    txtPagFim = total;
     show(1);
     return true;
+}
+
+ReportInputs Relatorios::inputs() const {
+    ReportInputs in(ctx_.db(), ctx_.company.get(), request.params);
+    in.tarja = chkTarja;
+    in.pagInicial = txtPagInicial;
+    in.date = ctx_.session.workingDate();
+    return in;
 }
 
 void Relatorios::show(int page) {
@@ -110,8 +118,7 @@ void Relatorios::saveOption(const QString& key, bool on) {
 
 void Relatorios::clickChkTarja() {
     saveOption(QStringLiteral("Tarja"), chkTarja);
-    const int shown = pagina;
-    if (build()) show(shown);
+    rebuild();
 }
 
 void Relatorios::clickChkRascunho() {
@@ -133,12 +140,73 @@ void Relatorios::clickChkCabecalho() {
     saveOption(QStringLiteral("CabPag"), chkCabecalho);
 }
 
+void Relatorios::leaveTxtPagInicial() {
+    if (txtPagInicial != builtPagInicial_ && total > 0) rebuild();
+}
+
+void Relatorios::rebuild() {
+    // Same report, other looks: the page on show and the range to print stay.
+    const int shown = pagina;
+    const int from = txtPagIni, to = txtPagFim;
+    if (!build()) return;
+    show(shown);
+    txtPagIni = from;
+    txtPagFim = to;
+}
+
+std::optional<Relatorios::PrintJob> Relatorios::printJob() {
+    // The range is cut to the report's pages; a range outside them, or reversed, is refused
+    // rather than guessed at.
+    const int from = std::max(txtPagIni, 1);
+    const int to = std::min(txtPagFim, total);
+    if (from > to) {
+        ctx_.prompter.warning(
+            QStringLiteral("Intervalo de páginas inválido! Informe páginas de 1 a %1, a inicial não maior "
+                           "que a final.")
+                .arg(total));
+        return std::nullopt;
+    }
+    PrintJob job;
+    job.dialog = !(ctx_.company && ctx_.company->flag(QStringLiteral("ImpPadrao")));
+    if (!job.dialog) job.printer = ctx_.settings.GetSetting(QStringLiteral("Impressora")).trimmed();
+    job.draft = chkRascunho;
+    job.landscape = optPaisagem;
+    job.from = from;
+    job.to = to;
+    return job;
+}
+
+void Relatorios::cancelado() {
+    ctx_.prompter.info(QStringLiteral("Cancelado pelo usuário!"));
+}
+
+void Relatorios::semImpressora() {
+    ctx_.prompter.warning(QStringLiteral("Nenhuma impressora instalada! Salve o relatório em PDF."));
+}
+
+bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
+    ReportInputs in = inputs();
+    in.saida = QStringLiteral("IMPRESSORA");
+    UsrXRel x(sink);
+    x.txtPagIni = job.from;
+    x.txtPagFim = job.to;
+    int pages = 0;
+    try {
+        pages = catalogue_.build(request.codigo, x, in);
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    if (pages <= 0) {
+        ctx_.prompter.critical(QStringLiteral("Não foi possível imprimir o relatório!"));
+        return false;
+    }
+    return true;
+}
+
 bool Relatorios::salvarPdf(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
-    ReportInputs in(ctx_.db(), ctx_.company.get(), request.params);
-    in.tarja = chkTarja;
-    in.pagInicial = txtPagInicial;
-    in.date = ctx_.session.workingDate();
+    const ReportInputs in = inputs();
     int pages = 0;
     {
         PdfPageSink sink(file);

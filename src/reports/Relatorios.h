@@ -12,7 +12,9 @@ struct AppContext;
 
 namespace reports {
 
+class PageSink;
 class ReportCatalogue;
+struct ReportInputs;
 
 // The report screen: builds the requested report as page images in the workstation's
 // work folder, pages through them, saves the report as PDF and copies the images. The
@@ -41,6 +43,9 @@ public:
     bool optPaisagem = false;
     bool chkCabecalho = false;
     int txtPagInicial = 1; // number printed on the first page
+    // The pages to print, numbered in the whole report; 1 and the total after a build.
+    int txtPagIni = 1;
+    int txtPagFim = 1;
 
     int total = 0;  // pages of the report
     int pagina = 0; // page shown, from 1; 0 when there is none
@@ -67,6 +72,30 @@ public:
     void clickOptPaisagem();
     void clickChkCabecalho();
 
+    // A new first-page number: the pages are built again so the preview shows it.
+    void leaveTxtPagInicial();
+
+    // How the report goes to the printer.
+    struct PrintJob {
+        bool dialog = false; // the user picks the printer
+        QString printer;     // else the one named here when installed, else the default
+        bool draft = false;
+        bool landscape = false;
+        int from = 1; // the pages sent, numbered in the whole report
+        int to = 1;
+        bool operator==(const PrintJob&) const = default;
+    };
+    // The job of "Imprimir", the range kept within the report; nullopt (with a warning)
+    // when the range holds no page of the report.
+    std::optional<PrintJob> printJob();
+    // The printer dialog was cancelled.
+    void cancelado();
+    // No printer is installed to print on.
+    void semImpressora();
+    // Builds the report again for the printer, sending only the job's pages to the sink;
+    // false (with the reason shown) when it could not be built or printed.
+    bool imprimir(PageSink& sink, const PrintJob& job);
+
     // "Salvar PDF" to the file the user chose.
     bool salvarPdf(const QString& file);
     // The folder the user chose for the page images (nullopt when the choice was cancelled).
@@ -78,6 +107,8 @@ public:
 
 private:
     bool build();
+    void rebuild();
+    ReportInputs inputs() const;
     void show(int page);
     void saveOption(const QString& key, bool on);
 
@@ -85,6 +116,7 @@ private:
     const ReportCatalogue& catalogue_;
     QString folder_;
     QStringList files_;
+    int builtPagInicial_ = 1; // the first-page number of the pages on show
 };
 
 } // namespace reports

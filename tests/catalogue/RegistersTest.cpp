@@ -236,6 +236,54 @@ TEST_F(RegistersTest, VehiclesInGeneralAndCustomerModes) {
         ctx.db().scalar(QStringLiteral("SELECT Cliente FROM Veiculos WHERE Codigo = '000003'")).toString(),
         QStringLiteral("000042"));
     EXPECT_EQ(own.grdLst.size(), 2);
+
+    // The customer's listing holds that customer's vehicles only.
+    navigator.chooseListRow(0);
+    own.btnListaCod();
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("LstRel:Listagem de Veículos - 000042"));
+    EXPECT_EQ(navigator.lastListRows().size(), 2);
+    EXPECT_EQ(own.txtCodigo, QStringLiteral("000001"));
+    EXPECT_EQ(own.fields[0], QStringLiteral("FIAT"));
+}
+
+TEST_F(RegistersTest, TheListingShowsTheEntryChosenThere) {
+    // The code sits in different columns of each listing.
+    struct Case {
+        const char* screen;
+        const char* title;
+    } const cases[] = {
+        {"Grupos", "Listagem de Grupos de Produtos"},
+        {"Termo", "Listagem de Termos de Garantia"},
+        {"Transportador", "Listagem de Transportadores"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto model = catalogue::Registers::create(ctx, QString::fromLatin1(c.screen));
+        ASSERT_TRUE(model->hasListing());
+        model->load();
+        model->enterTxtCodigo();
+        const QString first = model->txtCodigo;
+        QStringList values(model->fields.size());
+        values[0] = QStringLiteral("zeta");
+        include(*model, first, values);
+        model->enterTxtCodigo();
+        values[0] = QStringLiteral("alfa");
+        include(*model, model->txtCodigo, values);
+        ASSERT_EQ(count(model->description().table), 2) << prompter.texts().join(u'|').toStdString();
+
+        model->btnNovo();
+        model->btnListaCod(); // Esc: nothing changes
+        EXPECT_EQ(navigator.opened().last(), QStringLiteral("LstRel:") + QString::fromUtf8(c.title));
+        EXPECT_FALSE(model->alterarEnabled);
+
+        // The first row of the listings in name order is "ALFA"; the others list by code.
+        navigator.chooseListRow(1);
+        model->btnListaCod();
+        EXPECT_TRUE(model->alterarEnabled);
+        EXPECT_EQ(model->txtCodigo == first, model->fields[0] == QStringLiteral("ZETA"));
+    }
+    auto centres = catalogue::Registers::create(ctx, QStringLiteral("CentroCustos"));
+    EXPECT_FALSE(centres->hasListing());
 }
 
 TEST_F(RegistersTest, CostCentresNumberedAndTheFirstTwoProtected) {

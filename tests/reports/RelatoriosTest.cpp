@@ -1,5 +1,7 @@
 #include "reports/Relatorios.h"
 #include "reports/ImagePageSink.h"
+#include "reports/RecordingPageSink.h"
+#include "reports/ReportCatalogue.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
 #include "shell/ScriptedNavigator.h"
@@ -33,6 +35,33 @@ protected:
                            QStringLiteral("(11) 3333-0000")});
     }
 
+    // "CINCO": five pages with the standard header, one name on each. "SOVIDEO": one page
+    // on the screen, a database error when built for the printer. Each build notes its output.
+    reports::ReportCatalogue testCatalogue() {
+        reports::ReportCatalogue c;
+        c.add(QStringLiteral("CINCO"), [this](reports::UsrXRel& x, const reports::ReportInputs& in) {
+            outputs << in.saida;
+            const reports::PageHeader header{
+                QStringLiteral("CINCO PÁGINAS"), {}, {{QStringLiteral("Nome"), 30}}};
+            reports::startDocument(x, in);
+            for (int page = 1; page <= 5; ++page) {
+                if (page > 1) x.NovaPagina();
+                reports::writePageHeader(x, in, header);
+                x.Add(QStringLiteral("NOME %1").arg(page));
+            }
+            return x.FINALIZA();
+        });
+        c.add(QStringLiteral("SOVIDEO"), [this](reports::UsrXRel& x, const reports::ReportInputs& in) {
+            outputs << in.saida;
+            if (in.saida != QLatin1String("VIDEO"))
+                in.db.select(QStringLiteral("SELECT Nome FROM NaoExiste"));
+            reports::startDocument(x, in);
+            x.Add(QStringLiteral("NOME"));
+            return x.FINALIZA();
+        });
+        return c;
+    }
+
     QString workFolder() const { return reports::ImagePageSink::workFolder(dir.path()); }
     QStringList images() const {
         return QDir(workFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
@@ -43,6 +72,7 @@ protected:
     shell::ScriptedPrompter prompter;
     shell::ScriptedNavigator navigator;
     shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    QStringList outputs;
 };
 
 } // namespace
@@ -185,4 +215,124 @@ TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
     EXPECT_EQ(prompter.shown(),
               (QList<shell::ScriptedPrompter::Shown>{
                   {QStringLiteral("Relatório desconhecido: NAOEXISTE"), Icon::Critical, {}}}));
+}
+
+TEST_F(RelatoriosTest, PrintsOnlyTheChosenPagesWithTheirNumbersInTheWholeReport) {
+    const reports::ReportCatalogue catalogue = testCatalogue();
+    Relatorios s(ctx, catalogue);
+    s.request.codigo = QStringLiteral("CINCO");
+    ASSERT_TRUE(s.load());
+    EXPECT_EQ(s.total, 5);
+    EXPECT_EQ(std::pair(s.txtPagIni, s.txtPagFim), std::pair(1, 5));
+    s.txtPagIni = 2;
+    s.txtPagFim = 3;
+    s.txtPagInicial = 10;
+    s.leaveTxtPagInicial();
+    EXPECT_EQ(std::pair(s.txtPagIni, s.txtPagFim), std::pair(2, 3)) << "a new first number keeps the range";
+
+    const auto job = s.printJob();
+    ASSERT_TRUE(job);
+    reports::RecordingPageSink sink;
+    EXPECT_TRUE(s.imprimir(sink, *job));
+    using Kind = reports::RecordingPageSink::Kind;
+    QList<int> pages;
+    for (const auto& c : sink.of(Kind::BeginPage))
+        pages << c.page;
+    EXPECT_EQ(pages, (QList<int>{2, 3}));
+    QStringList texts;
+    for (const auto& c : sink.of(Kind::Text))
+        if (c.text.startsWith(QStringLiteral("Pag.: ")) || c.text.startsWith(QStringLiteral("NOME ")))
+            texts << c.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Pag.: 011"), QStringLiteral("NOME 2"),
+                                  QStringLiteral("Pag.: 012"), QStringLiteral("NOME 3")}));
+    EXPECT_EQ(sink.of(Kind::Finish).size(), 1);
+    EXPECT_EQ(outputs,
+              (QStringList{QStringLiteral("VIDEO"), QStringLiteral("VIDEO"), QStringLiteral("IMPRESSORA")}));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(images().size(), 5) << "printing leaves the preview alone";
+}
+
+TEST_F(RelatoriosTest, PrintJobFollowsTheCompanyPrinterOptionAndTheScreen) {
+    const reports::ReportCatalogue catalogue = testCatalogue();
+    Relatorios s(ctx, catalogue);
+    s.request.codigo = QStringLiteral("CINCO");
+    ASSERT_TRUE(s.load());
+    using Job = Relatorios::PrintJob;
+    const QString invalid = QStringLiteral(
+        "Intervalo de páginas inválido! Informe páginas de 1 a 5, a inicial não maior que a final.");
+    const struct {
+        int impPadrao;
+        QString impressora;
+        bool rascunho, paisagem;
+        int ini, fim;
+        std::optional<Job> job;
+    } cases[] = {
+        {0, QStringLiteral("HP_LaserJet"), false, false, 1, 5, Job{true, {}, false, false, 1, 5}},
+        {1, QStringLiteral(" HP_LaserJet "), true, true, 2, 4,
+         Job{false, QStringLiteral("HP_LaserJet"), true, true, 2, 4}},
+        {1, QString(), false, true, 0, 99, Job{false, {}, false, true, 1, 5}},
+        {0, QString(), false, false, 5, 5, Job{true, {}, false, false, 5, 5}},
+        {0, QString(), false, false, 4, 2, std::nullopt},
+        {0, QString(), false, false, 6, 9, std::nullopt},
+        {0, QString(), false, false, -3, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("ImpPadrao %1, %2 a %3").arg(c.impPadrao).arg(c.ini).arg(c.fim).toStdString());
+        prompter.clear();
+        ctx.company->update({{QStringLiteral("ImpPadrao"), c.impPadrao}});
+        ctx.settings.SaveSetting(QStringLiteral("Impressora"), c.impressora);
+        s.chkRascunho = c.rascunho;
+        s.optPaisagem = c.paisagem;
+        s.optRetrato = !c.paisagem;
+        s.txtPagIni = c.ini;
+        s.txtPagFim = c.fim;
+        EXPECT_EQ(s.printJob(), c.job);
+        const QList<shell::ScriptedPrompter::Shown> warned{{invalid, Icon::Warning, {}}};
+        EXPECT_EQ(prompter.shown(), c.job ? QList<shell::ScriptedPrompter::Shown>() : warned);
+    }
+}
+
+TEST_F(RelatoriosTest, PrintingFailuresAreShownAndThePreviewStays) {
+    struct FailingSink : reports::RecordingPageSink {
+        bool finish() override {
+            RecordingPageSink::finish();
+            return false;
+        }
+    };
+    const reports::ReportCatalogue catalogue = testCatalogue();
+    const struct {
+        const char* codigo;
+        bool sinkFails;
+        QString message; // empty: the database's own text
+    } cases[] = {
+        {"CINCO", true, QStringLiteral("Não foi possível imprimir o relatório!")},
+        {"SOVIDEO", false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        prompter.clear();
+        Relatorios s(ctx, catalogue);
+        s.request.codigo = QString::fromLatin1(c.codigo);
+        ASSERT_TRUE(s.load());
+        const auto job = s.printJob();
+        ASSERT_TRUE(job);
+        reports::RecordingPageSink ok;
+        FailingSink failing;
+        EXPECT_FALSE(s.imprimir(c.sinkFails ? static_cast<reports::PageSink&>(failing) : ok, *job));
+        ASSERT_EQ(prompter.shown().size(), 1);
+        EXPECT_EQ(prompter.shown().front().icon, Icon::Critical);
+        if (c.message.isEmpty())
+            EXPECT_TRUE(prompter.lastText().contains(QStringLiteral("NaoExiste"), Qt::CaseInsensitive))
+                << prompter.lastText().toStdString();
+        else
+            EXPECT_EQ(prompter.lastText(), c.message);
+        EXPECT_EQ(s.lblPagina, QStringLiteral("1 de ") + QString::number(s.total));
+    }
+
+    prompter.clear();
+    Relatorios s(ctx, catalogue);
+    s.cancelado();
+    EXPECT_EQ(prompter.shown(), (QList<shell::ScriptedPrompter::Shown>{
+                                    {QStringLiteral("Cancelado pelo usuário!"), Icon::Information, {}}}));
 }

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,10 +130,9 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     btnAlterar_->setObjectName(QStringLiteral("BtnAlterar"));
     btnExcluir_ = new QPushButton(QStringLiteral("&Excluir"), this);
     btnExcluir_->setObjectName(QStringLiteral("BtnExcluir"));
-    // The register's listing comes with the reports; until then the command stays off.
     auto* btnListaCod = new QPushButton(QStringLiteral("&Listagem"), this);
     btnListaCod->setObjectName(QStringLiteral("BtnListaCod"));
-    btnListaCod->setEnabled(false);
+    btnListaCod->setEnabled(model_.hasListing());
     auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
     btnSair->setObjectName(QStringLiteral("BtnSair"));
     auto* buttons = new QHBoxLayout;
@@ -149,6 +149,7 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     connect(btnIncluir_, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
     connect(btnAlterar_, &QPushButton::clicked, this, [this] { run([this] { model_.btnAlterar(); }); });
     connect(btnExcluir_, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+    connect(btnListaCod, &QPushButton::clicked, this, [this] { run([this] { model_.btnListaCod(); }); });
     connect(btnSair, &QPushButton::clicked, this, &CadastroView::reject);
 
     auto* top = new QHBoxLayout;
@@ -182,6 +183,11 @@ template <typename Event> void CadastroView::run(Event event) {
 }
 
 bool CadastroView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == code_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && model_.hasListing()) {
+        run([this] { model_.btnListaCod(); });
+        return true;
+    }
     if (watched == code_ && userEntered(event)) {
         // After the focus change has settled, so a message box does not open inside it.
         QTimer::singleShot(0, this, [this] {

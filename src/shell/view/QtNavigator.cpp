@@ -5,7 +5,10 @@
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
+#include "reports/Relatorios.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/view/LstRelView.h"
+#include "reports/view/RelatoriosView.h"
 
 #include "shell/Agenda.h"
 #include "shell/AgendaCompromissos.h"
@@ -146,14 +149,21 @@ bool QtNavigator::hasScreen(const QString& screen) const {
     return screens().contains(screen) || catalogue::Registers::screens().contains(screen);
 }
 
-void QtNavigator::openReport(const QString&, const QVariantMap&) {}
+void QtNavigator::openReport(const QString& code, const QVariantMap& params) {
+    reports::Relatorios model(*ctx_);
+    model.request = {code, params};
+    if (!model.load()) return;
+    reports::RelatoriosView view(model, parent_);
+    view.setWindowState(view.windowState() | Qt::WindowMaximized);
+    view.exec();
+}
 
 bool QtNavigator::hasReport(const QString& code) const {
     return reports::ReportCatalogue::standard().contains(code);
 }
 
-QStringList QtNavigator::openList(const reports::ListDocument&) {
-    return {QStringLiteral("ESC")};
+QStringList QtNavigator::openList(const reports::ListDocument& list) {
+    return reports::LstRelView::choose(*ctx_, list, parent_);
 }
 
 } // namespace shell
