@@ -16,6 +16,7 @@ public:
     void openReport(const QString&, const QVariantMap&) override {}
     bool hasReport(const QString&) const override { return false; }
     QStringList openList(const reports::ListDocument&) override { return {QStringLiteral("ESC")}; }
+    QString listaProd() override { return {}; }
 };
 
 } // namespace app

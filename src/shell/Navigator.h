@@ -44,6 +44,9 @@ public:
     // The listing viewer `LstRel` showing a list document: the cells of the row the user
     // chose, or {"ESC"} when the viewer was closed without a choice.
     virtual QStringList openList(const reports::ListDocument& list) = 0;
+    // The product picker (`ListaProd`, or `ListaProdNet` when the workstation asks for it):
+    // the chosen product's code, or an empty text when closed without a choice.
+    virtual QString listaProd() = 0;
 };
 
 } // namespace shell

@@ -64,4 +64,12 @@ QStringList ScriptedNavigator::openList(const reports::ListDocument& list) {
     return lastListRows_[choice];
 }
 
+QString ScriptedNavigator::listaProd() {
+    opened_ << QStringLiteral("ListaProd");
+    if (products_.empty()) return {};
+    QString code = products_.front();
+    products_.pop_front();
+    return code;
+}
+
 } // namespace shell

@@ -28,6 +28,9 @@ public:
     // scripted choice: a row number, or -1 for Esc (the default).
     QStringList openList(const reports::ListDocument& list) override;
     void chooseListRow(int row) { listChoices_.push_back(row); }
+    // Records "ListaProd" and answers the next scripted product code (default: none chosen).
+    QString listaProd() override;
+    void chooseProduct(const QString& code) { products_.push_back(code); }
     const QVariantMap& lastReportParams() const { return lastReportParams_; }
     // The rows of the last list shown, as texts.
     const QList<QStringList>& lastListRows() const { return lastListRows_; }
@@ -51,6 +54,7 @@ private:
     std::deque<std::pair<QString, QString>> screens_;
     QStringList opened_;
     std::deque<int> listChoices_;
+    std::deque<QString> products_;
     QVariantMap lastReportParams_;
     QList<QStringList> lastListRows_;
 };

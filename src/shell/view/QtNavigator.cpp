@@ -166,4 +166,8 @@ QStringList QtNavigator::openList(const reports::ListDocument& list) {
     return reports::LstRelView::choose(*ctx_, list, parent_);
 }
 
+QString QtNavigator::listaProd() {
+    return {};
+}
+
 } // namespace shell

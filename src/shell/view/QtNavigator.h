@@ -27,6 +27,7 @@ public:
     void openReport(const QString& code, const QVariantMap& params) override;
     bool hasReport(const QString& code) const override;
     QStringList openList(const reports::ListDocument& list) override;
+    QString listaProd() override;
 
 private:
     AppContext* ctx_ = nullptr;
