@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache pkg-config git
-    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-mysql sqlite3
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-mysql sqlite3
     mariadb-server mariadb-client
     libfreeimage-dev libsodium-dev libxlsxwriter-dev
     googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils

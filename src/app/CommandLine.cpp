@@ -14,8 +14,11 @@
 #include "shell/OpenDatabase.h"
 #include "shell/Workstation.h"
 #include "stock/MudaMes.h"
+#include "stock/ReportPeriod.h"
+#include "stock/StockCard.h"
 #include "store/Dates.h"
 #include "store/Log.h"
+#include "store/Numbers.h"
 #include "store/Schema.h"
 
 #include <QFileInfo>
@@ -56,7 +59,11 @@ const char* const helpText =
     "  relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...]\n"
     "                               gera um relatório em PDF e mostra o número de páginas;\n"
     "                               --param passa os filtros do relatório\n"
-    "  relatorio --lista            lista os códigos dos relatórios\n";
+    "  relatorio --lista            lista os códigos dos relatórios\n"
+    "  kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]\n"
+    "                               mostra a movimentação do produto no período (padrão:\n"
+    "                               do início do mês de trabalho até hoje), separada por\n"
+    "                               tabulações: saldo anterior, lançamentos e totais\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -275,6 +282,66 @@ int report(shell::AppContext& ctx, const QStringList& args, const QString& banco
     return 0;
 }
 
+// The stock card of one product, as the Kardex screen shows it, one tab-separated row per
+// line.
+int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral(
+        "Uso: tolv kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]");
+    QString code, de, ate;
+    bool byDocument = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--de") && i + 1 < args.size()) {
+            de = args[++i];
+        } else if (arg == QLatin1String("--ate") && i + 1 < args.size()) {
+            ate = args[++i];
+        } else if (arg == QLatin1String("--ordem") && i + 1 < args.size()) {
+            const QString order = args[++i];
+            if (order != QLatin1String("data") && order != QLatin1String("documento"))
+                return usageError(usage);
+            byDocument = order == QLatin1String("documento");
+        } else if (!arg.startsWith(QLatin1Char('-')) && code.isEmpty()) {
+            code = arg.trimmed();
+        } else {
+            return usageError(usage);
+        }
+    }
+    if (code.isEmpty()) return usageError(usage);
+    QDate first, last;
+    for (auto [typed, date] : {std::pair{&de, &first}, std::pair{&ate, &last}}) {
+        if (typed->isEmpty()) continue;
+        const QString original = *typed;
+        *date = stock::ReportPeriod::typedDate(*typed);
+        if (!date->isValid()) return usageError(QStringLiteral("Data inválida: ") + original);
+    }
+    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!first.isValid()) first = stock::ReportPeriod::workingMonthStart(ctx);
+    if (!last.isValid()) last = QDate::currentDate();
+    // Numeric codes are typed without their zeros, as on the screen.
+    if (ctx.company && ctx.company->text(QStringLiteral("TipoCod"))
+                               .trimmed()
+                               .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0)
+        code = store::FormatCode(code, 6);
+    std::optional<stock::StockCard> card;
+    try {
+        card = stock::StockCard::read(ctx.db(), code, first, last,
+                                      byDocument ? stock::StockCard::Order::Documento
+                                                 : stock::StockCard::Order::Data);
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    if (!card) {
+        ctx.prompter.critical(QStringLiteral("Código não cadastrado!"));
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QStringList& row : card->rows(stock::StockCard::decimals(ctx.company.get())))
+        out << row.join(QLatin1Char('\t')) << '\n';
+    out.flush();
+    return 0;
+}
+
 } // namespace
 
 CommandLine::Options CommandLine::parse(const QStringList& arguments) {
@@ -351,6 +418,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
+    if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

@@ -23,8 +23,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -34,6 +37,11 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("TOLV"));
     QApplication::setApplicationVersion(QStringLiteral(TOLV_VERSION));
+    // Qt's own dialogs (printer, files, standard buttons) speak Portuguese too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     widgets::QtPrompter prompter;
     const shell::Workstation workstation(options.home.isEmpty() ? shell::Workstation::defaultFolder()

@@ -1,5 +1,7 @@
 #include "reports/ReportCatalogue.h"
 
+#include "reports/ProductReports.h"
+#include "reports/StockReports.h"
 #include "shell/CompanyRecord.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -14,16 +16,23 @@ void startDocument(UsrXRel& x, const ReportInputs& in) {
 }
 
 void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {
-    // The logo sits in the blank cell beside the title; without one the shop's name is
-    // written there.
+    // The logo sits beside the title; without one the shop's name goes on the line under
+    // the title, where it has the whole width.
     const QString logo = in.company ? in.company->text(QStringLiteral("Logotipo")).trimmed() : QString();
     const bool drewLogo = !logo.isEmpty() && QFileInfo(logo).isFile() && x.Imagem(logo, 1600, 700);
     x.Size(QStringLiteral("TamLin:250"));
     x.Col(0, QStringLiteral("Tam:15 TFont:8 Bold:True Align:Esq TabVer:False TabHor:False CorTab:0"));
     x.Col(1, QStringLiteral("Tam:68 TFont:10 Bold:True Align:Cen TabVer:False TabHor:False CorTab:0"));
-    x.Add(drewLogo || !in.company ? QString() : in.company->text(QStringLiteral("Nome")).trimmed());
+    x.Add(QString());
     x.Add(header.title);
     x.NovaLinha();
+    const QString shop =
+        drewLogo || !in.company ? QString() : in.company->text(QStringLiteral("Nome")).trimmed();
+    if (!shop.isEmpty()) {
+        x.Col(1, QStringLiteral("TFont:8"));
+        x.Add(QString());
+        x.Add(shop);
+    }
     x.NovaLinha();
 
     // The information line runs under the page number's cell, which spans the line.
@@ -75,6 +84,16 @@ const ReportCatalogue& ReportCatalogue::standard() {
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         c.add(QStringLiteral("RELAGENDA"), relAgenda);
+        c.add(QStringLiteral("RELTABPRE"), relTabPre);
+        c.add(QStringLiteral("PRODCOMP"), prodComp);
+        c.add(QStringLiteral("RELPROGRUSUB"), relProGruSub);
+        c.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo);
+        c.add(QStringLiteral("KARDEX"), kardex);
+        c.add(QStringLiteral("RELESTOQUE"), relEstoque);
+        c.add(QStringLiteral("RELBALANCO"), relBalanco);
+        c.add(QStringLiteral("RELINVENTARIO"), relInventario);
+        c.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada);
+        c.add(QStringLiteral("RELMOVSAIDA"), relMovSaida);
         return c;
     }();
     return catalogue;

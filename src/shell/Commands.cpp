@@ -30,6 +30,7 @@ struct Row {
 const QHash<QString, QString>& directReports() {
     static const QHash<QString, QString> table = {
         {QStringLiteral("MenuRelAgenda"), QStringLiteral("RELAGENDA")},
+        {QStringLiteral("MenuProdComp"), QStringLiteral("PRODCOMP")},
     };
     return table;
 }
@@ -158,11 +159,13 @@ const Row menuRows[] = {
     {"MenuProd", "Produtos", "MenuRel", Sub},
     {"MenuTabPrePro", "Tabela de preços de produtos", "MenuProd", Scr, "InfoListagem", "Relatorios"},
     {"MenuRelBal", "Relatório para balanço (inventário)", "MenuProd", Scr, "RelatorioBalanco", "Relatorios"},
-    {"MenuRelEstoque", "Relatório de estoque em determinada data", "MenuProd", Scr, rel, "Relatorios"},
+    {"MenuRelEstoque", "Relatório de estoque em determinada data", "MenuProd", Scr, "RelEstoque",
+     "Relatorios"},
     {"MenuProdComp", "Produtos + Composições", "MenuProd", Scr, rel, "Relatorios"},
     {"MenuMovItem", "Movimentação por ítem (Kardex)", "MenuProd", Scr, "Kardex", "Relatorios"},
-    {"MenuEstMin", "Estoque mínimo", "MenuProd", Scr, rel, "Relatorios"},
-    {"MenuRelEstMax", "Estoque máximo", "MenuProd", Scr, rel, "Relatorios"},
+    // One request screen, opened in the mode of its report.
+    {"MenuEstMin", "Estoque mínimo", "MenuProd", Scr, "RelEstoqueMinimo", "Relatorios"},
+    {"MenuRelEstMax", "Estoque máximo", "MenuProd", Scr, "RelEstoqueMaximo", "Relatorios"},
     {"MenuRelLotesVenc", "Relatório de lotes de produtos a vencer", "MenuProd", Scr, rel, "Relatorios"},
     {"MenuCaixa", "Caixa", "MenuRel", Sub},
     {"MenuRelFechaCaixa", "Fechamento do caixa", "MenuCaixa", Scr, "Caixa", "FluxoCaixa"},
@@ -174,13 +177,14 @@ const Row menuRows[] = {
     {"MenuRelEntraPro", "Compras de mercadorias", "MenuCompras", Scr, rel, "Relatorios"},
     {"MenuRelCompras", "Compras por fornecedor", "MenuCompras", Scr, rel, "Relatorios"},
     {"MenuEntRef", "Compras por referência", "MenuCompras", Scr, rel, "Relatorios"},
-    {"MenuEntTransf", "Entradas por transferência", "MenuCompras", Scr, rel, "Relatorios"},
-    {"MenuEntDev", "Entradas por devolução", "MenuCompras", Scr, rel, "Relatorios"},
-    {"MenulEntConsig", "Entradas por consignação", "MenuCompras", Scr, rel, "Relatorios"},
+    // The movements of one type over a period: one request screen per type.
+    {"MenuEntTransf", "Entradas por transferência", "MenuCompras", Scr, "RelEntTransf", "Relatorios"},
+    {"MenuEntDev", "Entradas por devolução", "MenuCompras", Scr, "RelEntDev", "Relatorios"},
+    {"MenulEntConsig", "Entradas por consignação", "MenuCompras", Scr, "RelEntConsig", "Relatorios"},
     {"MenuSaidas", "Vendas/Saídas", "MenuRel", Sub},
-    {"MenuRelTransf", "Saídas por transferência", "MenuSaidas", Scr, rel, "Relatorios"},
-    {"MenuRelExtravio", "Saídas por extravio", "MenuSaidas", Scr, rel, "Relatorios"},
-    {"MenuRelConsig", "Saídas por consignação", "MenuSaidas", Scr, rel, "Relatorios"},
+    {"MenuRelTransf", "Saídas por transferência", "MenuSaidas", Scr, "RelSaiTransf", "Relatorios"},
+    {"MenuRelExtravio", "Saídas por extravio", "MenuSaidas", Scr, "RelSaiExtravio", "Relatorios"},
+    {"MenuRelConsig", "Saídas por consignação", "MenuSaidas", Scr, "RelSaiConsig", "Relatorios"},
     {"MenuRelTipoPgto", "Fechamento por tipo de pagamento", "MenuSaidas", Scr, rel, "Relatorios"},
     // Asks, then prints the list of closed receipts through the report screen.
     {"MenuConFecImp", "Relação de cupons fechados", "MenuSaidas", Run, rel, "Relatorios"},
@@ -194,8 +198,9 @@ const Row menuRows[] = {
     {"MenuRelEspecificos", "Relatórios específicos", "MenuRel", Sub},
     {"MenuRelTransfMerc", "Relatório de transferência de mercadorias", "MenuRelEspecificos", Scr,
      "CuponsFechados", "Relatorios"},
+    // The balance sheet's request screen, in its inventory mode.
     {"MenuInventario", "Relatório de inventário com saldos por período", "MenuRelEspecificos", Scr,
-     "RelatorioBalanco", "Relatorios"},
+     "RelatorioInventario", "Relatorios"},
     {"MenuGerenciais", "Relatórios gerenciais", "MenuRel", Sub},
     {"MenuVendasGer", "Vendas", "MenuGerenciais", Sub},
     {"MenuRelSaiPro", "Vendas por período", "MenuVendasGer", Scr, rel, "Gerenciais"},

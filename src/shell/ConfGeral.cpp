@@ -2,6 +2,7 @@
 
 #include "shell/AppContext.h"
 #include "shell/Autostart.h"
+#include "shell/Navigator.h"
 #include "shell/Prompter.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,10 @@ void ConfGeral::load() {
         chkReferenciaOrc = c.flag(QStringLiteral("ReferenciaOrc"));
         chkLogo = c.flag(QStringLiteral("LogoTitulo"));
     }
+}
+
+void ConfGeral::btnConfigurar() {
+    ctx_.navigator.openScreen(QStringLiteral("ConfListaProd"));
 }
 
 bool ConfGeral::btnGravar() {

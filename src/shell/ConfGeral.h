@@ -57,6 +57,8 @@ public:
     void load();
     // Writes everything back; false (after the message) when something could not be written.
     bool btnGravar();
+    // The product list's column set-up.
+    void btnConfigurar();
 
 private:
     AppContext& ctx_;

@@ -85,6 +85,9 @@ bool DatabaseUpgrade::run(const Progress& progress, bool ask) {
             store::SchemaUpgrade(db, inputs(progress)).run();
         } else if (level > store::SchemaUpgrade::finalLevel) {
             store::SchemaUpgrade(db, inputs(progress)).run(); // says why it cannot go on
+        } else {
+            // Indexes added by a newer program reach a database already at the last level.
+            store::SchemaUpgrade::ensureIndexes(db);
         }
         convertPasswords(db);
     } catch (const store::DbError& e) {

@@ -1,5 +1,6 @@
 #include "shell/Estoque.h"
 
+#include "catalogue/ConfListaProd.h"
 #include "stock/MudaMes.h"
 
 #include "shell/AppContext.h"
@@ -157,22 +158,8 @@ bool Estoque::convertCodesToNumbers(const QString&) {
 }
 
 void Estoque::ensureListColumns() {
-    store::Database& db = ctx_.db();
     try {
-        const QString table = QStringLiteral("Configuracoes");
-        if (!db.tableExists(table) ||
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Configuracoes")).toInt() > 0)
-            return;
-        QStringList columns, marks;
-        QVariantList values;
-        for (const QString& column : db.columns(table)) {
-            columns << db.quote(column);
-            marks << QStringLiteral("?");
-            values << 1;
-        }
-        db.exec(QStringLiteral("INSERT INTO Configuracoes (%1) VALUES (%2)")
-                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                values);
+        catalogue::ConfListaProd::ensureRow(ctx_.db());
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());
     }

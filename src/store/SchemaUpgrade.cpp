@@ -37,7 +37,7 @@ void SchemaUpgrade::run() {
                    QStringLiteral("a tabela Empresa tem %1 registros; todos são atualizados").arg(rows));
     if (current >= finalLevel) return;
 
-    ensureIndexes(db_);
+    ensurePlainIndexes(db_);
     for (const UpgradeStep& step : UpgradeSteps::all()) {
         const bool due = step.number == 1 ? current < 2 : current == step.number;
         if (!due) continue;
@@ -89,17 +89,27 @@ void SchemaUpgrade::runStep(const UpgradeStep& step) {
 }
 
 void SchemaUpgrade::ensureIndexes(Database& db) {
+    ensurePlainIndexes(db);
+    ensureProductTextIndex(db);
+}
+
+bool SchemaUpgrade::isIndexTable(const QString& table) {
+    return table.startsWith(productTextIndex, Qt::CaseInsensitive);
+}
+
+void SchemaUpgrade::ensurePlainIndexes(Database& db) {
     const struct {
         const char* table;
         const char* columns;
     } indexes[] = {
-        {"Produtos", "Codigo"},      {"Produtos", "CodBarra"},       {"Movimentos", "CodProd,DataMov"},
-        {"Movimentos", "Numero"},    {"IdMovimento", "DataEmissao"}, {"ContasPagRec", "IdMov"},
-        {"ContasPagRec", "Emissor"}, {"Caixa", "Numero,Sequencia"},  {"Clientes", "Codigo"},
-        {"Fornecedores", "Codigo"},  {"Vendedores", "Codigo"},       {"MovOrc", "Numero"},
-        {"Orcamento", "Numero"},     {"Composicao", "Codigo"},       {"Lotes", "CodProd"},
-        {"PrecosCompra", "CodPro"},  {"OrdemEntrada", "IdMov"},      {"OrdemSaida", "IdMov"},
-        {"CEP", "Cidade"},
+        {"Produtos", "Codigo"},     {"Produtos", "CodBarra"},    {"Movimentos", "CodProd,DataMov"},
+        {"Movimentos", "Numero"},   {"Movimentos", "DataMov"},   {"IdMovimento", "DataEmissao"},
+        {"ContasPagRec", "IdMov"},  {"ContasPagRec", "Emissor"}, {"Caixa", "Numero,Sequencia"},
+        {"Clientes", "Codigo"},     {"Fornecedores", "Codigo"},  {"Vendedores", "Codigo"},
+        {"MovOrc", "Numero"},       {"Orcamento", "Numero"},     {"Composicao", "Codigo"},
+        {"Lotes", "CodProd"},       {"PrecosCompra", "CodPro"},  {"OrdemEntrada", "IdMov"},
+        {"OrdemSaida", "IdMov"},    {"CEP", "Cidade"},           {"Produtos", "Descricao"},
+        {"Produtos", "Referencia"},
     };
     for (const auto& index : indexes) {
         const QString table = QString::fromLatin1(index.table);
@@ -118,6 +128,54 @@ void SchemaUpgrade::ensureIndexes(Database& db) {
             // A column that this level does not have yet; the index comes on a later pass.
             Log::write(QStringLiteral("Índices"), name + QStringLiteral(": ") + e.text());
         }
+    }
+}
+
+void SchemaUpgrade::ensureProductTextIndex(Database& db) {
+    const QString products = QStringLiteral("Produtos");
+    if (db.backend() != Backend::Sqlite || !db.tableExists(products)) return;
+    const QString index = db.quote(productTextIndex);
+    const QString texts = QStringLiteral("Codigo, CodBarra, Descricao, Referencia");
+    const QStringList names = {productTextIndex + QStringLiteral("_inclusao"),
+                               productTextIndex + QStringLiteral("_exclusao"),
+                               productTextIndex + QStringLiteral("_alteracao")};
+    const QString newTexts = QStringLiteral("new.Codigo, new.CodBarra, new.Descricao, new.Referencia");
+    const QStringList triggers = {
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON Produtos BEGIN "
+                       "INSERT INTO %2 (rowid, %3) VALUES (new.rowid, %4); END")
+            .arg(db.quote(names[0]), index, texts, newTexts),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON Produtos BEGIN "
+                       "DELETE FROM %2 WHERE rowid = old.rowid; END")
+            .arg(db.quote(names[1]), index),
+        // Only a change of the texts touches the index, not every stock or price update.
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON Produtos BEGIN "
+                       "DELETE FROM %2 WHERE rowid = old.rowid; "
+                       "INSERT INTO %2 (rowid, %3) VALUES (new.rowid, %4); END")
+            .arg(db.quote(names[2]), index, texts, newTexts),
+    };
+    try {
+        const bool existed = db.tableExists(productTextIndex);
+        const int triggersThere =
+            db.scalar(QStringLiteral(
+                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (?, ?, ?)"),
+                      {names[0], names[1], names[2]})
+                .toInt();
+        if (existed && triggersThere == triggers.size()) return;
+        Transaction transaction(db);
+        if (!existed)
+            db.exec(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
+                        .arg(index, texts));
+        for (const QString& statement : triggers)
+            db.exec(statement);
+        // Filled when created, and again when its triggers were missing (Produtos rebuilt
+        // without them): the entries may then be out of step with the rows.
+        db.exec(QStringLiteral("DELETE FROM ") + index);
+        db.exec(
+            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM Produtos").arg(index, texts));
+        transaction.commit();
+    } catch (const DbError& e) {
+        // An engine without the trigram tokenizer: searches read Produtos as they are.
+        Log::write(QStringLiteral("Índices"), productTextIndex + QStringLiteral(": ") + e.text());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "store/Schema.h"
 #include "store/UpgradeContext.h"
 
+#include <QString>
+
 namespace store {
 
 class Database;
@@ -31,7 +33,16 @@ public:
     // The indexes the program's queries need; they change no result, only speed.
     static void ensureIndexes(Database& db);
 
+    // SQLite: a trigram full-text index of the product texts searched for a piece of text
+    // (Codigo, CodBarra, Descricao, Referencia), one entry per Produtos row under the row's
+    // rowid, kept in step by triggers. Its own tables (the index and the engine's tables
+    // named after it) are no tables of the shop's data.
+    static inline const QString productTextIndex = QStringLiteral("idx_Produtos_texto");
+    static bool isIndexTable(const QString& table);
+
 private:
+    static void ensurePlainIndexes(Database& db);
+    static void ensureProductTextIndex(Database& db);
     void setLevel(int level);
 
     Database& db_;

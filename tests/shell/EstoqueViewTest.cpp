@@ -101,15 +101,16 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     for (const char* screen : {"CadEmp", "Vendedores", "ConfGeral", "Config", "ConfigHost", "MudaSenha",
                                "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
-    EXPECT_FALSE(real.hasScreen(QStringLiteral("Produtos")));
-    EXPECT_TRUE(real.openScreen(QStringLiteral("Produtos")).isEmpty());
+    EXPECT_FALSE(real.hasScreen(QStringLiteral("Clientes")));
+    EXPECT_TRUE(real.openScreen(QStringLiteral("Clientes")).isEmpty());
 
     shell::Estoque model(other);
     shell::EstoqueView window(model);
     window.show();
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadEmp"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("BtnCadUsu"))->isEnabled());
-    EXPECT_FALSE(window.action(QStringLiteral("MenuCadPro"))->isEnabled());
+    EXPECT_TRUE(window.action(QStringLiteral("MenuCadPro"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("MenuCadCli"))->isEnabled());
     EXPECT_FALSE(window.action(QStringLiteral("BtnBalcao"))->isEnabled());
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));
     // Menus open on their greyed entries; only an empty one is greyed itself.

@@ -143,7 +143,8 @@ TEST_F(SettingsViewsTest, ConfGeralViewSavesAndCloses) {
     model.load();
     shell::ConfGeralView view(model);
     view.show();
-    EXPECT_FALSE(child<QPushButton>(&view, "BtnConfigurar")->isEnabled());
+    click(&view, "BtnConfigurar");
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("ConfListaProd")});
     EXPECT_EQ(child<QCheckBox>(&view, "ChkIniciar")->text(),
               QStringLiteral("Executar o TOLV ao iniciar a sessão"));
     EXPECT_EQ(child(&view, "TxtPv1")->placeholderText(), QStringLiteral("Ex.: A VISTA"));

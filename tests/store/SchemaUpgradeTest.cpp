@@ -56,6 +56,8 @@ protected:
         QStringList open;
         const auto expected = testing_support::finalSchemaNames(&open);
         QStringList tables = db().tables();
+        // The product text index (SQLite) is an index, not one of the shop's tables.
+        tables.removeIf(&SchemaUpgrade::isIndexTable);
         for (QString& table : tables)
             table = table.toLower();
         QStringList expectedTables;

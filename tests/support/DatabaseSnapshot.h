@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/SchemaUpgrade.h"
 
 #include <QSqlField>
 #include <QStringList>
@@ -13,6 +14,8 @@ namespace testing_support {
 inline QStringList databaseSnapshot(store::Database& db) {
     QStringList out;
     QStringList tables = db.tables();
+    // Indexes change no data; the engine lays out the product text index as it sees fit.
+    tables.removeIf(&store::SchemaUpgrade::isIndexTable);
     std::sort(tables.begin(), tables.end());
     for (const QString& table : tables) {
         QStringList columns = db.columns(table);

@@ -136,15 +136,13 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
 
     auto* btnConfigurar = new QPushButton(QStringLiteral("Configurar colunas da listagem"), this);
     btnConfigurar->setObjectName(QStringLiteral("BtnConfigurar"));
-    // The product-list column set-up is not part of the program yet.
-    btnConfigurar->setEnabled(false);
     auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
     btnGravar->setObjectName(QStringLiteral("BtnGravar"));
     auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
     btnSair->setObjectName(QStringLiteral("BtnSair"));
     for (QPushButton* button : {btnConfigurar, btnGravar, btnSair})
         button->setAutoDefault(false);
-    order << btnGravar << btnSair;
+    order << btnConfigurar << btnGravar << btnSair;
 
     auto* right = new QVBoxLayout;
     right->addWidget(prices);
@@ -166,6 +164,7 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
+    connect(btnConfigurar, &QPushButton::clicked, this, [this] { model_.btnConfigurar(); });
     connect(btnGravar, &QPushButton::clicked, this, &ConfGeralView::gravar);
     connect(btnSair, &QPushButton::clicked, this, &ConfGeralView::reject);
     widgets::FormKeys::install(this, true);

@@ -1,7 +1,19 @@
 #include "shell/view/QtNavigator.h"
 
+#include "catalogue/ConfListaProd.h"
+#include "catalogue/Esgotando.h"
+#include "catalogue/InfoListagem.h"
+#include "catalogue/ListaProd.h"
+#include "catalogue/Produtos.h"
 #include "catalogue/Registers.h"
+#include "catalogue/RelEstoqueMinimo.h"
 #include "catalogue/view/CadastroView.h"
+#include "catalogue/view/ConfListaProdView.h"
+#include "catalogue/view/EsgotandoView.h"
+#include "catalogue/view/InfoListagemView.h"
+#include "catalogue/view/ListaProdView.h"
+#include "catalogue/view/ProdutosView.h"
+#include "catalogue/view/RelEstoqueMinimoView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
@@ -13,6 +25,7 @@
 #include "shell/Agenda.h"
 #include "shell/AgendaCompromissos.h"
 #include "shell/AlteraMes.h"
+#include "shell/AppContext.h"
 #include "shell/CadEmp.h"
 #include "shell/ConfGeral.h"
 #include "shell/Config.h"
@@ -48,8 +61,20 @@
 #include "shell/view/SobreView.h"
 #include "shell/view/TopCalcView.h"
 #include "shell/view/VendedoresView.h"
+#include "stock/CadTipoMov.h"
+#include "stock/Kardex.h"
+#include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
+#include "stock/RelEstoque.h"
+#include "stock/RelMovimentos.h"
+#include "stock/RelatorioBalanco.h"
+#include "stock/view/CadTipoMovView.h"
+#include "stock/view/KardexVideoView.h"
+#include "stock/view/KardexView.h"
 #include "stock/view/MudaMesView.h"
+#include "stock/view/RelEstoqueView.h"
+#include "stock/view/RelMovimentosView.h"
+#include "stock/view/RelatorioBalancoView.h"
 
 #include <QHash>
 
@@ -78,6 +103,25 @@ QString showTopCalc(AppContext&, QWidget* parent) {
     return QStringLiteral("OK");
 }
 
+// The product picker, in the form this workstation asks for: the chosen code, or empty.
+QString showListaProd(AppContext& ctx, QWidget* parent) {
+    const bool net = ctx.settings.GetSetting(QStringLiteral("ListaProdNet")).trimmed() == QLatin1String("1");
+    catalogue::ListaProd model(ctx, net ? catalogue::ListaProd::Mode::Net : catalogue::ListaProd::Mode::Full);
+    model.load();
+    catalogue::ListaProdView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
+// The period of the movements of one type; the n-th of the screens RelMovimentos knows.
+template <int N> QString showRelMovimentos(AppContext& ctx, QWidget* parent) {
+    stock::RelMovimentos model(ctx, stock::RelMovimentos::screens().at(N));
+    model.load();
+    stock::RelMovimentosView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -87,18 +131,40 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
+        {QStringLiteral("ConfListaProd"), &show<catalogue::ConfListaProd, catalogue::ConfListaProdView>},
         {QStringLiteral("Config"), &show<Config, ConfigView>},
         {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
+        {QStringLiteral("Esgotando"), &show<catalogue::Esgotando, catalogue::EsgotandoView>},
         {QStringLiteral("ExcProGru"), &show<ExcProGru, ExcProGruView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
+        {QStringLiteral("InfoListagem"), &show<catalogue::InfoListagem, catalogue::InfoListagemView>},
+        {QStringLiteral("ListaProd"), &showListaProd},
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
+        {QStringLiteral("Produtos"), &show<catalogue::Produtos, catalogue::ProdutosView>},
+        {QStringLiteral("RelEstoqueMaximo"),
+         &show<catalogue::RelEstoqueMaximo, catalogue::RelEstoqueMinimoView>},
+        {QStringLiteral("RelEstoqueMinimo"),
+         &show<catalogue::RelEstoqueMinimo, catalogue::RelEstoqueMinimoView>},
         {QStringLiteral("Sobre"), &show<Sobre, SobreView>},
         {QStringLiteral("TopCalc"), &showTopCalc},
         {QStringLiteral("Vendedores"), &show<Vendedores, VendedoresView>},
+        {QStringLiteral("CadTipoMov"), &show<stock::CadTipoMov, stock::CadTipoMovView>},
+        {QStringLiteral("Kardex"), &show<stock::Kardex, stock::KardexView>},
+        {QStringLiteral("KardexVideo"), &show<stock::KardexVideo, stock::KardexVideoView>},
+        {QStringLiteral("RelEstoque"), &show<stock::RelEstoque, stock::RelEstoqueView>},
+        {QStringLiteral("RelatorioBalanco"), &show<stock::RelatorioBalanco, stock::RelatorioBalancoView>},
+        {QStringLiteral("RelatorioInventario"),
+         &show<stock::RelatorioInventario, stock::RelatorioBalancoView>},
+        {QStringLiteral("RelEntTransf"), &showRelMovimentos<0>},
+        {QStringLiteral("RelEntDev"), &showRelMovimentos<1>},
+        {QStringLiteral("RelEntConsig"), &showRelMovimentos<2>},
+        {QStringLiteral("RelSaiTransf"), &showRelMovimentos<3>},
+        {QStringLiteral("RelSaiExtravio"), &showRelMovimentos<4>},
+        {QStringLiteral("RelSaiConsig"), &showRelMovimentos<5>},
     };
     return table;
 }
@@ -167,7 +233,7 @@ QStringList QtNavigator::openList(const reports::ListDocument& list) {
 }
 
 QString QtNavigator::listaProd() {
-    return {};
+    return showListaProd(*ctx_, parent_);
 }
 
 } // namespace shell

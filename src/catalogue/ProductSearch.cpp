@@ -1,0 +1,118 @@
+#include "catalogue/ProductSearch.h"
+
+#include "store/Database.h"
+#include "store/SchemaUpgrade.h"
+
+#include <QSet>
+
+namespace catalogue {
+
+namespace {
+
+const QString selectRows = QStringLiteral(
+    "SELECT Codigo, CodBarra, Descricao, NomeFornecedor, Local, Unidade, Referencia, Imagem, Pc, Pv, Pv2, "
+    "Pv3, Pv4, QuantInicial, Quant FROM Produtos");
+
+} // namespace
+
+QString ProductSearch::column(int order) {
+    switch (order) {
+    case PorCodigo:
+        return QStringLiteral("Codigo");
+    case PorReferencia:
+        return QStringLiteral("Referencia");
+    case PorCodBarra:
+        return QStringLiteral("CodBarra");
+    default:
+        return QStringLiteral("Descricao");
+    }
+}
+
+QString ProductSearch::likePattern(const QString& text) {
+    QString pattern = QStringLiteral("%");
+    for (const QChar c : text.toUpper()) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('%');
+}
+
+ProductSearch::ProductSearch(store::Database& db) : db_(db) {}
+
+int ProductSearch::count() {
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toInt();
+}
+
+QList<ProductRow> ProductSearch::all(int order) {
+    return read(QString(), {}, order);
+}
+
+QList<ProductRow> ProductSearch::filter(int order, const QString& text) {
+    const QString col = db_.quote(column(order));
+    const QString upper = text.toUpper();
+    const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    usedTextIndex_ = false;
+    if (db_.backend() == store::Backend::Sqlite) {
+        if (upper.toUcs4().size() >= indexMinimum && hasTextIndex()) {
+            usedTextIndex_ = true;
+            // One phrase of the trigram index, restricted to the column.
+            const QString phrase = column(order) + QStringLiteral(" : \"") +
+                                   QString(upper).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                                   QLatin1Char('"');
+            const QString index = db_.quote(store::SchemaUpgrade::productTextIndex);
+            return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) +
+                            col + like,
+                        {phrase, likePattern(text)}, order);
+        }
+        return read(col + like, {likePattern(text)}, order);
+    }
+    // The lower-case forms of the text's ASCII letters become upper-case in the column.
+    QString expression = col;
+    QVariantList params;
+    QSet<QChar> letters;
+    for (const QChar c : upper) {
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z') || letters.contains(c)) continue;
+        letters.insert(c);
+        expression = QStringLiteral("REPLACE(%1, ?, ?)").arg(expression);
+        params << QString(c.toLower()) << QString(c);
+    }
+    params << likePattern(text);
+    return read(expression + like, params, order);
+}
+
+QList<ProductRow> ProductSearch::read(const QString& where, const QVariantList& params, int order) {
+    const QString col = column(order);
+    QString sql = selectRows;
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY ") + db_.quote(col);
+    if (col != QLatin1String("Codigo")) sql += QStringLiteral(", Codigo");
+    QList<ProductRow> rows;
+    store::Cursor cursor = db_.cursor(sql, params);
+    while (cursor.next()) {
+        ProductRow row;
+        row.codigo = cursor.value(0).toString();
+        row.codBarra = cursor.value(1).toString();
+        row.descricao = cursor.value(2).toString();
+        row.nomeFornecedor = cursor.value(3).toString();
+        row.local = cursor.value(4).toString();
+        row.unidade = cursor.value(5).toString();
+        row.referencia = cursor.value(6).toString();
+        row.imagem = cursor.value(7).toString();
+        row.pc = cursor.value(8).toDouble();
+        row.pv = cursor.value(9).toDouble();
+        row.pv2 = cursor.value(10).toDouble();
+        row.pv3 = cursor.value(11).toDouble();
+        row.pv4 = cursor.value(12).toDouble();
+        row.estoque = cursor.value(13).toDouble() + cursor.value(14).toDouble();
+        rows << row;
+    }
+    return rows;
+}
+
+bool ProductSearch::hasTextIndex() {
+    if (!hasTextIndex_) hasTextIndex_ = db_.tableExists(store::SchemaUpgrade::productTextIndex);
+    return *hasTextIndex_;
+}
+
+} // namespace catalogue

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "widgets/ScreenDialog.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace widgets {
+class ComboList;
+class Grid;
+class NumberBox;
+} // namespace widgets
+
+namespace catalogue {
+
+class Produtos;
+
+// The product register. Show it after Produtos::load(); it closes at once when the model
+// refused to open (the message was shown by then).
+class ProdutosView : public widgets::ScreenDialog {
+    Q_OBJECT
+public:
+    explicit ProdutosView(Produtos& model, QWidget* parent = nullptr);
+    ~ProdutosView() override;
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ListModel; // the rows of GrdLst
+    using Event = std::function<void()>;
+    // Runs a model event with the widgets copied in before and back after, then moves the
+    // focus where the model asked.
+    void run(const Event& event);
+    // A focus change is handled once it has settled, and dropped when the model has moved
+    // the focus elsewhere meanwhile.
+    void post(const Event& event);
+    void toModel();
+    void fromModel();
+    void showPicture();
+    void openPicture();
+    void chooseImage();
+
+    QLineEdit* line(const char* name, QString Produtos::*member, int maxLength);
+    widgets::NumberBox* number(const char* name, QString Produtos::*member);
+    widgets::ComboList* list(const char* name, QString Produtos::*member);
+    QCheckBox* check(const char* name, const QString& caption, bool Produtos::*member);
+    QLabel* label(const char* name, QString Produtos::*member);
+    QPushButton* button(const char* name, const QString& caption, void (Produtos::*event)(),
+                        bool takesFocus = true);
+
+    Produtos& model_;
+    struct LineBinding {
+        QLineEdit* edit;
+        QString Produtos::*member;
+    };
+    struct ListBinding {
+        widgets::ComboList* box;
+        QString Produtos::*member;
+    };
+    struct CheckBinding {
+        QCheckBox* box;
+        bool Produtos::*member;
+    };
+    struct LabelBinding {
+        QLabel* label;
+        QString Produtos::*member;
+    };
+    QList<LineBinding> lines_;
+    QList<ListBinding> lists_;
+    QList<CheckBinding> checks_;
+    QList<LabelBinding> labels_;
+    QHash<QObject*, QString> watched_; // the fields whose entering and leaving the model hears
+    QList<QStringList> shownLists_;
+
+    QLineEdit* code_ = nullptr;
+    QLineEdit *barcode_ = nullptr, *quantInicial_ = nullptr, *calcular_ = nullptr, *code2_ = nullptr;
+    QList<QWidget*> priceBoxes_, quantityBoxes_, compositionWidgets_;
+    QLabel *lblPcCaption_ = nullptr, *lblPvCaption_ = nullptr, *lblCustoCaption_ = nullptr,
+           *imgImagem_ = nullptr;
+    QLabel *lblTotalItens_ = nullptr, *lblImpostos_ = nullptr;
+    QPushButton *btnIncluir_ = nullptr, *btnAlterar_ = nullptr, *btnExcluir_ = nullptr, *btnLock_ = nullptr;
+    QGroupBox *fraImpostos_ = nullptr, *composition_ = nullptr;
+    QTableView* grdLst_ = nullptr;
+    ListModel* rows_ = nullptr;
+    widgets::Grid* grdLst2_ = nullptr;
+    QList<QStringList> shownRows2_;
+    int shownRevision_ = -1;
+    QString shownPicture_;
+
+    int generation_ = 0;  // grows whenever the model moves the focus
+    bool busy_ = false;   // a model event is running (a message box may be open)
+    bool moving_ = false; // the focus is being moved for the model
+    bool closing_ = false;
+    QList<std::pair<int, Event>> deferred_;
+};
+
+} // namespace catalogue

@@ -1,0 +1,31 @@
+#include "stock/Kardex.h"
+
+#include "shell/AppContext.h"
+#include "shell/Navigator.h"
+#include "shell/Prompter.h"
+#include "store/Database.h"
+#include "store/Dates.h"
+
+namespace stock {
+
+bool Kardex::btnOK() {
+    std::optional<Selection> s;
+    try {
+        s = selection();
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    if (!s) return false;
+    ctx_.navigator.openReport(
+        QStringLiteral("KARDEX"),
+        {{QStringLiteral("codigo"), s->code},
+         {QStringLiteral("de"), store::FormatDate(s->first)},
+         {QStringLiteral("ate"), store::FormatDate(s->last)},
+         {QStringLiteral("ordem"),
+          s->order == StockCard::Order::Data ? QStringLiteral("data") : QStringLiteral("documento")}});
+    result = QStringLiteral("OK");
+    return true;
+}
+
+} // namespace stock

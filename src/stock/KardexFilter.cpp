@@ -1,0 +1,94 @@
+#include "stock/KardexFilter.h"
+
+#include "shell/AppContext.h"
+#include "shell/CompanyRecord.h"
+#include "shell/Navigator.h"
+#include "shell/Prompter.h"
+#include "stock/ReportPeriod.h"
+#include "store/Database.h"
+#include "store/Dates.h"
+#include "store/Numbers.h"
+
+#include <QSqlRecord>
+
+namespace stock {
+
+namespace {
+
+const QString notFound = QStringLiteral("Código não cadastrado!");
+
+bool allDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+KardexFilter::KardexFilter(shell::AppContext& ctx) : ctx_(ctx) {}
+
+void KardexFilter::load(const QDate& today) {
+    txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataFinal = store::FormatDate(today);
+    focus = QStringLiteral("TxtCodigo");
+}
+
+QString KardexFilter::paddedCode() const {
+    const QString code = txtCodigo.trimmed();
+    const bool numeric =
+        ctx_.company && ctx_.company->text(QStringLiteral("TipoCod"))
+                                .trimmed()
+                                .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
+    return numeric && allDigits(code) ? store::FormatCode(code, 6) : code;
+}
+
+bool KardexFilter::lookUp() {
+    txtCodigo = paddedCode();
+    lblDescricao.clear();
+    if (txtCodigo.isEmpty()) return false;
+    const auto row =
+        ctx_.db().selectOne(QStringLiteral("SELECT Descricao FROM Produtos WHERE Codigo = ?"), {txtCodigo});
+    if (!row) return false;
+    lblDescricao = row->value(0).toString().trimmed();
+    return true;
+}
+
+void KardexFilter::leaveTxtCodigo() {
+    try {
+        if (lookUp() || txtCodigo.isEmpty()) return;
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return;
+    }
+    ctx_.prompter.warning(notFound);
+    focus = QStringLiteral("TxtCodigo");
+}
+
+void KardexFilter::btnListaPro() {
+    const QString code = ctx_.navigator.listaProd();
+    if (code.isEmpty()) return;
+    txtCodigo = code;
+    leaveTxtCodigo();
+    if (!lblDescricao.isEmpty()) focus = QStringLiteral("TxtDataInicial");
+}
+
+std::optional<KardexFilter::Selection> KardexFilter::selection() {
+    if (!lookUp()) {
+        ctx_.prompter.warning(notFound);
+        focus = QStringLiteral("TxtCodigo");
+        return std::nullopt;
+    }
+    Selection s{txtCodigo, ReportPeriod::typedDate(txtDataInicial), ReportPeriod::typedDate(txtDataFinal),
+                optData ? StockCard::Order::Data : StockCard::Order::Documento};
+    for (const auto& [date, control] :
+         {std::pair{s.first, "TxtDataInicial"}, std::pair{s.last, "TxtDataFinal"}}) {
+        if (date.isValid()) continue;
+        ctx_.prompter.warning(QStringLiteral("Data inválida!"));
+        focus = QLatin1String(control);
+        return std::nullopt;
+    }
+    return s;
+}
+
+} // namespace stock

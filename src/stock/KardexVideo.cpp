@@ -1,0 +1,23 @@
+#include "stock/KardexVideo.h"
+
+#include "shell/AppContext.h"
+#include "shell/Prompter.h"
+#include "store/Database.h"
+
+namespace stock {
+
+void KardexVideo::btnListar() {
+    grdLst.clear();
+    try {
+        const auto s = selection();
+        if (!s) return;
+        const auto card = StockCard::read(ctx_.db(), s->code, s->first, s->last, s->order);
+        if (!card) return; // removed meanwhile by another workstation
+        grdLst = card->rows(StockCard::decimals(ctx_.company.get()));
+        focus = QStringLiteral("GrdLst");
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+}
+
+} // namespace stock

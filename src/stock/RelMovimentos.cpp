@@ -1,0 +1,70 @@
+#include "stock/RelMovimentos.h"
+
+#include "shell/AppContext.h"
+#include "shell/Navigator.h"
+#include "shell/Prompter.h"
+#include "stock/ReportPeriod.h"
+#include "store/Dates.h"
+
+namespace stock {
+
+namespace {
+
+struct Kind {
+    const char* screen;
+    const char* caption;
+    const char* report;
+    const char* tipo;
+};
+const Kind kinds[] = {
+    {"RelEntTransf", "Entradas por transferência", "RELMOVENTRADA", "02"},
+    {"RelEntDev", "Entradas por devolução", "RELMOVENTRADA", "03"},
+    {"RelEntConsig", "Entradas por consignação", "RELMOVENTRADA", "04"},
+    {"RelSaiTransf", "Saídas por transferência", "RELMOVSAIDA", "21"},
+    {"RelSaiExtravio", "Saídas por extravio", "RELMOVSAIDA", "22"},
+    {"RelSaiConsig", "Saídas por consignação", "RELMOVSAIDA", "23"},
+};
+
+} // namespace
+
+const QStringList& RelMovimentos::screens() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Kind& k : kinds)
+            list << QLatin1String(k.screen);
+        return list;
+    }();
+    return names;
+}
+
+RelMovimentos::RelMovimentos(shell::AppContext& ctx, const QString& screen) : ctx_(ctx) {
+    for (const Kind& k : kinds) {
+        if (screen != QLatin1String(k.screen)) continue;
+        caption = QString::fromUtf8(k.caption);
+        report = QLatin1String(k.report);
+        tipo = QLatin1String(k.tipo);
+    }
+}
+
+void RelMovimentos::load(const QDate& today) {
+    txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataFinal = store::FormatDate(today);
+    focus = QStringLiteral("TxtDataInicial");
+}
+
+bool RelMovimentos::btnOK() {
+    for (auto [text, control] :
+         {std::pair{&txtDataInicial, "TxtDataInicial"}, std::pair{&txtDataFinal, "TxtDataFinal"}}) {
+        if (ReportPeriod::typedDate(*text).isValid()) continue;
+        ctx_.prompter.warning(QStringLiteral("Data inválida!"));
+        focus = QLatin1String(control);
+        return false;
+    }
+    ctx_.navigator.openReport(report, {{QStringLiteral("de"), txtDataInicial},
+                                       {QStringLiteral("ate"), txtDataFinal},
+                                       {QStringLiteral("tipo"), tipo}});
+    result = QStringLiteral("OK");
+    return true;
+}
+
+} // namespace stock

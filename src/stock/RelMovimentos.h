@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+struct AppContext;
+}
+
+namespace stock {
+
+// Asks the period of a report of the movements of one type: entries ("RELMOVENTRADA") by
+// transfer, return or consignment, exits ("RELMOVSAIDA") by transfer, loss or
+// consignment. Each kind is its own screen name, as the main window opens it.
+class RelMovimentos {
+public:
+    // "RelEntTransf", "RelEntDev", "RelEntConsig", "RelSaiTransf", "RelSaiExtravio",
+    // "RelSaiConsig".
+    static const QStringList& screens();
+
+    // `screen` is one of screens().
+    RelMovimentos(shell::AppContext& ctx, const QString& screen);
+
+    QString caption; // as the menu names the report
+    QString report;  // "RELMOVENTRADA" or "RELMOVSAIDA"
+    QString tipo;    // the movement type listed
+    QString txtDataInicial;
+    QString txtDataFinal;
+    QString focus;
+    QString result; // "OK" once the report was shown, "CANCELAR"
+
+    // The period from the first day of the working month to today.
+    void load(const QDate& today = QDate::currentDate());
+    // "Data inválida!" for a date that is none; otherwise shows the report.
+    bool btnOK();
+    void btnCancelar() { result = QStringLiteral("CANCELAR"); }
+
+private:
+    shell::AppContext& ctx_;
+};
+
+} // namespace stock

@@ -1,0 +1,126 @@
+#include "stock/view/RelatorioBalancoView.h"
+
+#include "stock/RelatorioBalanco.h"
+#include "widgets/DateBox.h"
+#include "widgets/FormKeys.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stock {
+
+RelatorioBalancoView::RelatorioBalancoView(RelatorioBalanco& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model) {
+    setWindowTitle(model_.caption);
+    setModal(true);
+
+    optGeral_ = new QRadioButton(QStringLiteral("&Listagem geral"), this);
+    optGeral_->setObjectName(QStringLiteral("OptGeral"));
+    optGrupos_ = new QRadioButton(QStringLiteral("Por &grupos"), this);
+    optGrupos_->setObjectName(QStringLiteral("OptGrupos"));
+    auto* options = new QButtonGroup(this);
+    options->addButton(optGeral_);
+    options->addButton(optGrupos_);
+    lstGrupos_ = new QListWidget(this);
+    lstGrupos_->setObjectName(QStringLiteral("LstGrupos"));
+    for (const QString& grupo : model_.lstGrupos) {
+        auto* item = new QListWidgetItem(grupo, lstGrupos_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
+    lstGrupos_->setMinimumSize(320, 200);
+
+    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("BtnOK"));
+    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    for (QPushButton* button : {btnOK, btnCancelar})
+        button->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    if (model_.asksPeriod()) {
+        txtDataInicial_ = new widgets::DateBox(this);
+        txtDataInicial_->setObjectName(QStringLiteral("TxtDataInicial"));
+        txtDataFinal_ = new widgets::DateBox(this);
+        txtDataFinal_->setObjectName(QStringLiteral("TxtDataFinal"));
+        for (widgets::DateBox* box : {txtDataInicial_, txtDataFinal_})
+            box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Data inicial:"), txtDataInicial_);
+        form->addRow(QStringLiteral("Data final:"), txtDataFinal_);
+        layout->addLayout(form);
+    }
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(optGeral_);
+    choice->addWidget(optGrupos_);
+    choice->addStretch();
+    layout->addLayout(choice);
+    layout->addWidget(lstGrupos_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancelar);
+    layout->addLayout(buttons);
+
+    if (txtDataInicial_) {
+        setTabOrder(txtDataInicial_, txtDataFinal_);
+        setTabOrder(txtDataFinal_, optGeral_);
+    }
+    setTabOrder(optGeral_, optGrupos_);
+    setTabOrder(optGrupos_, lstGrupos_);
+    setTabOrder(lstGrupos_, btnOK);
+    setTabOrder(btnOK, btnCancelar);
+
+    // The list only counts for a listing by groups.
+    connect(optGrupos_, &QRadioButton::toggled, lstGrupos_, &QWidget::setEnabled);
+    connect(btnOK, &QPushButton::clicked, this, &RelatorioBalancoView::ok);
+    connect(btnCancelar, &QPushButton::clicked, this, &RelatorioBalancoView::reject);
+    widgets::FormKeys::install(this, true);
+
+    fromModel();
+    (txtDataInicial_ ? static_cast<QWidget*>(txtDataInicial_) : optGeral_)->setFocus();
+    model_.focus.clear();
+}
+
+void RelatorioBalancoView::toModel() {
+    model_.optGeral = !optGrupos_->isChecked();
+    for (int i = 0; i < lstGrupos_->count() && i < model_.lstGruposMarc.size(); ++i)
+        model_.lstGruposMarc[i] = lstGrupos_->item(i)->checkState() == Qt::Checked;
+    if (txtDataInicial_) {
+        model_.txtDataInicial = txtDataInicial_->date();
+        model_.txtDataFinal = txtDataFinal_->date();
+    }
+}
+
+void RelatorioBalancoView::fromModel() {
+    (model_.optGeral ? optGeral_ : optGrupos_)->setChecked(true);
+    lstGrupos_->setEnabled(!model_.optGeral);
+    for (int i = 0; i < lstGrupos_->count(); ++i)
+        lstGrupos_->item(i)->setCheckState(model_.lstGruposMarc.value(i) ? Qt::Checked : Qt::Unchecked);
+    if (txtDataInicial_) {
+        txtDataInicial_->setDate(model_.txtDataInicial);
+        txtDataFinal_->setDate(model_.txtDataFinal);
+    }
+}
+
+void RelatorioBalancoView::ok() {
+    toModel();
+    const bool shown = model_.btnOK();
+    fromModel();
+    if (!model_.focus.isEmpty()) {
+        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
+        model_.focus.clear();
+    }
+    if (shown) accept();
+}
+
+void RelatorioBalancoView::reject() {
+    model_.btnCancelar();
+    QDialog::reject();
+}
+
+} // namespace stock

@@ -1,0 +1,127 @@
+// The picker and its column set-up on screen (offscreen), driven by keys as a user would.
+#include "catalogue/view/ListaProdView.h"
+#include "catalogue/ConfListaProd.h"
+#include "catalogue/ListaProd.h"
+#include "catalogue/ListaProdFixture.h"
+#include "catalogue/view/ConfListaProdView.h"
+#include "shell/view/QtNavigator.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+using catalogue::ListaProd;
+using catalogue::ListaProdView;
+
+namespace {
+
+class ListaProdViewTest : public testing_support::ListaProdFixture {
+protected:
+    void SetUp() override {
+        ListaProdFixture::SetUp();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("parafuso.png"))));
+        for (int i = 1; i <= 40; ++i)
+            addProduct(QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                       (i % 10 == 0 ? QStringLiteral("PARAFUSO %1") : QStringLiteral("ARTIGO %1"))
+                           .arg(i, 2, 10, QLatin1Char('0')),
+                       {}, {}, {{QStringLiteral("Imagem"), dir.filePath(QStringLiteral("parafuso.png"))}});
+    }
+    template <typename T = QWidget> static T* child(QWidget* view, const char* name) {
+        T* widget = view->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    QString currentCode(QTableView* grid) const {
+        return grid->model()->index(grid->currentIndex().row(), 0).data().toString();
+    }
+};
+
+TEST_F(ListaProdViewTest, TypingJumpsDownGoesToTheGridAndEnterChooses) {
+    ctx.settings.SaveSetting(QStringLiteral("MostrarImagem"), QStringLiteral("1"));
+    ListaProd model(ctx);
+    model.load();
+    ListaProdView view(model);
+    view.show();
+    QApplication::processEvents();
+    auto* grid = child<QTableView>(&view, "GrdLst");
+    auto* text = child<QLineEdit>(&view, "TxtDescricao");
+    EXPECT_EQ(grid->model()->rowCount(), 40);
+    EXPECT_EQ(grid->model()->columnCount(), 12);
+    EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    EXPECT_FALSE(child<QLabel>(&view, "ImgImagem")->pixmap().isNull()) << "the first row's picture";
+
+    QTest::keyClicks(text, QStringLiteral("par"));
+    EXPECT_EQ(currentCode(grid), QStringLiteral("000010"));
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_EQ(view.focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(currentCode(grid), QStringLiteral("000020"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(model.result, QStringLiteral("000020"));
+}
+
+TEST_F(ListaProdViewTest, DirectSearchRunsOnceTheTimerHasTickedFiveTimes) {
+    ctx.settings.SaveSetting(QStringLiteral("BuscaDireta"), QStringLiteral("1"));
+    ctx.settings.SaveSetting(QStringLiteral("TempoEspera"), QStringLiteral("10"));
+    ListaProd model(ctx);
+    model.load();
+    ListaProdView view(model);
+    view.show();
+    auto* grid = child<QTableView>(&view, "GrdLst");
+    QTest::keyClicks(child<QLineEdit>(&view, "TxtDescricao"), QStringLiteral("parafuso"));
+    EXPECT_EQ(grid->model()->rowCount(), 40) << "not before the timer";
+    QTRY_COMPARE(grid->model()->rowCount(), 4);
+    EXPECT_EQ(currentCode(grid), QStringLiteral("000010"));
+}
+
+TEST_F(ListaProdViewTest, ManyProductsWaitForEnterAndEscChoosesNothing) {
+    ListaProd model(ctx);
+    model.fullListMax = 10;
+    model.load();
+    ListaProdView view(model);
+    view.show();
+    auto* grid = child<QTableView>(&view, "GrdLst");
+    auto* text = child<QLineEdit>(&view, "TxtDescricao");
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(child<QCheckBox>(&view, "ChkBusca")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(&view, "ChkBusca")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(&view, "BtnLocalizar")->isEnabled());
+    QTest::keyClicks(text, QStringLiteral("parafuso 3"));
+    QTest::qWait(100);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(view.focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(view.result(), QDialog::Rejected);
+    EXPECT_TRUE(model.result.isEmpty());
+}
+
+TEST_F(ListaProdViewTest, ConfListaProdViewWritesWhatWasTicked) {
+    catalogue::ConfListaProd model(ctx);
+    model.load();
+    catalogue::ConfListaProdView view(model);
+    view.show();
+    child<QCheckBox>(&view, "ChkLocal")->setChecked(false);
+    EXPECT_FALSE(child<QSpinBox>(&view, "TxtLocal")->isEnabled());
+    child<QSpinBox>(&view, "TxtDescricao")->setValue(4500);
+    child<QPushButton>(&view, "BtnOK")->click();
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Local FROM Configuracoes")).toInt(), 0);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Descricao FROM Configuracoes")).toInt(), 4500);
+
+    // The main window opens both by name: the desk's "Localizar Produtos" and the menus.
+    shell::QtNavigator navigator(ctx, nullptr);
+    for (const char* screen : {"ListaProd", "ConfListaProd"})
+        EXPECT_TRUE(navigator.hasScreen(QLatin1String(screen))) << screen;
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The stock screens open offscreen, carry what is typed into their model and close.
+#include "stock/CadTipoMov.h"
+#include "stock/Kardex.h"
+#include "stock/KardexVideo.h"
+#include "stock/RelEstoque.h"
+#include "stock/RelMovimentos.h"
+#include "stock/RelatorioBalanco.h"
+#include "stock/view/CadTipoMovView.h"
+#include "stock/view/KardexVideoView.h"
+#include "stock/view/KardexView.h"
+#include "stock/view/RelEstoqueView.h"
+#include "stock/view/RelMovimentosView.h"
+#include "stock/view/RelatorioBalancoView.h"
+#include "widgets/DateBox.h"
+#include "widgets/Grid.h"
+
+#include "StockFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class StockViewsTest : public testing_support::StockFixture {
+protected:
+    void SetUp() override {
+        StockFixture::SetUp();
+        ctx.db().exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, Quant, QuantInicial) "
+                           "VALUES ('000001', 'ARROZ', '', 1, 0, 4)"));
+        ctx.db().exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('001', 'BEBIDAS')"));
+        ctx.db().exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('002', 'LIMPEZA')"));
+    }
+
+    template <typename T> static T* child(QWidget& view, const char* name) {
+        T* found = view.findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    static void click(QWidget& view, const char* button) {
+        if (auto* b = child<QPushButton>(view, button)) b->click();
+    }
+};
+
+} // namespace
+
+TEST_F(StockViewsTest, KardexVideoListsTheCard) {
+    stock::KardexVideo model(ctx);
+    model.load();
+    stock::KardexVideoView view(model);
+    view.show();
+    child<QLineEdit>(view, "TxtCodigo")->setText(QStringLiteral("000001"));
+    click(view, "BtnListar");
+    EXPECT_EQ(child<QLabel>(view, "LblDescricao")->text(), QStringLiteral("ARROZ"));
+    auto* grid = child<widgets::Grid>(view, "GrdLst");
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), 11);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("SALDO ANTERIOR"));
+    EXPECT_EQ(grid->item(0, 10)->text(), QStringLiteral("4"));
+    EXPECT_EQ(grid->columnSpan(2, 0), 3) << "the totals' label spans the first columns";
+    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+    click(view, "BtnSair");
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(StockViewsTest, RequestScreensHandTheirChoiceToTheReport) {
+    {
+        stock::Kardex model(ctx);
+        model.load();
+        stock::KardexView view(model);
+        view.show();
+        child<QLineEdit>(view, "TxtCodigo")->setText(QStringLiteral("000001"));
+        child<QRadioButton>(view, "OptDocumento")->setChecked(true);
+        click(view, "BtnOK");
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("ordem")), QStringLiteral("documento"));
+    }
+    {
+        stock::RelEstoque model(ctx);
+        model.load();
+        stock::RelEstoqueView view(model);
+        view.show();
+        child<widgets::DateBox>(view, "TxtData")->setDate(QStringLiteral("05/03/2024"));
+        click(view, "BtnOK");
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("data")), QStringLiteral("05/03/2024"));
+    }
+    {
+        stock::RelatorioInventario model(ctx);
+        model.load();
+        stock::RelatorioBalancoView view(model);
+        view.show();
+        auto* list = child<QListWidget>(view, "LstGrupos");
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_FALSE(list->isEnabled());
+        child<QRadioButton>(view, "OptGrupos")->setChecked(true);
+        EXPECT_TRUE(list->isEnabled());
+        list->item(1)->setCheckState(Qt::Checked);
+        child<widgets::DateBox>(view, "TxtDataInicial")->setDate(QStringLiteral("01/02/2024"));
+        click(view, "BtnOK");
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELINVENTARIO"));
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("grupos")), QStringLiteral("002"));
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("de")), QStringLiteral("01/02/2024"));
+    }
+    {
+        stock::RelatorioBalanco model(ctx);
+        model.load();
+        stock::RelatorioBalancoView view(model);
+        view.show();
+        EXPECT_FALSE(view.findChild<widgets::DateBox*>(QStringLiteral("TxtDataInicial")));
+        click(view, "BtnCancelar");
+        EXPECT_EQ(model.result, QStringLiteral("CANCELAR"));
+    }
+    {
+        stock::RelMovimentos model(ctx, QStringLiteral("RelSaiExtravio"));
+        model.load();
+        stock::RelMovimentosView view(model);
+        view.show();
+        EXPECT_EQ(view.windowTitle(), QStringLiteral("Saídas por extravio"));
+        child<widgets::DateBox>(view, "TxtDataFinal")->setDate(QStringLiteral("31/03/2024"));
+        click(view, "BtnOK");
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELMOVSAIDA"));
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("tipo")), QStringLiteral("22"));
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("ate")), QStringLiteral("31/03/2024"));
+    }
+    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+}
+
+TEST_F(StockViewsTest, CadTipoMovWritesWhatWasTyped) {
+    ctx.settings.SaveSetting(QStringLiteral("CorrigirDuplicados"), QStringLiteral("1"));
+    stock::CadTipoMov model(ctx);
+    model.load();
+    stock::CadTipoMovView view(model);
+    view.show();
+    EXPECT_EQ(child<QLineEdit>(view, "TxtCodSai15")->text(), QStringLiteral("35"));
+    EXPECT_EQ(child<QLineEdit>(view, "TxtDescSai0")->text(), QStringLiteral("VENDAS"));
+    child<QLineEdit>(view, "TxtDescEntra4")->setText(QStringLiteral("BONIFICAÇÃO"));
+    click(view, "BtnGravar");
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(ctx.db()
+                  .scalar(QStringLiteral("SELECT Descricao FROM TipoMovimentos WHERE Codigo = '05'"))
+                  .toString(),
+              QStringLiteral("BONIFICAÇÃO"));
+}
