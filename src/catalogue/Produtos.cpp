@@ -1399,22 +1399,11 @@ void Produtos::btnIncluir2() {
         reportError(e.text());
         return;
     }
-    std::optional<Numbers> n = prepareWrite(false);
-    if (!n) return;
-    try {
-        store::Transaction tx(db);
-        db.exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES (?, ?, ?)"),
-                {txtCodigo, code, *quant});
-        recomputeKit(*n);
-        writeProduct(*n, false);
-        addPriceHistory(n->pc);
-        store::ChangeLog::record(db, tableName, txtCodigo);
-        tx.commit();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
-    compositionWritten(*n);
+    const bool written = changeComposition([&](store::Database& d) {
+        d.exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES (?, ?, ?)"),
+               {txtCodigo, code, *quant});
+    });
+    if (!written) return;
     txtCodigo2.clear();
     lblDescComp.clear();
     lblUnidade.clear();
@@ -1425,13 +1414,22 @@ void Produtos::btnIncluir2() {
 void Produtos::btnExcluir2(int row) {
     if (row < 0 || row >= compositionSeqs_.size() || compositionSeqs_[row] == 0) return;
     if (!composeAllowed()) return;
+    const qint64 sequencia = compositionSeqs_[row];
+    changeComposition([&](store::Database& d) {
+        d.exec(QStringLiteral("DELETE FROM Composicao WHERE Sequencia = ? AND Codigo = ?"),
+               {sequencia, txtCodigo});
+    });
+}
+
+bool Produtos::changeComposition(const std::function<void(store::Database&)>& change) {
     std::optional<Numbers> n = prepareWrite(false);
-    if (!n) return;
+    if (!n) return false;
     store::Database& db = ctx_.db();
+    // The line, the kit's new cost and prices, its price history and the change notice go
+    // together or not at all.
     try {
         store::Transaction tx(db);
-        db.exec(QStringLiteral("DELETE FROM Composicao WHERE Sequencia = ? AND Codigo = ?"),
-                {compositionSeqs_[row], txtCodigo});
+        change(db);
         recomputeKit(*n);
         writeProduct(*n, false);
         addPriceHistory(n->pc);
@@ -1439,9 +1437,10 @@ void Produtos::btnExcluir2(int row) {
         tx.commit();
     } catch (const store::DbError& e) {
         reportError(e.text());
-        return;
+        return false;
     }
     compositionWritten(*n);
+    return true;
 }
 
 void Produtos::compositionWritten(const Numbers& n) {

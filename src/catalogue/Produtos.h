@@ -4,10 +4,14 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace shell {
 struct AppContext;
+}
+namespace store {
+class Database;
 }
 
 namespace catalogue {
@@ -178,6 +182,9 @@ private:
     bool composeAllowed();
     void recomputeKit(Numbers& n);
     void compositionWritten(const Numbers& n);
+    // Writes a composition change with everything it recomputes; false (with the reason
+    // shown) when nothing was written.
+    bool changeComposition(const std::function<void(store::Database&)>& change);
     void reportError(const QString& text);
 
     shell::AppContext& ctx_;
