@@ -47,8 +47,8 @@ inline QString copyOfSharedShop(const QString& folder) {
     return target;
 }
 
-inline std::unique_ptr<store::Database> openSqlite(const QString& path,
-                                                   store::Database::OpenMode mode = store::Database::OpenMode::ExistingOnly) {
+inline std::unique_ptr<store::Database>
+openSqlite(const QString& path, store::Database::OpenMode mode = store::Database::OpenMode::ExistingOnly) {
     return store::Database::open(store::ConnectionInfo::sqlite(path), mode);
 }
 
@@ -68,7 +68,8 @@ inline QString prepareWorkstation(const QString& folder, const QString& adminPas
     }
     {
         auto db = openSqlite(path);
-        db->exec(QStringLiteral("UPDATE Empresa SET SenhaADM = ?"), {shell::PasswordHash::hash(adminPassword)});
+        db->exec(QStringLiteral("UPDATE Empresa SET SenhaADM = ?"),
+                 {shell::PasswordHash::hash(adminPassword)});
         db->exec(QStringLiteral("UPDATE Empresa SET Nome = 'LOJA' WHERE Nome IS NULL OR Nome = ''"));
     }
     if (!shell::Locator(folder, shell::Locator::defaultAdminPassword()).write(path))

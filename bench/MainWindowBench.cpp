@@ -1,11 +1,14 @@
-// Opening the main window after the login in a shop with 100,000 products (some running
-// out, with the panel of products running out switched on): the start steps after the
-// login plus building the window with its menus, toolbar and desk. Reported beside the
-// time of one plain read of every product row in the same run.
+// Opening the main window after the login (some products running out, with the panel of
+// products running out switched on): the start steps after the login plus building the
+// window with its menus, toolbar and desk, against a plain main window with as many menus,
+// commands and toolbar buttons shown in the same run. On a copy of the sample shop when
+// TOLV_BENCH_DB names it, else on 100,000 products built here.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_MainWindowBench
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_MainWindowBench
+#include "BenchSupport.h"
+
 #include "shell/AppContext.h"
 #include "shell/Calendario.h"
 #include "shell/DatabaseUpgrade.h"
@@ -21,10 +24,13 @@
 #include "store/Database.h"
 #include "store/Transaction.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,62 +48,107 @@ void fill(store::Database& db) {
     tx.commit();
 }
 
-double seconds(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+using bench::seconds;
+
+// The floor: a plain main window with as many menus, menu commands and toolbar buttons,
+// shown.
+double bareWindow(int menus, int commands, int toolButtons) {
+    QElapsedTimer timer;
+    timer.start();
+    QMainWindow window;
+    QList<QMenu*> list;
+    for (int i = 0; i < menus; ++i)
+        list << window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i));
+    for (int i = 0; i < commands && !list.isEmpty(); ++i)
+        list[i % list.size()]->addAction(QStringLiteral("Comando %1").arg(i));
+    auto* bar = window.addToolBar(QStringLiteral("Barra"));
+    for (int i = 0; i < toolButtons; ++i)
+        bar->addAction(QStringLiteral("B%1").arg(i));
+    window.setCentralWidget(new QWidget(&window));
+    window.show();
+    QApplication::processEvents();
+    return seconds(timer);
 }
 
-void OpenMainWindow100kProducts(benchmark::State& state) {
+void OpenMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         shell::ScriptedPrompter prompter;
         shell::ScriptedNavigator navigator;
         shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
-        ctx.database =
-            store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
-                                  store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        const bool shared = !bench::sharedShop().isEmpty();
+        ctx.database = bench::openSqlite(shared ? bench::copyOfSharedShop(dir.path())
+                                                : dir.filePath(QStringLiteral("Estoque.db")),
+                                         store::Database::OpenMode::CreateIfMissing);
+        if (!shared) {
+            shell::DatabaseUpgrade::initialise(ctx.db(), {});
+            fill(ctx.db());
+        }
         ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
         ctx.company->load();
         ctx.company->update(
-            {{QStringLiteral("Nome"), QStringLiteral("LOJA")},
-             {QStringLiteral("Esgotando"), 1},
+            {{QStringLiteral("Esgotando"), 1},
              {QStringLiteral("UltMes"), QDate::currentDate().toString(QStringLiteral("yyyyMM"))}});
-        fill(ctx.db());
+        if (ctx.company->text(QStringLiteral("Nome")).isEmpty())
+            ctx.company->update({{QStringLiteral("Nome"), QStringLiteral("LOJA")}});
         ctx.session.setUser(QStringLiteral("0000"), QStringLiteral("ADMINISTRADOR"), QStringLiteral("001"));
         ctx.session.setSuperUser(true);
 
         QElapsedTimer timer;
         timer.start();
         ctx.db().select(QStringLiteral("SELECT * FROM Produtos"));
-        const double baseline = seconds(timer);
+        const double readAll = seconds(timer);
+        bareWindow(1, 1, 1); // the first window of the process loads styles and fonts
 
-        timer.restart();
-        shell::Estoque estoque(ctx);
-        shell::IconDesktop icons(ctx);
-        icons.load();
-        shell::Calendario calendario(ctx);
-        calendario.load();
-        estoque.afterLogin();
-        shell::Lembretes lembretes(ctx);
-        lembretes.load();
-        shell::EstoqueView window(estoque);
-        new shell::IconDesktopView(icons, window.desktop());
-        new shell::CalendarioView(calendario, window.desktop());
-        new shell::LembretesView(lembretes, window.desktop());
-        window.show();
-        QApplication::processEvents();
-        const double open = seconds(timer);
+        // A few openings, each beside its floor, so that one slow spell counts little.
+        std::vector<double> openings, floors, startSteps;
+        int commands = 0;
+        for (int round = 0; round < 5; ++round) {
+            timer.restart();
+            shell::Estoque estoque(ctx);
+            shell::IconDesktop icons(ctx);
+            icons.load();
+            shell::Calendario calendario(ctx);
+            calendario.load();
+            try {
+                estoque.afterLogin();
+            } catch (const std::exception& e) {
+                // A question the shop's data raised at start that nobody answers here.
+                state.SkipWithError(e.what());
+                return;
+            }
+            shell::Lembretes lembretes(ctx);
+            lembretes.load();
+            startSteps.push_back(seconds(timer));
+            shell::EstoqueView window(estoque);
+            new shell::IconDesktopView(icons, window.desktop());
+            new shell::CalendarioView(calendario, window.desktop());
+            new shell::LembretesView(lembretes, window.desktop());
+            window.show();
+            QApplication::processEvents();
+            openings.push_back(seconds(timer));
 
-        state.SetIterationTime(open);
-        state.counters["open_s"] = open;
-        state.counters["read_all_products_s"] = baseline;
-        state.counters["open_over_read"] = open / baseline;
+            int toolButtons = 0;
+            for (const QToolBar* bar : window.findChildren<QToolBar*>())
+                toolButtons += int(bar->actions().size());
+            const int menus = int(window.menuBar()->actions().size());
+            commands = int(window.findChildren<QAction*>().size());
+            floors.push_back(bareWindow(menus, commands, toolButtons));
+        }
+        bench::report(state, bench::median(openings), bench::median(floors));
+        state.counters["menu_commands"] = commands;
+        state.counters["start_steps_ms"] = bench::median(startSteps) * 1e3;
+        state.counters["read_all_products_ms"] = readAll * 1e3;
     }
 }
 
 } // namespace
 
-BENCHMARK(OpenMainWindow100kProducts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMainWindow)
+    ->Name("op/main_window_open")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,11 +1,15 @@
-// The month change of a shop with 100,000 products across 12 months (one of them the
-// turn of the year), against a plain UPDATE of every product row measured on the same
-// machine in the same run. For comparison, one month done the other way, reading each
-// product and storing it back with its own UPDATE.
+// The month change over 12 months (one of them the turn of the year), against a plain
+// UPDATE shifting every product's monthly sales, done 12 times, measured on the same
+// machine in the same run. On a copy of the sample shop when TOLV_BENCH_DB names it, else
+// on 100,000 products that all sold something in each of the last 24 months. For
+// comparison, one month done the other way, reading each product and storing it back with
+// its own UPDATE.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_MonthChangeBench
 //   build-bench/bench/bench_MonthChangeBench
+#include "BenchSupport.h"
+
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
 #include "shell/ScriptedNavigator.h"
@@ -16,9 +20,7 @@
 #include "store/Transaction.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,33 +44,39 @@ void fill(store::Database& db) {
     tx.commit();
 }
 
-double seconds(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
+using bench::seconds;
 
-void MonthChange100kProducts12Months(benchmark::State& state) {
+void MonthChange12Months(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         shell::ScriptedPrompter prompter;
         shell::ScriptedNavigator navigator;
         shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
-        ctx.database =
-            store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
-                                  store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        const bool shared = !bench::sharedShop().isEmpty();
+        ctx.database = bench::openSqlite(shared ? bench::copyOfSharedShop(dir.path())
+                                                : dir.filePath(QStringLiteral("Estoque.db")),
+                                         store::Database::OpenMode::CreateIfMissing);
+        if (!shared) {
+            shell::DatabaseUpgrade::initialise(ctx.db(), {});
+            fill(ctx.db());
+        }
         ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
         ctx.company->load();
-        fill(ctx.db());
 
-        // Baseline: one plain UPDATE of every product row, committed.
+        // The floor of one month: one plain UPDATE moving every product's monthly sales one
+        // slot along, committed (the median of three).
         QElapsedTimer timer;
-        timer.start();
-        {
+        std::vector<double> updates;
+        for (int i = 0; i < 3; ++i) {
+            timer.start();
             store::Transaction tx(ctx.db());
-            ctx.db().exec(QStringLiteral("UPDATE Produtos SET Quant = Quant + 1"));
+            ctx.db().exec(
+                QStringLiteral("UPDATE Produtos SET Vendas = substr(COALESCE(Vendas, ''), 11) || ?"),
+                {QString(10, QLatin1Char(' '))});
             tx.commit();
+            updates.push_back(seconds(timer));
         }
-        const double plainUpdate = seconds(timer);
+        const double plainUpdate = bench::median(updates);
 
         ctx.company->update({{QStringLiteral("UltMes"), QStringLiteral("202402")}});
         ctx.session.setWorkingDate(QStringLiteral("15/02/2025"));
@@ -97,17 +105,20 @@ void MonthChange100kProducts12Months(benchmark::State& state) {
         }
         const double rowByRowMonth = seconds(timer);
 
-        state.SetIterationTime(change);
-        state.counters["month_change_s"] = change;
-        state.counters["plain_update_s"] = plainUpdate;
-        state.counters["change_over_12_plain_updates"] = change / (months * plainUpdate);
+        bench::report(state, change, months * plainUpdate);
+        state.counters["products"] =
+            ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toDouble();
         state.counters["row_by_row_1_month_s"] = rowByRowMonth;
     }
 }
 
 } // namespace
 
-BENCHMARK(MonthChange100kProducts12Months)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(MonthChange12Months)
+    ->Name("op/month_change_12")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -38,24 +38,30 @@ struct LineShop {
     LineShop() {
         if (!bench::sharedShop().isEmpty()) {
             db = bench::openSqlite(bench::copyOfSharedShop(dir.path()));
-            product = db->scalar(QStringLiteral("SELECT Codigo FROM Produtos p WHERE Estoque = 1 AND Quant IS NOT NULL AND NOT EXISTS "
+            product = db->scalar(QStringLiteral("SELECT Codigo FROM Produtos p WHERE Estoque = 1 AND Quant "
+                                                "IS NOT NULL AND NOT EXISTS "
                                                 "(SELECT 1 FROM Composicao c WHERE c.Codigo = p.Codigo) "
                                                 "ORDER BY Codigo"))
                           .toString();
             return;
         }
         product = QStringLiteral("000001");
-        db = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")), store::Database::OpenMode::CreateIfMissing);
+        db = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")),
+                               store::Database::OpenMode::CreateIfMissing);
         shell::DatabaseUpgrade::initialise(*db, {});
-        db->exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, Quant, Vendas, VendasAno) "
-                                "VALUES (?, 'PRODUTO', '', 1, 0, '', 0)"),
+        db->exec(QStringLiteral(
+                     "INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, Quant, Vendas, VendasAno) "
+                     "VALUES (?, 'PRODUTO', '', 1, 0, '', 0)"),
                  {product});
         db->exec(
             QStringLiteral("INSERT INTO Lotes (CodProd, DataCompra, Quant) VALUES (?, '20240101', 1000000)"),
             {product});
     }
 
-    double quantity() { return db->scalar(QStringLiteral("SELECT Quant FROM Produtos WHERE Codigo = ?"), {product}).toDouble(); }
+    double quantity() {
+        return db->scalar(QStringLiteral("SELECT Quant FROM Produtos WHERE Codigo = ?"), {product})
+            .toDouble();
+    }
 };
 
 stock::MovementLine saleLine(qint64 numero, const QString& product) {
@@ -152,10 +158,12 @@ void fillShop(store::Database& db) {
 double bareBalance(store::Database& db, const QString& code, const QString& date) {
     auto product = db.cursor(QStringLiteral("SELECT QuantInicial FROM Produtos WHERE Codigo = ?"), {code});
     double sum = product.next() ? product.value(0).toDouble() : 0;
-    auto rows = db.cursor(QStringLiteral("SELECT NatMov, Quant FROM Movimentos WHERE CodProd = ? AND DataMov <= ?"),
-                          {code, date});
+    auto rows =
+        db.cursor(QStringLiteral("SELECT NatMov, Quant FROM Movimentos WHERE CodProd = ? AND DataMov <= ?"),
+                  {code, date});
     while (rows.next())
-        sum += rows.value(0).toString() == QLatin1String("E") ? rows.value(1).toDouble() : -rows.value(1).toDouble();
+        sum += rows.value(0).toString() == QLatin1String("E") ? rows.value(1).toDouble()
+                                                              : -rows.value(1).toDouble();
     return sum;
 }
 
@@ -167,8 +175,8 @@ void SaldoAntProd(benchmark::State& state) {
     if (!bench::sharedShop().isEmpty()) {
         ctx.database = bench::openSqlite(bench::sharedShop());
     } else {
-        ctx.database =
-            bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")), store::Database::OpenMode::CreateIfMissing);
+        ctx.database = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")),
+                                         store::Database::OpenMode::CreateIfMissing);
         shell::DatabaseUpgrade::initialise(ctx.db(), {});
         fillShop(ctx.db());
     }
@@ -238,7 +246,11 @@ BENCHMARK(MovementLines)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(SaldoAntProd)->Name("op/saldo_ant_prod")->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaldoAntProd)
+    ->Name("op/saldo_ant_prod")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -34,7 +34,8 @@ QString code(int number) {
 void fill(store::Database& db) {
     store::Transaction tx(db);
     db.exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('001', 'BEBIDAS')"));
-    db.exec(QStringLiteral("INSERT INTO SubGrupos (Codigo, Grupo, Descricao) VALUES ('001', '001', 'SUCOS')"));
+    db.exec(
+        QStringLiteral("INSERT INTO SubGrupos (Codigo, Grupo, Descricao) VALUES ('001', '001', 'SUCOS')"));
     db.exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000001', 'DISTRIBUIDORA')"));
     // A few workstations with notices pending, as a shop with several counters has.
     for (int i = 1; i <= 5; ++i) {
@@ -63,12 +64,13 @@ struct Shop {
     shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
     double loadMs = 0;
     std::unique_ptr<catalogue::Produtos> screen;
-    QStringList codes;       // the shop's products
+    QStringList codes;         // the shop's products
     QString grupo, fornecedor; // what a new product is filed under
 
     Shop() {
         const bool shared = !bench::sharedShop().isEmpty();
-        const QString path = shared ? bench::copyOfSharedShop(dir.path()) : dir.filePath(QStringLiteral("Estoque.db"));
+        const QString path =
+            shared ? bench::copyOfSharedShop(dir.path()) : dir.filePath(QStringLiteral("Estoque.db"));
         ctx.database = bench::openSqlite(path, store::Database::OpenMode::CreateIfMissing);
         store::Database& db = ctx.db();
         if (!shared) {
@@ -77,14 +79,19 @@ struct Shop {
         }
         ctx.company = std::make_unique<shell::CompanyRecord>(db);
         ctx.company->load();
-        // Numeric codes, so the screen proposes the next one as a shop using them sees.
-        ctx.company->update({{QStringLiteral("Nome"), QStringLiteral("LOJA")},
-                             {QStringLiteral("TipoCod"), QStringLiteral("Numérico")},
-                             {QStringLiteral("Casas2"), 2}});
+        // Numeric codes where the shop's codes are all digits, so the screen proposes the
+        // next one as such a shop sees it.
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos WHERE Codigo GLOB '*[^0-9]*'")).toInt() ==
+            0)
+            ctx.company->update({{QStringLiteral("TipoCod"), QStringLiteral("Numérico")}});
+        if (!shared)
+            ctx.company->update(
+                {{QStringLiteral("Nome"), QStringLiteral("LOJA")}, {QStringLiteral("Casas2"), 2}});
         for (auto rows = db.cursor(QStringLiteral("SELECT Codigo FROM Produtos")); rows.next();)
             codes << rows.value(0).toString();
-        grupo = db.scalar(QStringLiteral("SELECT g.Codigo FROM Grupos g WHERE EXISTS "
-                                         "(SELECT 1 FROM SubGrupos s WHERE s.Grupo = g.Codigo) ORDER BY g.Codigo"))
+        grupo = db.scalar(QStringLiteral(
+                              "SELECT g.Codigo FROM Grupos g WHERE EXISTS "
+                              "(SELECT 1 FROM SubGrupos s WHERE s.Grupo = g.Codigo) ORDER BY g.Codigo"))
                     .toString();
         fornecedor = db.scalar(QStringLiteral("SELECT MIN(Codigo) FROM Fornecedores")).toString();
 
@@ -152,6 +159,8 @@ void StoreANewProduct(benchmark::State& state) {
             timer.restart();
             screen.btnNovo();
             proposal.push_back(bench::seconds(timer));
+            if (screen.txtCodigo.isEmpty())
+                screen.txtCodigo = QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'));
             screen.txtGrupo = s.grupo;
             screen.chooseTxtGrupo();
             screen.txtSubGrupo = screen.subGrupos.value(0);
@@ -177,7 +186,11 @@ BENCHMARK(LookupOnLeavingTheCode)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(StoreANewProduct)->Name("op/product_store")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StoreANewProduct)
+    ->Name("op/product_store")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // The picture check reads image formats; no display is needed.

@@ -1,10 +1,14 @@
-// The product picker on an SQLite shop of 100,000 products: opening it (too many products
-// for the whole list, so nothing is loaded) and searching a piece of description, each
-// beside a plain LIKE query over the same rows measured on the same machine in the same run.
+// The product picker on a shop too large for the whole list (the sample shop when
+// TOLV_BENCH_DB names it, else 100,000 products built here, SQLite): opening it (nothing
+// is loaded) against the bare count and an empty window of the same kind; and searching a
+// piece of description against the plain LIKE query over the same rows, each measured on
+// the same machine in the same run.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_ProductSearchBench
 //   build-bench/bench/bench_ProductSearchBench
+#include "BenchSupport.h"
+
 #include "catalogue/ListaProd.h"
 #include "catalogue/ProductSearch.h"
 #include "catalogue/view/ListaProdView.h"
@@ -16,8 +20,11 @@
 #include "store/Transaction.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QDialog>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -30,55 +37,86 @@ double milliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+using bench::median;
+
+// Without the sample shop, a hardware shop's catalogue: kinds, materials and sizes
+// combined, so a word matches from a few dozen rows to a few thousand.
+void fill(store::Database& db) {
+    static const char* const kinds[] = {"PARAFUSO", "PORCA",    "ARRUELA", "CIMENTO", "TINTA",     "PINCEL",
+                                        "TORNEIRA", "REGISTRO", "CANO",    "JOELHO",  "LUVA",      "FITA",
+                                        "LIXA",     "ROLO",     "BROCA",   "SERRA",   "MARTELO",   "ALICATE",
+                                        "CHAVE",    "TOMADA",   "CABO",    "LAMPADA", "DISJUNTOR", "PREGO"};
+    static const char* const materials[] = {"ACO INOX", "GALVANIZADO", "PVC",      "LATAO",
+                                            "ACRILICA", "ESMALTE",     "BORRACHA", "MADEIRA",
+                                            "ALUMINIO", "COBRE",       "NYLON",    "CROMADO"};
+    store::Transaction tx(db);
+    for (int i = 1; i <= products; ++i) {
+        const QString descricao = QStringLiteral("%1 %2 %3MM COD%4")
+                                      .arg(QLatin1String(kinds[i % std::size(kinds)]),
+                                           QLatin1String(materials[(i / 7) % std::size(materials)]))
+                                      .arg(3 + i % 97)
+                                      .arg(i);
+        db.exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, CodBarra, Descricao, Referencia, Unidade, Imagem, "
+                           "Pc, Pv, QuantInicial, Quant) VALUES (?, ?, ?, ?, 'UN', '', ?, ?, 10, 0)"),
+            {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+             QStringLiteral("789%1").arg(i, 10, 10, QLatin1Char('0')), descricao,
+             QStringLiteral("REF-%1").arg(i % 5000, 4, 10, QLatin1Char('0')), 1.0 + i % 300, 2.0 + i % 450});
+    }
+    tx.commit();
 }
 
-// A hardware shop's catalogue: kinds, materials and sizes combined, so a word matches from
-// a few dozen rows to a few thousand.
+// What a user types: a word, two words, a piece of a word, a code, a size, nothing found.
+const QStringList ownSearches = {
+    QStringLiteral("parafuso"),      QStringLiteral("cimento pvc"), QStringLiteral("torneira latao"),
+    QStringLiteral("cod12345"),      QStringLiteral("inox 45mm"),   QStringLiteral("acrilica"),
+    QStringLiteral("chave cromado"), QStringLiteral("88mm"),        QStringLiteral("disjuntor"),
+    QStringLiteral("fita nylon 7"),  QStringLiteral("xyz"),         QStringLiteral("lampada cobre 1"),
+};
+
+// The same kinds of text taken from the sample shop's own descriptions, spread over the
+// catalogue: a first word, two words, a piece of a word, and a text nothing holds.
+QStringList searchesOf(store::Database& db) {
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toInt();
+    QStringList texts;
+    for (int i = 0; i < 11; ++i) {
+        const QStringList words =
+            db.scalar(QStringLiteral("SELECT Descricao FROM Produtos ORDER BY Codigo LIMIT 1 OFFSET ?"),
+                      {count * (2 * i + 1) / 22})
+                .toString()
+                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty()) continue;
+        if (i % 3 == 0)
+            texts << words.first().toLower();
+        else if (i % 3 == 1)
+            texts << words.mid(0, 2).join(QLatin1Char(' ')).toLower();
+        else
+            texts << words.last().left(std::max<qsizetype>(3, words.last().size() - 1)).toLower();
+    }
+    texts << QStringLiteral("xyzq");
+    return texts;
+}
+
 struct Shop {
     QTemporaryDir dir;
     shell::ScriptedPrompter prompter;
     shell::ScriptedNavigator navigator;
     std::unique_ptr<shell::AppContext> ctx;
-    double fillSeconds = 0;
+    QStringList searches;
 
     Shop() {
         ctx = std::make_unique<shell::AppContext>(shell::Workstation(dir.path()), prompter, navigator);
+        const bool shared = !bench::sharedShop().isEmpty();
         ctx->database =
-            store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
-                                  store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(ctx->db(), {});
+            bench::openSqlite(shared ? bench::sharedShop() : dir.filePath(QStringLiteral("Estoque.db")),
+                              store::Database::OpenMode::CreateIfMissing);
+        if (!shared) {
+            shell::DatabaseUpgrade::initialise(ctx->db(), {});
+            fill(ctx->db());
+        }
         ctx->company = std::make_unique<shell::CompanyRecord>(ctx->db());
         ctx->company->load();
-        static const char* const kinds[] = {
-            "PARAFUSO", "PORCA",   "ARRUELA", "CIMENTO", "TINTA", "PINCEL",  "TORNEIRA",  "REGISTRO",
-            "CANO",     "JOELHO",  "LUVA",    "FITA",    "LIXA",  "ROLO",    "BROCA",     "SERRA",
-            "MARTELO",  "ALICATE", "CHAVE",   "TOMADA",  "CABO",  "LAMPADA", "DISJUNTOR", "PREGO"};
-        static const char* const materials[] = {"ACO INOX", "GALVANIZADO", "PVC",      "LATAO",
-                                                "ACRILICA", "ESMALTE",     "BORRACHA", "MADEIRA",
-                                                "ALUMINIO", "COBRE",       "NYLON",    "CROMADO"};
-        QElapsedTimer timer;
-        timer.start();
-        store::Database& db = ctx->db();
-        store::Transaction tx(db);
-        for (int i = 1; i <= products; ++i) {
-            const QString descricao = QStringLiteral("%1 %2 %3MM COD%4")
-                                          .arg(QLatin1String(kinds[i % std::size(kinds)]),
-                                               QLatin1String(materials[(i / 7) % std::size(materials)]))
-                                          .arg(3 + i % 97)
-                                          .arg(i);
-            db.exec(QStringLiteral(
-                        "INSERT INTO Produtos (Codigo, CodBarra, Descricao, Referencia, Unidade, Imagem, "
-                        "Pc, Pv, QuantInicial, Quant) VALUES (?, ?, ?, ?, 'UN', '', ?, ?, 10, 0)"),
-                    {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
-                     QStringLiteral("789%1").arg(i, 10, 10, QLatin1Char('0')), descricao,
-                     QStringLiteral("REF-%1").arg(i % 5000, 4, 10, QLatin1Char('0')), 1.0 + i % 300,
-                     2.0 + i % 450});
-        }
-        tx.commit();
-        fillSeconds = milliseconds(timer) / 1000;
+        searches = shared ? searchesOf(ctx->db()) : ownSearches;
     }
 
     // The plain query over Produtos, read row by row as the picker reads its rows.
@@ -104,40 +142,50 @@ Shop& shop() {
     return instance;
 }
 
-const QStringList searches = {
-    QStringLiteral("parafuso"),      QStringLiteral("cimento pvc"), QStringLiteral("torneira latao"),
-    QStringLiteral("cod12345"),      QStringLiteral("inox 45mm"),   QStringLiteral("acrilica"),
-    QStringLiteral("chave cromado"), QStringLiteral("88mm"),        QStringLiteral("disjuntor"),
-    QStringLiteral("fita nylon 7"),  QStringLiteral("xyz"),         QStringLiteral("lampada cobre 1"),
-};
+// The floor of opening: the product count, and a window with a text box and an empty
+// grid of the picker's columns, shown.
+double bareOpening(Shop& s, int columns) {
+    QElapsedTimer timer;
+    timer.start();
+    benchmark::DoNotOptimize(s.ctx->db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")));
+    {
+        QDialog window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLineEdit(&window));
+        auto* grid = new QTableView(&window);
+        auto* rows = new QStandardItemModel(0, columns, grid);
+        grid->setModel(rows);
+        layout->addWidget(grid);
+        window.show();
+        QApplication::processEvents();
+    }
+    return milliseconds(timer) / 1000;
+}
 
-// ListaProd opening on 100,000 products: the count, the column set-up, the options, and the
+// ListaProd opening on a large shop: the count, the column set-up, the options, and the
 // window built and shown with its empty grid.
 void PickerOpensInForcedDirectSearch(benchmark::State& state) {
     Shop& s = shop();
-    std::vector<double> opening, raw;
+    std::vector<double> opening, bare;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        catalogue::ListaProd model(*s.ctx);
-        model.load();
-        {
-            catalogue::ListaProdView view(model);
-            view.show();
-            QApplication::processEvents();
-            if (!model.buscaForcada || !model.grdLst.isEmpty())
-                state.SkipWithError("the whole list was loaded");
-            opening.push_back(milliseconds(timer));
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            catalogue::ListaProd model(*s.ctx);
+            model.load();
+            {
+                catalogue::ListaProdView view(model);
+                view.show();
+                QApplication::processEvents();
+                // Above ListaProd::fullListLimit products nothing may be loaded.
+                if (model.buscaForcada != model.grdLst.isEmpty()) state.SkipWithError("wrong opening mode");
+                state.counters["forced_direct_search"] = model.buscaForcada;
+                opening.push_back(milliseconds(timer) / 1000);
+            }
+            bare.push_back(bareOpening(s, int(model.colunas.size())));
         }
-        QElapsedTimer plain;
-        plain.start();
-        s.rawLike(QStringLiteral("parafuso"));
-        raw.push_back(milliseconds(plain));
-        state.SetIterationTime(opening.back() / 1000);
+        bench::report(state, median(opening), median(bare));
     }
-    state.counters["open_median_ms"] = median(opening);
-    state.counters["raw_like_parafuso_ms"] = median(raw);
-    state.counters["fill_100k_s"] = s.fillSeconds;
 }
 
 // A piece of description typed and searched (the picker's filter, rows read as the grid
@@ -149,33 +197,38 @@ void DescriptionSearch(benchmark::State& state) {
     std::vector<double> picker, raw;
     int rows = 0;
     for (auto _ : state) {
-        double total = 0;
-        for (const QString& text : searches) {
-            QElapsedTimer timer;
-            timer.start();
-            model.txtDescricao = text;
-            model.filtrar();
-            picker.push_back(milliseconds(timer));
-            total += picker.back();
-            rows += int(model.grdLst.size());
-            QElapsedTimer plain;
-            plain.start();
-            if (s.rawLike(text) != model.grdLst.size())
-                state.SkipWithError("rows differ from the plain LIKE");
-            raw.push_back(milliseconds(plain));
+        for (int round = 0; round < 5; ++round) {
+            for (const QString& text : s.searches) {
+                QElapsedTimer timer;
+                timer.start();
+                model.txtDescricao = text;
+                model.filtrar();
+                picker.push_back(milliseconds(timer) / 1000);
+                rows += int(model.grdLst.size());
+                timer.restart();
+                if (s.rawLike(text) != model.grdLst.size())
+                    state.SkipWithError("rows differ from the plain LIKE");
+                raw.push_back(milliseconds(timer) / 1000);
+            }
         }
-        state.SetIterationTime(total / 1000 / double(searches.size()));
+        bench::report(state, median(picker), median(raw));
     }
-    state.counters["search_median_ms"] = median(picker);
-    state.counters["raw_like_median_ms"] = median(raw);
-    state.counters["search_over_raw"] = median(picker) / median(raw);
     state.counters["rows_per_search"] = double(rows) / double(picker.size());
+    state.counters["slowest_search_ms"] = *std::max_element(picker.begin(), picker.end()) * 1e3;
 }
 
 } // namespace
 
-BENCHMARK(PickerOpensInForcedDirectSearch)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(DescriptionSearch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerOpensInForcedDirectSearch)
+    ->Name("op/picker_open")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DescriptionSearch)
+    ->Name("op/picker_search")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

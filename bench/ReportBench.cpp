@@ -1,8 +1,11 @@
-// A 500-page listing built as preview page images and as a PDF, against the time plain
-// JPEG encoding of as many blank pages takes on the same machine in the same run.
+// A 500-page listing built as preview page images and as a PDF, each against the time
+// plain JPEG encoding of as many blank pages takes on the same machine in the same run.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
-//   cmake --build build-bench -j2 && build-bench/bench/bench_ReportBench
+//   cmake --build build-bench -j2 --target bench_ReportBench
+//   build-bench/bench/bench_ReportBench
+#include "BenchSupport.h"
+
 #include "reports/ImagePageSink.h"
 #include "reports/PdfPageSink.h"
 #include "reports/UsrXRel.h"
@@ -74,56 +77,62 @@ double blankJpegSeconds(const QString& folder) {
     for (int i = 1; i <= pages; ++i)
         reports::ImagePageSink::saveJpeg(
             page, folder + QStringLiteral("/BLANK%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return bench::seconds(timer);
 }
+
+// Rounds of the blank pages and the report in turn, so that a slow spell of the shared
+// machine falls on both; the medians are reported.
+constexpr int rounds = 3;
 
 void ReportToPageImages(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir dir;
-        const double blank = blankJpegSeconds(dir.path());
-
-        reports::ImagePageSink sink(reports::ImagePageSink::workFolder(dir.path()));
-        reports::UsrXRel x(sink);
-        QElapsedTimer timer;
-        timer.start();
-        const int made = listing(x);
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (made != pages) state.SkipWithError("wrong page count");
-
-        state.SetIterationTime(seconds);
-        state.counters["pages_per_s"] = made / seconds;
-        state.counters["blank_jpeg_pages_per_s"] = pages / blank;
-        state.counters["report_over_blank"] = seconds / blank;
+        std::vector<double> blank, report;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir dir;
+            blank.push_back(blankJpegSeconds(dir.path()));
+            reports::ImagePageSink sink(reports::ImagePageSink::workFolder(dir.path()));
+            reports::UsrXRel x(sink);
+            QElapsedTimer timer;
+            timer.start();
+            const int made = listing(x);
+            report.push_back(bench::seconds(timer));
+            if (made != pages) state.SkipWithError("wrong page count");
+        }
+        bench::report(state, bench::median(report), bench::median(blank));
+        state.counters["pages_per_s"] = pages / bench::median(report);
     }
 }
 
 void ReportToPdf(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir dir;
-        const double blank = blankJpegSeconds(dir.path());
-
-        QElapsedTimer timer;
-        timer.start();
-        int made = 0;
-        {
-            reports::PdfPageSink sink(dir.filePath(QStringLiteral("report.pdf")));
-            reports::UsrXRel x(sink);
-            made = listing(x);
+        std::vector<double> blank, report;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir dir;
+            blank.push_back(blankJpegSeconds(dir.path()));
+            QElapsedTimer timer;
+            timer.start();
+            int made = 0;
+            {
+                reports::PdfPageSink sink(dir.filePath(QStringLiteral("report.pdf")));
+                reports::UsrXRel x(sink);
+                made = listing(x);
+            }
+            report.push_back(bench::seconds(timer));
+            if (made != pages) state.SkipWithError("wrong page count");
         }
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (made != pages) state.SkipWithError("wrong page count");
-
-        state.SetIterationTime(seconds);
-        state.counters["pages_per_s"] = made / seconds;
-        state.counters["blank_jpeg_pages_per_s"] = pages / blank;
-        state.counters["report_over_blank"] = seconds / blank;
+        bench::report(state, bench::median(report), bench::median(blank));
+        state.counters["pages_per_s"] = pages / bench::median(report);
     }
 }
 
 } // namespace
 
-BENCHMARK(ReportToPageImages)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(ReportToPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(ReportToPageImages)
+    ->Name("op/report_500_images")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(ReportToPdf)->Name("op/report_500_pdf")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.

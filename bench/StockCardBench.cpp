@@ -1,12 +1,16 @@
-// The stock card of a product with 10,000 lines in a year, in a shop of 100,000 products
-// and 500,000 lines (read and formatted as the screen shows it, then put into the screen's
-// grid), against a raw read of the same lines; and the stock report ("RELESTOQUE") of the
-// 100,000 products written to PDF, against the raw queries it needs and the PDF of as
-// many plain pages.
+// The stock card of a product over a year (read and formatted as the screen shows it,
+// then put into the screen's grid), against a raw read of the same lines; and the stock
+// report ("RELESTOQUE") of every product written to PDF, against as many blank pages
+// encoded as JPEG. On the sample shop when TOLV_BENCH_DB names it (the card of its
+// busiest product), else on a shop of 100,000 products and 500,000 lines built here,
+// where product 000001 has 10,000 lines in 2024.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_StockCardBench
 //   build-bench/bench/bench_StockCardBench
+#include "BenchSupport.h"
+
+#include "reports/ImagePageSink.h"
 #include "reports/PageSink.h"
 #include "reports/PdfPageSink.h"
 #include "reports/ReportCatalogue.h"
@@ -29,14 +33,10 @@
 
 namespace {
 
-constexpr int products = 100000;
 constexpr int otherLines = 500000;
 constexpr int cardLines = 10000;
-const QString product = QStringLiteral("000001");
 
-double seconds(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
+using bench::seconds;
 
 // The shop, built once for both benchmarks: 100,000 products, 500,000 lines of other
 // products over two years, and 10,000 lines of product 000001 in 2024 (a third of them
@@ -44,8 +44,25 @@ double seconds(const QElapsedTimer& timer) {
 struct Shop {
     QTemporaryDir dir;
     std::unique_ptr<store::Database> db;
+    QString product = QStringLiteral("000001");
+    QDate first{2024, 1, 1}, last{2024, 12, 31};
+    int lines = cardLines; // the card's lines
+    int products = 100000;
 
     Shop() {
+        if (!bench::sharedShop().isEmpty()) {
+            db = bench::openSqlite(bench::sharedShop());
+            const auto busiest =
+                db->selectOne(QStringLiteral("SELECT CodProd, COUNT(*), MIN(DataMov), MAX(DataMov) FROM "
+                                             "Movimentos WHERE CodProd <> '000000' "
+                                             "GROUP BY CodProd ORDER BY COUNT(*) DESC, CodProd LIMIT 1"));
+            product = busiest->value(0).toString();
+            lines = busiest->value(1).toInt();
+            first = QDate::fromString(busiest->value(2).toString(), QStringLiteral("yyyyMMdd"));
+            last = QDate::fromString(busiest->value(3).toString(), QStringLiteral("yyyyMMdd"));
+            products = db->scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toInt();
+            return;
+        }
         db = store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
                                    store::Database::OpenMode::CreateIfMissing);
         shell::DatabaseUpgrade::initialise(*db, {});
@@ -55,7 +72,7 @@ struct Shop {
                            "INSERT INTO Produtos (Codigo, Descricao, Unidade, Imagem, Estoque, Quant, "
                            "QuantInicial, Pc) SELECT printf('%06d', i), 'PRODUTO DE LIMPEZA NÚMERO ' || i, "
                            "'UN', '', 1, 0, i % 50, (i % 300) / 10.0 FROM n"),
-            {products});
+            {100000});
         db->exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
             "INSERT INTO Clientes (Codigo, Nome) SELECT printf('%06d', i), 'CLIENTE ' || i FROM n"));
@@ -96,12 +113,14 @@ Shop& shop() {
 }
 
 // The floor: the card's lines read as they are stored, nothing looked up or formatted.
-double rawCardSeconds(store::Database& db) {
+double rawCardSeconds(Shop& shop) {
     QElapsedTimer timer;
     timer.start();
-    auto rows = db.cursor(QStringLiteral("SELECT * FROM Movimentos WHERE CodProd = ? AND DataMov >= ? AND "
-                                         "DataMov <= ? ORDER BY DataMov, Sequencia"),
-                          {product, QStringLiteral("20240101"), QStringLiteral("20241231")});
+    auto rows =
+        shop.db->cursor(QStringLiteral("SELECT * FROM Movimentos WHERE CodProd = ? AND DataMov >= ? AND "
+                                       "DataMov <= ? ORDER BY DataMov, Sequencia"),
+                        {shop.product, shop.first.toString(QStringLiteral("yyyyMMdd")),
+                         shop.last.toString(QStringLiteral("yyyyMMdd"))});
     int n = 0;
     while (rows.next())
         n += rows.value(0).toInt() != 0;
@@ -109,27 +128,27 @@ double rawCardSeconds(store::Database& db) {
     return seconds(timer);
 }
 
-void StockCardOf10000Lines(benchmark::State& state) {
-    store::Database& db = *shop().db;
+void StockCardOfAYear(benchmark::State& state) {
+    Shop& s = shop();
     widgets::Grid grid;
     grid.setColumns(stock::StockCard::columns());
+    std::vector<double> raw, model, screen;
     for (auto _ : state) {
-        const double raw = rawCardSeconds(db);
-        QElapsedTimer timer;
-        timer.start();
-        const auto card = stock::StockCard::read(db, product, QDate(2024, 1, 1), QDate(2024, 12, 31),
-                                                 stock::StockCard::Order::Data);
-        const QList<QStringList> rows = card->rows({2, 2});
-        const double model = seconds(timer);
-        grid.setRows(rows);
-        const double screen = seconds(timer);
-        if (card->lines.size() != cardLines) state.SkipWithError("wrong number of lines");
-
-        state.SetIterationTime(screen);
-        state.counters["card_ms"] = model * 1e3;
-        state.counters["card_and_grid_ms"] = screen * 1e3;
-        state.counters["raw_query_ms"] = raw * 1e3;
-        state.counters["card_over_raw"] = model / raw;
+        for (int i = 0; i < 5; ++i) {
+            raw.push_back(rawCardSeconds(s));
+            QElapsedTimer timer;
+            timer.start();
+            const auto card =
+                stock::StockCard::read(*s.db, s.product, s.first, s.last, stock::StockCard::Order::Data);
+            const QList<QStringList> rows = card->rows({2, 2});
+            model.push_back(seconds(timer));
+            grid.setRows(rows);
+            screen.push_back(seconds(timer));
+            if (card->lines.size() != s.lines) state.SkipWithError("wrong number of lines");
+        }
+        bench::report(state, bench::median(screen), bench::median(raw));
+        state.counters["card_ms"] = bench::median(model) * 1e3;
+        state.counters["lines"] = s.lines;
     }
 }
 
@@ -163,13 +182,29 @@ double plainPdfSeconds(const QString& path, int pages) {
     return seconds(timer);
 }
 
-void StockReportOf100000Products(benchmark::State& state) {
-    store::Database& db = *shop().db;
+// One blank page encoded and saved as JPEG (the median of 100).
+double blankJpegSeconds(const QString& folder) {
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    std::vector<double> times;
+    for (int i = 1; i <= 100; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        reports::ImagePageSink::saveJpeg(page, folder + QStringLiteral("/BLANK%1.jpg").arg(i));
+        times.push_back(seconds(timer));
+    }
+    return bench::median(times);
+}
+
+void StockReportOfEveryProduct(benchmark::State& state) {
+    Shop& s = shop();
+    store::Database& db = *s.db;
+    const QString date = s.last.toString(QStringLiteral("dd/MM/yyyy"));
     for (auto _ : state) {
         QTemporaryDir out;
         QElapsedTimer raw;
         raw.start();
-        const auto balances = stock::StockBalance::balances(db, QDate(2024, 6, 30), true);
+        const auto balances = stock::StockBalance::balances(db, s.last, true);
         int listed = 0;
         auto rows = db.cursor(
             QStringLiteral("SELECT Codigo, Descricao, Unidade, Pc FROM Produtos WHERE Estoque = 1"));
@@ -183,7 +218,7 @@ void StockReportOf100000Products(benchmark::State& state) {
         {
             reports::PdfPageSink sink(out.filePath(QStringLiteral("estoque.pdf")));
             reports::UsrXRel x(sink);
-            reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), QStringLiteral("30/06/2024")}}};
+            reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), date}}};
             pages = reports::ReportCatalogue::standard().build(QStringLiteral("RELESTOQUE"), x, in);
         }
         const double report = seconds(timer);
@@ -192,27 +227,34 @@ void StockReportOf100000Products(benchmark::State& state) {
         {
             NullSink sink;
             reports::UsrXRel x(sink);
-            reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), QStringLiteral("30/06/2024")}}};
+            reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), date}}};
             reports::ReportCatalogue::standard().build(QStringLiteral("RELESTOQUE"), x, in);
         }
         const double undrawnSeconds = seconds(undrawn);
-        if (listed != products || balances.size() != products) state.SkipWithError("products missing");
+        if (listed == 0 || balances.size() != s.products) state.SkipWithError("products missing");
         const double plain = plainPdfSeconds(out.filePath(QStringLiteral("plain.pdf")), pages);
 
-        state.SetIterationTime(report);
+        // The floor per page, as for the other reports: a blank page encoded as JPEG.
+        bench::report(state, report, blankJpegSeconds(out.path()) * pages);
         state.counters["pages"] = pages;
-        state.counters["report_s"] = report;
+        state.counters["plain_pdf_pages_s"] = plain;
         state.counters["raw_queries_s"] = rawSeconds;
         state.counters["report_undrawn_s"] = undrawnSeconds;
-        state.counters["plain_pdf_pages_s"] = plain;
-        state.counters["report_over_plain_pdf"] = report / plain;
     }
 }
 
 } // namespace
 
-BENCHMARK(StockCardOf10000Lines)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(StockReportOf100000Products)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(StockCardOfAYear)
+    ->Name("op/stock_card")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StockReportOfEveryProduct)
+    ->Name("op/stock_report_pdf")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     // The grid and the fonts need an application; no display is needed.

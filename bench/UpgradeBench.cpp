@@ -1,8 +1,12 @@
-// Upgrading a large old shop database to the current level, against the time a plain bulk
-// copy of the same rows takes on the same machine in the same run.
+// Upgrading a large old shop database (schema level 1) to the current level, against the
+// time a plain bulk insert of the same rows takes on the same machine in the same run. It
+// always builds its own old shop: the sample shop is already at the current level.
 //
-//   cmake -S . -B build -G Ninja -DTOLV_BUILD_BENCH=ON && cmake --build build -j2
-//   build/bench/bench_UpgradeBench
+//   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
+//   cmake --build build-bench -j2 --target bench_UpgradeBench
+//   build-bench/bench/bench_UpgradeBench
+#include "BenchSupport.h"
+
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
@@ -81,16 +85,18 @@ void UpgradeLargeShop(benchmark::State& state) {
         store::SchemaUpgrade(*db, inputs).run();
         const double upgrade = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
-        state.SetIterationTime(upgrade);
-        state.counters["bulk_copy_s"] = bulk;
-        state.counters["upgrade_s"] = upgrade;
-        state.counters["upgrade_over_bulk"] = upgrade / bulk;
+        bench::report(state, upgrade, bulk);
+        state.counters["lines"] = lines;
     }
 }
 
 } // namespace
 
-BENCHMARK(UpgradeLargeShop)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(UpgradeLargeShop)
+    ->Name("op/upgrade_level1")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

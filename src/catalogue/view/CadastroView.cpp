@@ -122,28 +122,18 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     connect(grdLst_, &widgets::Grid::rowChosen, this,
             [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
 
-    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
-    btnIncluir_ = new QPushButton(QStringLiteral("&Incluir"), this);
-    btnIncluir_->setObjectName(QStringLiteral("BtnIncluir"));
-    btnAlterar_ = new QPushButton(QStringLiteral("&Alterar"), this);
-    btnAlterar_->setObjectName(QStringLiteral("BtnAlterar"));
-    btnExcluir_ = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir_->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnListaCod = new QPushButton(QStringLiteral("&Listagem"), this);
-    btnListaCod->setObjectName(QStringLiteral("BtnListaCod"));
+    auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
+    btnIncluir_ = pushButton(QStringLiteral("BtnIncluir"), QStringLiteral("&Incluir"));
+    btnAlterar_ = pushButton(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
+    btnExcluir_ = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnListaCod = pushButton(QStringLiteral("BtnListaCod"), QStringLiteral("&Listagem"));
     btnListaCod->setEnabled(model_.hasListing());
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnNovo, btnIncluir_, btnAlterar_, btnExcluir_, btnListaCod, btnSair}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {btnNovo, btnIncluir_, btnAlterar_, btnExcluir_, btnListaCod, btnSair})
         buttons->addWidget(button);
-        if (previous) setTabOrder(previous, button);
-        previous = button;
-    }
     buttons->insertStretch(5);
-    setTabOrder(previous, grdLst_);
+    chainTabOrder({previous, btnNovo, btnIncluir_, btnAlterar_, btnExcluir_, btnListaCod, btnSair, grdLst_});
 
     connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
     connect(btnIncluir_, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
@@ -176,10 +166,7 @@ template <typename Event> void CadastroView::run(Event event) {
     toModel();
     event();
     fromModel();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 bool CadastroView::eventFilter(QObject* watched, QEvent* event) {

@@ -39,23 +39,12 @@ ConfListaProdView::ConfListaProdView(ConfListaProd& model, QWidget* parent)
         txt_ << txt;
         order << chk << txt;
     }
-    auto* btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    auto* btnOK = pushButton(QStringLiteral("BtnOK"), QStringLiteral("&OK"));
+    auto* btnCancelar = pushButton(QStringLiteral("BtnCancelar"), QStringLiteral("&Cancelar"));
     order << btnOK << btnCancelar;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    bodyAndButtons(grid, {btnOK, btnCancelar});
+    chainTabOrder(order);
 
     connect(btnOK, &QPushButton::clicked, this, &ConfListaProdView::ok);
     connect(btnCancelar, &QPushButton::clicked, this, &ConfListaProdView::reject);

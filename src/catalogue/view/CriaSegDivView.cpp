@@ -29,34 +29,22 @@ CriaSegDivView::CriaSegDivView(CriaSegDiv& model, QWidget* parent)
     grdLst_ = new widgets::Grid(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
     grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Segmento >> Divisão")}, {7, 0});
-    auto* btnIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
-    btnIncluir->setObjectName(QStringLiteral("BtnIncluir"));
-    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnIncluir, btnExcluir, btnSair})
-        button->setAutoDefault(false);
+    auto* btnIncluir = pushButton(QStringLiteral("BtnIncluir"), QStringLiteral("&Incluir"));
+    auto* btnExcluir = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Orçamento:"), lblOrcamento);
     form->addRow(QStringLiteral("Cliente:"), lblCliente);
     form->addRow(QStringLiteral("Segmento:"), txtSegmento_);
     form->addRow(QStringLiteral("Divisão:"), txtDivisao_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnIncluir);
-    buttons->addWidget(btnExcluir);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnIncluir, btnExcluir, btnSair});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(grdLst_, 1);
     layout->addLayout(buttons);
     setMinimumWidth(520);
-    setTabOrder(txtSegmento_, txtDivisao_);
-    setTabOrder(txtDivisao_, btnIncluir);
-    setTabOrder(btnIncluir, btnExcluir);
-    setTabOrder(btnExcluir, btnSair);
+    chainTabOrder({txtSegmento_, txtDivisao_, btnIncluir, btnExcluir, btnSair});
 
     connect(btnIncluir, &QPushButton::clicked, this, &CriaSegDivView::incluir);
     connect(btnExcluir, &QPushButton::clicked, this, &CriaSegDivView::excluir);
@@ -73,10 +61,7 @@ void CriaSegDivView::fromModel() {
     txtSegmento_->setText(model_.txtSegmento);
     txtDivisao_->setText(model_.txtDivisao);
     grdLst_->setRows(model_.grdLst);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void CriaSegDivView::incluir() {

@@ -24,9 +24,7 @@ EsgotandoView::EsgotandoView(Esgotando& model, QWidget* parent)
     grdLst->setRows(model_.grdLst);
     auto* lblTotal = new QLabel(model_.lblTotal, this);
     lblTotal->setObjectName(QStringLiteral("LblTotal"));
-    auto* btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("BtnFechaPicEstMin"));
-    btnFechar->setAutoDefault(false);
+    auto* btnFechar = pushButton(QStringLiteral("BtnFechaPicEstMin"), QStringLiteral("&Fechar"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lblTotal);

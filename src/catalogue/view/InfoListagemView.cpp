@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -35,33 +34,17 @@ InfoListagemView::InfoListagemView(InfoListagem& model, QWidget* parent)
         optPreco_ << option;
     }
 
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&InfoListagemView::ok);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(ordem);
     groups->addWidget(preco);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
-    layout->addLayout(buttons);
+    bodyAndButtons(groups, {btnOK, btnCancelar});
 
-    setTabOrder(optCodigo_, optAlfabetica_);
-    setTabOrder(optAlfabetica_, optPreco_.first());
-    for (int i = 1; i < optPreco_.size(); ++i)
-        setTabOrder(optPreco_[i - 1], optPreco_[i]);
-    setTabOrder(optPreco_.last(), btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &InfoListagemView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &InfoListagemView::reject);
+    QList<QWidget*> order = {optCodigo_, optAlfabetica_};
+    for (QRadioButton* option : optPreco_)
+        order << option;
+    chainTabOrder(order << btnOK << btnCancelar);
     widgets::FormKeys::install(this, true);
 
     (model_.optAlfabetica ? optAlfabetica_ : optCodigo_)->setChecked(true);

@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace catalogue {
 
@@ -81,8 +80,7 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     txtDescricao_ = new QLineEdit(this);
     txtDescricao_->setObjectName(QStringLiteral("TxtDescricao"));
     txtDescricao_->setClearButtonEnabled(true);
-    btnLocalizar_ = new QPushButton(QStringLiteral("&Localizar"), this);
-    btnLocalizar_->setObjectName(QStringLiteral("BtnLocalizar"));
+    btnLocalizar_ = pushButton(QStringLiteral("BtnLocalizar"), QStringLiteral("&Localizar"));
 
     auto* order = new QGroupBox(QStringLiteral("Ordem e busca por"), this);
     auto* orderRow = new QHBoxLayout(order);
@@ -139,16 +137,10 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     imgImagem_->setAlignment(Qt::AlignCenter);
     imgImagem_->setFrameShape(QFrame::StyledPanel);
 
-    auto* btnConfigurar = new QPushButton(QStringLiteral("Configurar &colunas"), this);
-    btnConfigurar->setObjectName(QStringLiteral("BtnConfigurar"));
-    auto* btnConfGeral = new QPushButton(QStringLiteral("Configurações &gerais"), this);
-    btnConfGeral->setObjectName(QStringLiteral("BtnConfGeral"));
-    auto* btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnLocalizar_, btnConfigurar, btnConfGeral, btnOK, btnSair})
-        button->setAutoDefault(false);
+    auto* btnConfigurar = pushButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar &colunas"));
+    auto* btnConfGeral = pushButton(QStringLiteral("BtnConfGeral"), QStringLiteral("Configurações &gerais"));
+    auto* btnOK = pushButton(QStringLiteral("BtnOK"), QStringLiteral("&OK"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
     auto* lblDescricao = new QLabel(QStringLiteral("Localizar:"), this);
     lblDescricao->setBuddy(txtDescricao_);
@@ -175,12 +167,9 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     auto* middle = new QHBoxLayout;
     middle->addWidget(grdLst_, 1);
     middle->addWidget(imgImagem_, 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnConfigurar);
-    buttons->addWidget(btnConfGeral);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnOK, btnSair});
+    buttons->insertWidget(0, btnConfigurar);
+    buttons->insertWidget(1, btnConfGeral);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
     layout->addLayout(options);
@@ -188,11 +177,8 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     layout->addLayout(buttons);
     resize(1240, 660);
 
-    QWidget* tabOrder[] = {txtDescricao_, grdLst_, btnLocalizar_, opt_[0],         opt_[1],
-                           opt_[2],       opt_[3], chkBusca_,     txtTempoEspera_, chkImagem_,
-                           chkCusto_,     btnOK,   btnSair,       btnConfigurar,   btnConfGeral};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabOrder({txtDescricao_, grdLst_, btnLocalizar_, opt_[0], opt_[1], opt_[2], opt_[3], chkBusca_,
+                   txtTempoEspera_, chkImagem_, chkCusto_, btnOK, btnSair, btnConfigurar, btnConfGeral});
 
     connect(txtDescricao_, &QLineEdit::textEdited, this, &ListaProdView::typed);
     txtDescricao_->installEventFilter(this);
@@ -254,7 +240,7 @@ void ListaProdView::fromModel() {
     txtTempoEspera_->setText(model_.txtTempoEspera);
     if (txtDescricao_->text() != model_.txtDescricao) txtDescricao_->setText(model_.txtDescricao);
     showGrid();
-    applyFocus();
+    focusAsAsked(model_.focus);
 }
 
 void ListaProdView::showGrid() {
@@ -289,12 +275,6 @@ void ListaProdView::showPicture() {
     imgImagem_->setPixmap(picture.scaled(imgImagem_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void ListaProdView::applyFocus() {
-    if (model_.focus.isEmpty()) return;
-    if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-    model_.focus.clear();
-}
-
 void ListaProdView::typed(const QString& text) {
     model_.txtDescricao = text;
     model_.changeTxtDescricao();
@@ -327,7 +307,7 @@ void ListaProdView::enterText() {
         return;
     }
     showGrid();
-    applyFocus();
+    focusAsAsked(model_.focus);
 }
 
 void ListaProdView::localizar() {
@@ -349,7 +329,7 @@ void ListaProdView::leaveTempoEspera() {
     model_.txtTempoEspera = txtTempoEspera_->text();
     model_.leaveTxtTempoEspera();
     txtTempoEspera_->setText(model_.txtTempoEspera);
-    applyFocus();
+    focusAsAsked(model_.focus);
     checkingTempo_ = false;
 }
 

@@ -35,7 +35,6 @@ private:
     void fromModel();
     void showGrid();
     void showPicture();
-    void applyFocus();
     void typed(const QString& text);
     void tick();
     void enterText();

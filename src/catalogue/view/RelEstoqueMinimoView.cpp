@@ -5,9 +5,6 @@
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace catalogue {
 
@@ -24,29 +21,13 @@ RelEstoqueMinimoView::RelEstoqueMinimoView(RelEstoqueMinimo& model, QWidget* par
         list->setItems(model_.grupos);
         list->setMinimumWidth(280);
     }
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&RelEstoqueMinimoView::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Do grupo:"), txtGrupoDe_);
     form->addRow(QStringLiteral("Até o grupo:"), txtGrupoAte_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtGrupoDe_, txtGrupoAte_);
-    setTabOrder(txtGrupoAte_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &RelEstoqueMinimoView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &RelEstoqueMinimoView::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtGrupoDe_, txtGrupoAte_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtGrupoDe_->setText(model_.txtGrupoDe);
@@ -59,10 +40,7 @@ void RelEstoqueMinimoView::ok() {
     model_.txtGrupoDe = txtGrupoDe_->text();
     model_.txtGrupoAte = txtGrupoAte_->text();
     const bool shown = model_.btnOK();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
     if (shown) accept();
 }
 

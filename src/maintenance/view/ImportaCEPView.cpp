@@ -24,14 +24,9 @@ ImportaCEPView::ImportaCEPView(ImportaCEP& model, QWidget* parent)
     txtArquivo_ = new QLineEdit(this);
     txtArquivo_->setObjectName(QStringLiteral("TxtArquivo"));
     txtArquivo_->setMinimumWidth(380);
-    auto* btnProcurar = new QPushButton(QStringLiteral("&Procurar..."), this);
-    btnProcurar->setObjectName(QStringLiteral("BtnProcurar"));
-    btnImportar_ = new QPushButton(QStringLiteral("&Importar"), this);
-    btnImportar_->setObjectName(QStringLiteral("BtnImportar"));
-    auto* btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("BtnFechar"));
-    for (QPushButton* button : {btnProcurar, btnImportar_, btnFechar})
-        button->setAutoDefault(false);
+    auto* btnProcurar = pushButton(QStringLiteral("BtnProcurar"), QStringLiteral("&Procurar..."));
+    btnImportar_ = pushButton(QStringLiteral("BtnImportar"), QStringLiteral("&Importar"));
+    auto* btnFechar = pushButton(QStringLiteral("BtnFechar"), QStringLiteral("&Fechar"));
     barProgresso_ = new QProgressBar(this);
     barProgresso_->setObjectName(QStringLiteral("BarProgresso"));
     barProgresso_->setRange(0, 1);
@@ -44,10 +39,7 @@ ImportaCEPView::ImportaCEPView(ImportaCEP& model, QWidget* parent)
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(txtArquivo_, 1);
     fileRow->addWidget(btnProcurar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnImportar_);
-    buttons->addWidget(btnFechar);
+    auto* buttons = buttonRow({btnImportar_, btnFechar});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("Arquivo de municípios (IBGE ou UF;Cidade;CEP;CodIBGE):"), this));
@@ -55,9 +47,7 @@ ImportaCEPView::ImportaCEPView(ImportaCEP& model, QWidget* parent)
     layout->addWidget(barProgresso_);
     layout->addWidget(txtResultado_, 1);
     layout->addLayout(buttons);
-    setTabOrder(txtArquivo_, btnProcurar);
-    setTabOrder(btnProcurar, btnImportar_);
-    setTabOrder(btnImportar_, btnFechar);
+    chainTabOrder({txtArquivo_, btnProcurar, btnImportar_, btnFechar});
 
     connect(btnProcurar, &QPushButton::clicked, this, &ImportaCEPView::procurar);
     connect(btnImportar_, &QPushButton::clicked, this, &ImportaCEPView::importar);

@@ -160,14 +160,10 @@ LstRelView::LstRelView(LstRel& model, shell::Prompter& prompter, QWidget* parent
     });
 
     // The list keeps the keyboard: the buttons answer to the mouse and their shortcuts.
-    auto* btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    auto* btnAction = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnAction->setObjectName(QStringLiteral("BtnAction"));
-    for (QPushButton* button : {btnImprimir, btnAction}) {
+    auto* btnImprimir = pushButton(QStringLiteral("BtnImprimir"), QStringLiteral("&Imprimir"));
+    auto* btnAction = pushButton(QStringLiteral("BtnAction"), QStringLiteral("&Fechar"));
+    for (QPushButton* button : {btnImprimir, btnAction})
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-    }
     connect(btnImprimir, &QPushButton::clicked, this, &LstRelView::print);
     connect(btnAction, &QPushButton::clicked, this, &LstRelView::closeWithoutChoice);
 

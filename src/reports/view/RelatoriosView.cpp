@@ -104,19 +104,13 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     pageRow->insertWidget(2, lblPagina_);
     pageRow->addStretch();
 
-    auto* btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    btnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
-    auto* btnPdf = new QPushButton(QStringLiteral("Salvar &PDF"), this);
-    btnPdf->setObjectName(QStringLiteral("BtnPDF"));
-    auto* btnJpg = new QPushButton(QStringLiteral("Copiar &imagens"), this);
-    btnJpg->setObjectName(QStringLiteral("BtnJPG"));
+    auto* btnImprimir = pushButton(QStringLiteral("BtnImprimir"), QStringLiteral("&Imprimir"));
+    auto* btnPdf = pushButton(QStringLiteral("BtnPDF"), QStringLiteral("Salvar &PDF"));
+    auto* btnJpg = pushButton(QStringLiteral("BtnJPG"), QStringLiteral("Copiar &imagens"));
     btnJpg->setToolTip(QStringLiteral("Copia as imagens das páginas para uma pasta"));
-    auto* btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("BtnFechar"));
-    for (QPushButton* button : {btnImprimir, btnPdf, btnJpg, btnFechar}) {
-        button->setAutoDefault(false);
+    auto* btnFechar = pushButton(QStringLiteral("BtnFechar"), QStringLiteral("&Fechar"));
+    for (QPushButton* button : {btnImprimir, btnPdf, btnJpg, btnFechar})
         pageRow->addWidget(button);
-    }
 
     // The options
     const auto check = [this](const char* name, const QString& caption) {
@@ -169,18 +163,8 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     layout->addWidget(pagina_, 1);
     resize(980, 760);
 
-    setTabOrder(btnImprimir, btnPdf);
-    setTabOrder(btnPdf, btnJpg);
-    setTabOrder(btnJpg, btnFechar);
-    setTabOrder(btnFechar, chkTarja_);
-    setTabOrder(chkTarja_, chkRascunho_);
-    setTabOrder(chkRascunho_, optRetrato_);
-    setTabOrder(optRetrato_, optPaisagem_);
-    setTabOrder(optPaisagem_, chkCabecalho_);
-    setTabOrder(chkCabecalho_, txtPagInicial_);
-    setTabOrder(txtPagInicial_, txtPagIni_);
-    setTabOrder(txtPagIni_, txtPagFim_);
-    setTabOrder(txtPagFim_, pagina_);
+    chainTabOrder({btnImprimir, btnPdf, btnJpg, btnFechar, chkTarja_, chkRascunho_, optRetrato_, optPaisagem_,
+                   chkCabecalho_, txtPagInicial_, txtPagIni_, txtPagFim_, pagina_});
 
     const auto onModel = [this](void (Relatorios::*event)()) {
         return [this, event] {

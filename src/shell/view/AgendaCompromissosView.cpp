@@ -53,21 +53,14 @@ AgendaCompromissosView::AgendaCompromissosView(AgendaCompromissos& model, QWidge
     form->addRow(QStringLiteral("Repetir:"), cmbTipo_);
     form->addRow(QStringLiteral("Compromisso:"), txtLembrete_);
 
-    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnExcluir = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnGravar, btnNovo, btnExcluir}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {btnGravar, btnNovo, btnExcluir})
         buttons->addWidget(button);
-    }
     buttons->addStretch();
-    btnSair->setAutoDefault(false);
     buttons->addWidget(btnSair);
 
     grdLst_ = new widgets::Grid(this);
@@ -81,12 +74,8 @@ AgendaCompromissosView::AgendaCompromissosView(AgendaCompromissos& model, QWidge
     layout->addLayout(buttons);
     layout->addWidget(grdLst_, 2);
 
-    QWidget* previous = txtDia_;
-    for (QWidget* next : std::initializer_list<QWidget*>{txtData_, cmbTipo_, txtLembrete_, btnGravar, btnNovo,
-                                                         btnExcluir, btnSair, grdLst_}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    chainTabOrder(
+        {txtDia_, txtData_, cmbTipo_, txtLembrete_, btnGravar, btnNovo, btnExcluir, btnSair, grdLst_});
 
     connect(txtDia_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtDia(); }); });
     connect(txtData_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtData(); }); });
@@ -107,10 +96,7 @@ template <typename Event> void AgendaCompromissosView::run(Event event) {
     toModel();
     event();
     fromModel();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void AgendaCompromissosView::toModel() {

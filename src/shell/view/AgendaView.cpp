@@ -39,21 +39,14 @@ AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(p
     form->addRow(QStringLiteral("Celular:"), txtCelular_);
     form->addRow(QStringLiteral("E-mail:"), txtEmail_);
 
-    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnExcluir = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnGravar, btnNovo, btnExcluir}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {btnGravar, btnNovo, btnExcluir})
         buttons->addWidget(button);
-    }
     buttons->addStretch();
-    btnSair->setAutoDefault(false);
     buttons->addWidget(btnSair);
 
     auto* search = new QHBoxLayout;
@@ -72,13 +65,8 @@ AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(p
     layout->addLayout(search);
     layout->addWidget(grdLst_, 1);
 
-    QWidget* previous = txtNome_;
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{txtFone1_, txtFone2_, txtCelular_, txtEmail_, btnGravar, btnNovo,
-                                         btnExcluir, btnSair, txtProcura_, grdLst_}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    chainTabOrder({txtNome_, txtFone1_, txtFone2_, txtCelular_, txtEmail_, btnGravar, btnNovo, btnExcluir,
+                   btnSair, txtProcura_, grdLst_});
 
     connect(txtNome_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtNome(); }); });
     connect(txtProcura_, &QLineEdit::textChanged, this,
@@ -100,10 +88,7 @@ template <typename Event> void AgendaView::run(Event event) {
     toModel();
     event();
     fromModel();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void AgendaView::toModel() {

@@ -4,10 +4,7 @@
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -21,27 +18,12 @@ AlteraMesView::AlteraMesView(AlteraMes& model, QWidget* parent)
     txtMes_->setMaxLength(7);
     txtMes_->setMaximumWidth(90);
     txtMes_->setToolTip(QStringLiteral("Mês e ano de trabalho: mm/aaaa"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&AlteraMesView::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Mês de trabalho (mm/aaaa):"), txtMes_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtMes_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &AlteraMesView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &AlteraMesView::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtMes_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtMes_->setText(model_.txtMes);
@@ -53,10 +35,7 @@ void AlteraMesView::ok() {
     model_.txtMes = txtMes_->text();
     const bool written = model_.btnOK();
     txtMes_->setText(model_.txtMes);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
     if (written) accept();
 }
 

@@ -154,13 +154,11 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
     modelo_->setObjectName(QStringLiteral("Modelo"));
     modelo_->addItems(CadEmp::fiscalModels());
     txtLogotipo_ = line("TxtLogotipo", 255, QStringLiteral("Logotipo"));
-    auto* btnLogo1 = new QPushButton(QStringLiteral("..."), this);
-    btnLogo1->setObjectName(QStringLiteral("BtnLogo1"));
+    auto* btnLogo1 = pushButton(QStringLiteral("BtnLogo1"), QStringLiteral("..."));
     txtImgLogo_ = line(
         "TxtImgLogo", 255,
         QStringLiteral("Caminho do logotipo da janela principal\nno centro da janela principal do TOLV."));
-    auto* btnLogo2 = new QPushButton(QStringLiteral("..."), this);
-    btnLogo2->setObjectName(QStringLiteral("BtnLogo2"));
+    auto* btnLogo2 = pushButton(QStringLiteral("BtnLogo2"), QStringLiteral("..."));
     txtObservacao_ = new QPlainTextEdit(this);
     txtObservacao_->setObjectName(QStringLiteral("TxtObservacao"));
     txtObservacao_->setTabChangesFocus(true);
@@ -209,12 +207,8 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
         optionsLayout->addWidget(box);
     optionsLayout->addStretch();
 
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnLogo1, btnLogo2, btnGravar, btnSair})
-        button->setAutoDefault(false);
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     for (QPushButton* button : {btnLogo1, btnLogo2})
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     // Long list items must not widen the screen past a small monitor.
@@ -233,10 +227,7 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
     columns->addLayout(column1, 3);
     columns->addLayout(column2, 2);
     columns->addWidget(options, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnGravar);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnGravar, btnSair});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
@@ -252,8 +243,7 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
         txtNomeRef2_,   chkFluxo_,        chkShowCR_,      chkShowCP_,      chkEsgotando_, chkValidade_,
         chkCliNum_,     chkForNum_,       chkInfoUsuario_, chkLancarCaixa_, chkObsCli_,    chkExcBalcao_,
         chkAltDesc_,    chkImprimir_,     chkOS_,          btnGravar,       btnSair};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    chainTabOrder(order);
 
     txtCNPJ_->installEventFilter(this);
     connect(txtDataInicial_, &QLineEdit::editingFinished, this, [this] {
@@ -321,12 +311,7 @@ void CadEmpView::reject() {
 }
 
 void CadEmpView::applyFocus() {
-    if (model_.focus.isEmpty()) return;
-    if (auto* widget = findChild<QWidget*>(model_.focus)) {
-        widget->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
-    }
-    model_.focus.clear();
+    if (auto* edit = qobject_cast<QLineEdit*>(focusAsAsked(model_.focus))) edit->selectAll();
 }
 
 void CadEmpView::toModel() {

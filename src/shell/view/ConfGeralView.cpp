@@ -134,14 +134,10 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
         order << box;
     }
 
-    auto* btnConfigurar = new QPushButton(QStringLiteral("Configurar colunas da listagem"), this);
-    btnConfigurar->setObjectName(QStringLiteral("BtnConfigurar"));
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnConfigurar, btnGravar, btnSair})
-        button->setAutoDefault(false);
+    auto* btnConfigurar =
+        pushButton(QStringLiteral("BtnConfigurar"), QStringLiteral("Configurar colunas da listagem"));
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     order << btnConfigurar << btnGravar << btnSair;
 
     auto* right = new QVBoxLayout;
@@ -152,17 +148,13 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addWidget(options, 3);
     columns->addLayout(right, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnConfigurar);
-    buttons->addStretch();
-    buttons->addWidget(btnGravar);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnGravar, btnSair});
+    buttons->insertWidget(0, btnConfigurar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    chainTabOrder(order);
 
     connect(btnConfigurar, &QPushButton::clicked, this, [this] { model_.btnConfigurar(); });
     connect(btnGravar, &QPushButton::clicked, this, &ConfGeralView::gravar);

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -49,16 +48,11 @@ ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
     txtSenha_ = new widgets::PasswordBox(this);
     txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
 
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnTestar = new QPushButton(QStringLiteral("&Testar conexão"), this);
-    btnTestar->setObjectName(QStringLiteral("BtnTestar"));
-    auto* btnUsar = new QPushButton(QStringLiteral("&Usar este servidor como banco de dados"), this);
-    btnUsar->setObjectName(QStringLiteral("BtnUsar"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnGravar, btnTestar, btnUsar, btnSair})
-        button->setAutoDefault(false);
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnTestar = pushButton(QStringLiteral("BtnTestar"), QStringLiteral("&Testar conexão"));
+    auto* btnUsar =
+        pushButton(QStringLiteral("BtnUsar"), QStringLiteral("&Usar este servidor como banco de dados"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
     auto* options = new QHBoxLayout;
     options->addWidget(station);
@@ -68,26 +62,20 @@ ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
     form->addRow(QStringLiteral("Banco de dados:"), txtDatabase_);
     form->addRow(QStringLiteral("Usuário:"), txtUsuario_);
     form->addRow(QStringLiteral("Senha:"), txtSenha_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnUsar);
-    buttons->addStretch();
-    buttons->addWidget(btnTestar);
-    buttons->addWidget(btnGravar);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnTestar, btnGravar, btnSair});
+    buttons->insertWidget(0, btnUsar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    const QList<QWidget*> order = {opcServidor_, opcCliente_, opcLocal_, opcRemota_, txtHost_, txtDatabase_,
-                                   txtUsuario_,  txtSenha_,   btnGravar, btnTestar,  btnUsar,  btnSair};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    chainTabOrder({opcServidor_, opcCliente_, opcLocal_, opcRemota_, txtHost_, txtDatabase_, txtUsuario_,
+                   txtSenha_, btnGravar, btnTestar, btnUsar, btnSair});
 
     connect(btnGravar, &QPushButton::clicked, this, [this] {
         toModel();
         model_.btnGravar();
-        applyFocus();
+        focusAsAsked(model_.focus);
     });
     connect(btnTestar, &QPushButton::clicked, this, [this] {
         toModel();
@@ -102,7 +90,7 @@ ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
 
     fromModel();
     txtHost_->setFocus();
-    applyFocus();
+    focusAsAsked(model_.focus);
 }
 
 void ConfigHostView::toModel() {
@@ -123,12 +111,6 @@ void ConfigHostView::fromModel() {
     txtDatabase_->setText(model_.txtDatabase);
     txtUsuario_->setText(model_.txtUsuario);
     txtSenha_->setText(model_.txtSenha);
-}
-
-void ConfigHostView::applyFocus() {
-    if (model_.focus.isEmpty()) return;
-    if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-    model_.focus.clear();
 }
 
 } // namespace shell

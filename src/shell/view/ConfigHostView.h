@@ -23,7 +23,6 @@ public:
 private:
     void toModel();
     void fromModel();
-    void applyFocus();
 
     ConfigHost& model_;
     QRadioButton *opcServidor_, *opcCliente_, *opcLocal_, *opcRemota_;

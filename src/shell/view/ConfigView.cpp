@@ -23,37 +23,24 @@ ConfigView::ConfigView(Config& model, QWidget* parent) : widgets::ScreenDialog(p
     txtCaminho_->setMinimumWidth(420);
     txtCaminho_->setToolTip(
         QStringLiteral("Arquivo .db, ou mysql://usuario@servidor/banco para um servidor MariaDB"));
-    auto* btnProcurar = new QPushButton(QStringLiteral("&Procurar..."), this);
-    btnProcurar->setObjectName(QStringLiteral("BtnProcurar"));
-    auto* btnTestar = new QPushButton(QStringLiteral("&Testar conexão"), this);
-    btnTestar->setObjectName(QStringLiteral("BtnTestar"));
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnProcurar, btnTestar, btnGravar, btnCancelar})
-        button->setAutoDefault(false);
+    auto* btnProcurar = pushButton(QStringLiteral("BtnProcurar"), QStringLiteral("&Procurar..."));
+    auto* btnTestar = pushButton(QStringLiteral("BtnTestar"), QStringLiteral("&Testar conexão"));
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnCancelar = pushButton(QStringLiteral("BtnCancelar"), QStringLiteral("&Cancelar"));
     auto* lblVersao = new QLabel(model_.lblVersao, this);
     lblVersao->setObjectName(QStringLiteral("LblVersao"));
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(txtCaminho_, 1);
     pathRow->addWidget(btnProcurar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblVersao);
-    buttons->addStretch();
-    buttons->addWidget(btnTestar);
-    buttons->addWidget(btnGravar);
-    buttons->addWidget(btnCancelar);
+    auto* buttons = buttonRow({btnTestar, btnGravar, btnCancelar});
+    buttons->insertWidget(0, lblVersao);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Caminho do banco de dados:"), this));
     layout->addLayout(pathRow);
     layout->addLayout(buttons);
 
-    setTabOrder(txtCaminho_, btnProcurar);
-    setTabOrder(btnProcurar, btnTestar);
-    setTabOrder(btnTestar, btnGravar);
-    setTabOrder(btnGravar, btnCancelar);
+    chainTabOrder({txtCaminho_, btnProcurar, btnTestar, btnGravar, btnCancelar});
 
     connect(btnProcurar, &QPushButton::clicked, this, &ConfigView::procurar);
     connect(btnTestar, &QPushButton::clicked, this, &ConfigView::testar);
@@ -84,19 +71,13 @@ void ConfigView::gravar() {
     model_.txtCaminho = txtCaminho_->text();
     const bool saved = model_.btnGravar();
     txtCaminho_->setText(model_.txtCaminho);
-    applyFocus();
+    focusAsAsked(model_.focus);
     if (saved) accept();
 }
 
 void ConfigView::reject() {
     model_.btnCancelar();
     QDialog::reject();
-}
-
-void ConfigView::applyFocus() {
-    if (model_.focus.isEmpty()) return;
-    if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-    model_.focus.clear();
 }
 
 } // namespace shell

@@ -21,7 +21,6 @@ private:
     void procurar();
     void testar();
     void gravar();
-    void applyFocus();
 
     Config& model_;
     QLineEdit* txtCaminho_;

@@ -5,9 +5,6 @@
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -20,24 +17,13 @@ ExcProGruView::ExcProGruView(ExcProGru& model, QWidget* parent)
     cmbGrupo_->setObjectName(QStringLiteral("CmbGrupo"));
     cmbGrupo_->setMinimumWidth(320);
     cmbGrupo_->setItems(model_.cmbGrupoItems);
-    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnExcluir, btnSair})
-        button->setAutoDefault(false);
+    auto* btnExcluir = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Grupo:"), cmbGrupo_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnExcluir);
-    buttons->addWidget(btnSair);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(cmbGrupo_, btnExcluir);
-    setTabOrder(btnExcluir, btnSair);
+    bodyAndButtons(form, {btnExcluir, btnSair});
+    chainTabOrder({cmbGrupo_, btnExcluir, btnSair});
 
     connect(btnExcluir, &QPushButton::clicked, this, &ExcProGruView::excluir);
     connect(btnSair, &QPushButton::clicked, this, &ExcProGruView::reject);
@@ -48,10 +34,7 @@ ExcProGruView::ExcProGruView(ExcProGru& model, QWidget* parent)
 
 void ExcProGruView::fromModel() {
     cmbGrupo_->setText(model_.cmbGrupo);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void ExcProGruView::excluir() {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace shell {
 
 IdentificaView::IdentificaView(Identifica& model, QWidget* parent) : IdentificaView(model, false, parent) {}
@@ -40,12 +42,7 @@ IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* pa
     chkShowSenha_->setObjectName(QStringLiteral("ChkShowSenha"));
     chkCampos_ = new QCheckBox(QStringLiteral("Deixar campo código e senha em branco"), this);
     chkCampos_->setObjectName(QStringLiteral("ChkCampos"));
-    btnOK_ = new QPushButton(QStringLiteral("OK"), this);
-    btnOK_->setObjectName(QStringLiteral("BtnOK"));
-    btnCancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar_->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK_, btnCancelar_})
-        button->setAutoDefault(false);
+    std::tie(btnOK_, btnCancelar_) = okCancel(&IdentificaView::ok);
 
     txtCodigo_->setMaximumWidth(80);
     txtData_->setMaximumWidth(110);
@@ -56,10 +53,7 @@ IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* pa
     form->addRow(QStringLiteral("Código:"), codeRow);
     form->addRow(QStringLiteral("Senha:"), txtSenha_);
     form->addRow(QStringLiteral("Data:"), txtData_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK_);
-    buttons->addWidget(btnCancelar_);
+    auto* buttons = buttonRow({btnOK_, btnCancelar_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(chkShowSenha_);
@@ -67,12 +61,7 @@ IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* pa
     layout->addLayout(buttons);
 
     // Typing goes code, password, date, OK; the check boxes come last.
-    setTabOrder(txtCodigo_, txtSenha_);
-    setTabOrder(txtSenha_, txtData_);
-    setTabOrder(txtData_, btnOK_);
-    setTabOrder(btnOK_, btnCancelar_);
-    setTabOrder(btnCancelar_, chkShowSenha_);
-    setTabOrder(chkShowSenha_, chkCampos_);
+    chainTabOrder({txtCodigo_, txtSenha_, txtData_, btnOK_, btnCancelar_, chkShowSenha_, chkCampos_});
 
     chkShowSenha_->setVisible(model_.chkShowSenhaVisible);
     chkCampos_->setVisible(model_.chkCamposVisible);
@@ -84,8 +73,6 @@ IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* pa
     });
     txtSenha_->installEventFilter(this);
     connect(chkShowSenha_, &QCheckBox::toggled, txtSenha_, &widgets::PasswordBox::setShown);
-    connect(btnOK_, &QPushButton::clicked, this, &IdentificaView::ok);
-    connect(btnCancelar_, &QPushButton::clicked, this, &IdentificaView::reject);
     widgets::FormKeys::install(this, escapeCloses);
 
     fromModel();
@@ -122,10 +109,7 @@ void IdentificaView::fromModel() {
     lblNome_->setText(model_.lblNome);
     chkShowSenha_->setChecked(model_.chkShowSenha);
     chkCampos_->setChecked(model_.chkCampos);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void IdentificaView::ok() {

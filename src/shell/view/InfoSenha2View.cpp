@@ -5,9 +5,6 @@
 #include "widgets/PasswordBox.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -18,27 +15,12 @@ InfoSenha2View::InfoSenha2View(InfoSenha2& model, QWidget* parent)
 
     txtSenha_ = new widgets::PasswordBox(this);
     txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&InfoSenha2View::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Informe a senha:"), txtSenha_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtSenha_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &InfoSenha2View::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &InfoSenha2View::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtSenha_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtSenha_->setText(model_.txtSenha);

@@ -6,9 +6,6 @@
 #include "widgets/PasswordBox.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -21,35 +18,20 @@ InformaVendedorView::InformaVendedorView(InformaVendedor& model, QWidget* parent
     txtVendedor_->setObjectName(QStringLiteral("TxtVendedor"));
     txtSenha_ = new widgets::PasswordBox(this);
     txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&InformaVendedorView::ok);
 
     txtVendedor_->setMaximumWidth(80);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Código do vendedor:"), txtVendedor_);
     form->addRow(QStringLiteral("Senha:"), txtSenha_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtVendedor_, txtSenha_);
-    setTabOrder(txtSenha_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtVendedor_, txtSenha_, btnOK, btnCancelar});
 
     connect(txtVendedor_, &QLineEdit::editingFinished, this, [this] {
         toModel();
         model_.leaveTxtVendedor();
         fromModel();
     });
-    connect(btnOK, &QPushButton::clicked, this, &InformaVendedorView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &InformaVendedorView::reject);
     widgets::FormKeys::install(this, true);
 
     fromModel();
@@ -64,10 +46,7 @@ void InformaVendedorView::toModel() {
 void InformaVendedorView::fromModel() {
     txtVendedor_->setText(model_.txtVendedor);
     txtSenha_->setText(model_.txtSenha);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void InformaVendedorView::ok() {

@@ -20,33 +20,19 @@ MudaCaminhoView::MudaCaminhoView(MudaCaminho& model, QWidget* parent)
     txtCaminho_ = new QLineEdit(this);
     txtCaminho_->setObjectName(QStringLiteral("TxtCaminho"));
     txtCaminho_->setMinimumWidth(380);
-    auto* btnProcurar = new QPushButton(QStringLiteral("&Procurar..."), this);
-    btnProcurar->setObjectName(QStringLiteral("BtnProcurar"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnProcurar, btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    auto* btnProcurar = pushButton(QStringLiteral("BtnProcurar"), QStringLiteral("&Procurar..."));
+    const auto [btnOK, btnCancelar] = okCancel(&MudaCaminhoView::ok);
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(txtCaminho_, 1);
     pathRow->addWidget(btnProcurar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Nova pasta das imagens dos produtos:"), this));
     layout->addLayout(pathRow);
-    layout->addLayout(buttons);
-    setTabOrder(txtCaminho_, btnProcurar);
-    setTabOrder(btnProcurar, btnOK);
-    setTabOrder(btnOK, btnCancelar);
+    layout->addLayout(buttonRow({btnOK, btnCancelar}));
+    chainTabOrder({txtCaminho_, btnProcurar, btnOK, btnCancelar});
 
     connect(btnProcurar, &QPushButton::clicked, this, &MudaCaminhoView::procurar);
-    connect(btnOK, &QPushButton::clicked, this, &MudaCaminhoView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &MudaCaminhoView::reject);
     widgets::FormKeys::install(this, true);
 
     txtCaminho_->setText(model_.txtCaminho);
@@ -64,10 +50,7 @@ void MudaCaminhoView::ok() {
     model_.txtCaminho = txtCaminho_->text();
     const bool done = model_.btnOK();
     txtCaminho_->setText(model_.txtCaminho);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
     if (done) accept();
 }
 

@@ -5,9 +5,6 @@
 #include "widgets/PasswordBox.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -20,29 +17,13 @@ MudaSenhaView::MudaSenhaView(MudaSenha& model, QWidget* parent)
     txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
     txtConfirma_ = new widgets::PasswordBox(this);
     txtConfirma_->setObjectName(QStringLiteral("TxtConfirma"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&MudaSenhaView::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nova senha:"), txtSenha_);
     form->addRow(QStringLiteral("Confirme a senha:"), txtConfirma_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtSenha_, txtConfirma_);
-    setTabOrder(txtConfirma_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &MudaSenhaView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &MudaSenhaView::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtSenha_, txtConfirma_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtSenha_->setText(model_.txtSenha);
@@ -56,10 +37,7 @@ void MudaSenhaView::ok() {
     const bool written = model_.btnOK();
     txtSenha_->setText(model_.txtSenha);
     txtConfirma_->setText(model_.txtConfirma);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
     if (written) accept();
 }
 

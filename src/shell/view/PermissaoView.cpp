@@ -9,9 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace shell {
 
@@ -27,12 +25,7 @@ PermissaoView::PermissaoView(Permissao& model, QWidget* parent)
     lblNome_->setMinimumWidth(220);
     txtSenha_ = new widgets::PasswordBox(this);
     txtSenha_->setObjectName(QStringLiteral("TxtSenha"));
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&PermissaoView::ok);
 
     txtCodigo_->setMaximumWidth(80);
     auto* codeRow = new QHBoxLayout;
@@ -41,16 +34,8 @@ PermissaoView::PermissaoView(Permissao& model, QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Informe seu código:"), codeRow);
     form->addRow(QStringLiteral("Informe sua senha:"), txtSenha_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtCodigo_, txtSenha_);
-    setTabOrder(txtSenha_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtCodigo_, txtSenha_, btnOK, btnCancelar});
 
     connect(txtCodigo_, &QLineEdit::editingFinished, this, [this] {
         toModel();
@@ -58,8 +43,6 @@ PermissaoView::PermissaoView(Permissao& model, QWidget* parent)
         fromModel();
     });
     txtSenha_->installEventFilter(this);
-    connect(btnOK, &QPushButton::clicked, this, &PermissaoView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &PermissaoView::reject);
     widgets::FormKeys::install(this, true);
 
     fromModel();
@@ -90,10 +73,7 @@ void PermissaoView::fromModel() {
     txtCodigo_->setText(model_.txtCodigo);
     txtSenha_->setText(model_.txtSenha);
     lblNome_->setText(model_.lblNome);
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 void PermissaoView::ok() {

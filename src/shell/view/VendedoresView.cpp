@@ -75,21 +75,14 @@ VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
     grdLst_->setColumns({QStringLiteral("Código"), QStringLiteral("Nome")}, {6, 0});
     grdLst_->setMinimumWidth(280);
 
-    auto* btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    btnNovo->setObjectName(QStringLiteral("BtnNovo"));
-    auto* btnIncluir = new QPushButton(QStringLiteral("&Incluir"), this);
-    btnIncluir->setObjectName(QStringLiteral("BtnIncluir"));
-    auto* btnAlterar = new QPushButton(QStringLiteral("&Alterar"), this);
-    btnAlterar->setObjectName(QStringLiteral("BtnAlterar"));
-    auto* btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setObjectName(QStringLiteral("BtnExcluir"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
+    auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
+    auto* btnIncluir = pushButton(QStringLiteral("BtnIncluir"), QStringLiteral("&Incluir"));
+    auto* btnAlterar = pushButton(QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"));
+    auto* btnExcluir = pushButton(QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnNovo, btnIncluir, btnAlterar, btnExcluir, btnSair}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {btnNovo, btnIncluir, btnAlterar, btnExcluir, btnSair})
         buttons->addWidget(button);
-    }
     buttons->insertStretch(4);
 
     auto* left = new QVBoxLayout;
@@ -103,19 +96,10 @@ VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
     layout->addLayout(buttons);
 
     // Fields, then the permissions, then the buttons; the list last.
-    QWidget* previous = txtCodigo_;
-    const auto chain = [&](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
-    chain(txtNome_);
-    chain(txtCaixa_);
-    chain(txtSenha_);
+    QList<QWidget*> order = {txtCodigo_, txtNome_, txtCaixa_, txtSenha_};
     for (QCheckBox* box : checks_)
-        chain(box);
-    for (QPushButton* button : {btnIncluir, btnAlterar, btnExcluir, btnNovo, btnSair})
-        chain(button);
-    chain(grdLst_);
+        order << box;
+    chainTabOrder(order << btnIncluir << btnAlterar << btnExcluir << btnNovo << btnSair << grdLst_);
 
     txtCodigo_->installEventFilter(this);
     txtSenha_->installEventFilter(this);
@@ -144,10 +128,7 @@ template <typename Event> void VendedoresView::run(Event event) {
     toModel();
     event();
     fromModel();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus(Qt::OtherFocusReason);
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
 }
 
 bool VendedoresView::eventFilter(QObject* watched, QEvent* event) {

@@ -75,22 +75,14 @@ CadTipoMovView::CadTipoMovView(CadTipoMov& model, QWidget* parent)
                         QStringLiteral("TxtDescSai"), QStringLiteral("TxtValorSai"),
                         QStringLiteral("TxtCodSai"), descSai_, valorSai_);
 
-    auto* btnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
-    btnGravar->setObjectName(QStringLiteral("BtnGravar"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnGravar, btnSair})
-        button->setAutoDefault(false);
-    setTabOrder(previous, btnGravar);
-    setTabOrder(btnGravar, btnSair);
+    auto* btnGravar = pushButton(QStringLiteral("BtnGravar"), QStringLiteral("&Gravar"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
+    chainTabOrder({previous, btnGravar, btnSair});
 
     auto* sides = new QHBoxLayout;
     sides->addWidget(entradas);
     sides->addWidget(saidas);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnGravar);
-    buttons->addWidget(btnSair);
+    auto* buttons = buttonRow({btnGravar, btnSair});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides);
     layout->addLayout(buttons);

@@ -19,12 +19,8 @@ KardexVideoView::KardexVideoView(KardexVideo& model, QWidget* parent)
     setModal(true);
 
     fields_ = new KardexFields(model_, this);
-    auto* btnListar = new QPushButton(QStringLiteral("&Listar"), this);
-    btnListar->setObjectName(QStringLiteral("BtnListar"));
-    auto* btnSair = new QPushButton(QStringLiteral("&Sair"), this);
-    btnSair->setObjectName(QStringLiteral("BtnSair"));
-    for (QPushButton* button : {btnListar, btnSair})
-        button->setAutoDefault(false);
+    auto* btnListar = pushButton(QStringLiteral("BtnListar"), QStringLiteral("&Listar"));
+    auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
     grdLst_ = new widgets::Grid(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
@@ -35,18 +31,14 @@ KardexVideoView::KardexVideoView(KardexVideo& model, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addLayout(fields_->layout(), 1);
     top->addWidget(btnListar, 0, Qt::AlignBottom);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnSair);
+    auto* bottom = buttonRow({btnSair});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdLst_, 1);
     layout->addLayout(bottom);
     resize(1100, 600);
 
-    setTabOrder(fields_->last(), btnListar);
-    setTabOrder(btnListar, grdLst_);
-    setTabOrder(grdLst_, btnSair);
+    chainTabOrder({fields_->last(), btnListar, grdLst_, btnSair});
 
     connect(btnListar, &QPushButton::clicked, this, &KardexVideoView::listar);
     connect(btnSair, &QPushButton::clicked, this, &KardexVideoView::accept);

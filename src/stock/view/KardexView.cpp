@@ -5,9 +5,6 @@
 #include "widgets/FormKeys.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -16,25 +13,10 @@ KardexView::KardexView(Kardex& model, QWidget* parent) : widgets::ScreenDialog(p
     setModal(true);
 
     fields_ = new KardexFields(model_, this);
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&KardexView::ok);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields_->layout());
-    layout->addLayout(buttons);
-    setTabOrder(fields_->last(), btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &KardexView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &KardexView::reject);
+    bodyAndButtons(fields_->layout(), {btnOK, btnCancelar});
+    chainTabOrder({fields_->last(), btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     fields_->first()->setFocus();

@@ -5,9 +5,6 @@
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -19,27 +16,12 @@ RelEstoqueView::RelEstoqueView(RelEstoque& model, QWidget* parent)
     txtData_ = new widgets::DateBox(this);
     txtData_->setObjectName(QStringLiteral("TxtData"));
     txtData_->setFixedWidth(txtData_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&RelEstoqueView::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Estoque na data:"), txtData_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtData_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &RelEstoqueView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &RelEstoqueView::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtData_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtData_->setDate(model_.txtData);
@@ -52,11 +34,7 @@ void RelEstoqueView::ok() {
     model_.txtData = txtData_->date();
     const bool shown = model_.btnOK();
     txtData_->setDate(model_.txtData);
-    if (!model_.focus.isEmpty()) {
-        txtData_->setFocus();
-        txtData_->selectAll();
-        model_.focus.clear();
-    }
+    if (auto* box = qobject_cast<widgets::DateBox*>(focusAsAsked(model_.focus))) box->selectAll();
     if (shown) accept();
 }
 

@@ -5,9 +5,6 @@
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -22,29 +19,13 @@ RelMovimentosView::RelMovimentosView(RelMovimentos& model, QWidget* parent)
     txtDataFinal_->setObjectName(QStringLiteral("TxtDataFinal"));
     for (widgets::DateBox* box : {txtDataInicial_, txtDataFinal_})
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&RelMovimentosView::ok);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Data inicial:"), txtDataInicial_);
     form->addRow(QStringLiteral("Data final:"), txtDataFinal_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    setTabOrder(txtDataInicial_, txtDataFinal_);
-    setTabOrder(txtDataFinal_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
-
-    connect(btnOK, &QPushButton::clicked, this, &RelMovimentosView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &RelMovimentosView::reject);
+    bodyAndButtons(form, {btnOK, btnCancelar});
+    chainTabOrder({txtDataInicial_, txtDataFinal_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     txtDataInicial_->setDate(model_.txtDataInicial);
@@ -59,13 +40,7 @@ void RelMovimentosView::ok() {
     const bool shown = model_.btnOK();
     txtDataInicial_->setDate(model_.txtDataInicial);
     txtDataFinal_->setDate(model_.txtDataFinal);
-    if (!model_.focus.isEmpty()) {
-        if (auto* box = findChild<widgets::DateBox*>(model_.focus)) {
-            box->setFocus();
-            box->selectAll();
-        }
-        model_.focus.clear();
-    }
+    if (auto* box = qobject_cast<widgets::DateBox*>(focusAsAsked(model_.focus))) box->selectAll();
     if (shown) accept();
 }
 

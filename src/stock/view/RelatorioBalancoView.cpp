@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,12 +33,7 @@ RelatorioBalancoView::RelatorioBalancoView(RelatorioBalanco& model, QWidget* par
     }
     lstGrupos_->setMinimumSize(320, 200);
 
-    auto* btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("BtnOK"));
-    auto* btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    for (QPushButton* button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    const auto [btnOK, btnCancelar] = okCancel(&RelatorioBalancoView::ok);
 
     auto* layout = new QVBoxLayout(this);
     if (model_.asksPeriod()) {
@@ -60,25 +54,11 @@ RelatorioBalancoView::RelatorioBalancoView(RelatorioBalanco& model, QWidget* par
     choice->addStretch();
     layout->addLayout(choice);
     layout->addWidget(lstGrupos_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-    layout->addLayout(buttons);
-
-    if (txtDataInicial_) {
-        setTabOrder(txtDataInicial_, txtDataFinal_);
-        setTabOrder(txtDataFinal_, optGeral_);
-    }
-    setTabOrder(optGeral_, optGrupos_);
-    setTabOrder(optGrupos_, lstGrupos_);
-    setTabOrder(lstGrupos_, btnOK);
-    setTabOrder(btnOK, btnCancelar);
+    layout->addLayout(buttonRow({btnOK, btnCancelar}));
+    chainTabOrder({txtDataInicial_, txtDataFinal_, optGeral_, optGrupos_, lstGrupos_, btnOK, btnCancelar});
 
     // The list only counts for a listing by groups.
     connect(optGrupos_, &QRadioButton::toggled, lstGrupos_, &QWidget::setEnabled);
-    connect(btnOK, &QPushButton::clicked, this, &RelatorioBalancoView::ok);
-    connect(btnCancelar, &QPushButton::clicked, this, &RelatorioBalancoView::reject);
     widgets::FormKeys::install(this, true);
 
     fromModel();
@@ -111,10 +91,7 @@ void RelatorioBalancoView::ok() {
     toModel();
     const bool shown = model_.btnOK();
     fromModel();
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus)) widget->setFocus();
-        model_.focus.clear();
-    }
+    focusAsAsked(model_.focus);
     if (shown) accept();
 }
 
