@@ -2,6 +2,7 @@
 
 #include "app/ConsolePrompter.h"
 #include "app/HeadlessNavigator.h"
+#include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
 #include "reports/PdfPageSink.h"
 #include "reports/ReportCatalogue.h"
@@ -60,6 +61,12 @@ const char* const helpText =
     "                               gera um relatório em PDF e mostra o número de páginas;\n"
     "                               --param passa os filtros do relatório\n"
     "  relatorio --lista            lista os códigos dos relatórios\n"
+    "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA]\n"
+    "                               cria o banco configurado (ou o de --banco), que não pode\n"
+    "                               existir, com uma loja de demonstração: cadastros, usuários\n"
+    "                               e um ano de compras e vendas até a data (padrão: hoje);\n"
+    "                               a mesma semente gera a mesma loja; mostra os usuários\n"
+    "                               e suas senhas\n"
     "  kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]\n"
     "                               mostra a movimentação do produto no período (padrão:\n"
     "                               do início do mês de trabalho até hoje), separada por\n"
@@ -342,6 +349,63 @@ int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& ba
     return 0;
 }
 
+// A sample shop in a new database, with the users' passwords shown at the end.
+int demoShop(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage =
+        QStringLiteral("Uso: tolv demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA]");
+    maintenance::DemoShop::Options options;
+    options.workstationFolder = ctx.workstation.folder();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QString name = args[i], value;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        }
+        if (name == QLatin1String("--escala")) {
+            const auto scale = maintenance::DemoShop::scaleNamed(value);
+            if (!scale) return usageError(QStringLiteral("Escala inválida: ") + value);
+            options.scale = *scale;
+        } else if (name == QLatin1String("--semente")) {
+            bool ok = false;
+            options.seed = value.toULongLong(&ok);
+            if (!ok) return usageError(QStringLiteral("Semente inválida: ") + value);
+        } else if (name == QLatin1String("--data")) {
+            options.workingDate = store::ParseDateText(store::NormalizeDate(value));
+            if (!options.workingDate.isValid()) return usageError(QStringLiteral("Data inválida: ") + value);
+        } else {
+            return usageError(usage);
+        }
+    }
+    const auto dbInfo = configuredDatabase(ctx, banco);
+    if (!dbInfo) return 1;
+
+    // One line on the terminal, rewritten as the work goes on.
+    QTextStream out(stdout);
+    qsizetype shown = 0;
+    maintenance::DemoShop::Progress progress;
+    if (options.scale != maintenance::DemoShop::Scale::Pequena)
+        progress = [&out, &shown](const QString& text) {
+            out << '\r' << text.leftJustified(shown) << Qt::flush;
+            shown = text.size();
+        };
+    const auto result = maintenance::DemoShop::create(*dbInfo, options, progress);
+    if (shown > 0) out << Qt::endl;
+    if (!result.ok) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível criar a loja de demonstração!\n") +
+                              result.error);
+        return 1;
+    }
+    out << "Loja de demonstração criada: " << dbInfo->toText() << Qt::endl;
+    out << "Usuários (código, nome, senha, função):" << Qt::endl;
+    for (const auto& user : result.summary.users)
+        out << "  " << user.codigo << "  " << user.nome.leftJustified(35) << "  "
+            << user.senha.leftJustified(8) << "  " << user.papel << Qt::endl;
+    out << result.summary.text() << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 CommandLine::Options CommandLine::parse(const QStringList& arguments) {
@@ -418,6 +482,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
+    if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }

@@ -42,6 +42,8 @@ Database::Database(const ConnectionInfo& dbInfo, QSqlDatabase connection)
     : info_(dbInfo), dialect_(dbInfo.backend), name_(connection.connectionName()), connection_(connection) {}
 
 Database::~Database() {
+    kept_.clear();
+    oneOff_.reset();
     if (depth_ > 0) {
         try {
             runPlain(QStringLiteral("ROLLBACK"));
@@ -170,32 +172,89 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) {
     return query;
 }
 
+QSqlQuery& Database::runKept(const QString& sql, const QVariantList& params, bool keepPlain) {
+    // Statements without values are mostly schema changes and one-off reads. A kept
+    // statement knows its table's columns as they were when it was prepared, so a schema
+    // change lets them all go.
+    if (params.isEmpty() && !keepPlain) {
+        if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) kept_.clear();
+        oneOff_.reset();
+        oneOff_.emplace(run(sql, params));
+        return *oneOff_;
+    }
+    auto kept = kept_.find(sql);
+    if (kept == kept_.end()) {
+        // A program runs a bounded set of texts; the bound only guards against surprises.
+        if (kept_.size() >= 256) kept_.clear();
+        QSqlQuery query(connection_);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
+            fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
+        }
+        kept = kept_.emplace(sql, Kept{std::move(query), {}, isInsert(sql)}).first;
+    }
+    QSqlQuery& query = kept->second.query;
+    QVariantList& bound = kept->second.bound;
+    bound.resize(params.size());
+    for (int i = 0; i < params.size(); ++i) {
+        QVariant value = params[i];
+        // A null QString would be bound as NULL; the tables keep empty text instead.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            value = QString(QLatin1String(""));
+        // Binding costs more than comparing: a value still in place stays.
+        if (bound[i].typeId() == value.typeId() && bound[i] == value && bound[i].isValid()) continue;
+        query.bindValue(i, value);
+        bound[i] = value;
+    }
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        kept_.erase(kept);
+        Log::write(QStringLiteral("SQL"), driverText(error) + QStringLiteral(" | ") + sql);
+        fail(QStringLiteral("Erro no comando do banco de dados"), error);
+    }
+    if (kept->second.insert) {
+        const QVariant id = query.lastInsertId();
+        if (id.isValid()) lastInsertId_ = id.toLongLong();
+    }
+    return query;
+}
+
 void Database::runPlain(const QString& sql) {
     run(sql, {});
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) {
-    return run(sql, params).numRowsAffected();
+    QSqlQuery& query = runKept(sql, params);
+    const int rows = query.numRowsAffected();
+    query.finish();
+    return rows;
 }
 
 QList<QSqlRecord> Database::select(const QString& sql, const QVariantList& params) {
-    QSqlQuery query = run(sql, params);
+    QSqlQuery& query = runKept(sql, params);
     QList<QSqlRecord> rows;
     while (query.next())
         rows << query.record();
+    query.finish();
     return rows;
 }
 
 std::optional<QSqlRecord> Database::selectOne(const QString& sql, const QVariantList& params) {
-    QSqlQuery query = run(sql, params);
-    if (!query.next()) return std::nullopt;
-    return query.record();
+    QSqlQuery& query = runKept(sql, params);
+    std::optional<QSqlRecord> row;
+    if (query.next()) row = query.record();
+    // A statement left open would hold its read snapshot until the next run.
+    query.finish();
+    return row;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) {
-    QSqlQuery query = run(sql, params);
-    if (!query.next()) return {};
-    return query.value(0);
+    QSqlQuery& query = runKept(sql, params);
+    QVariant value;
+    if (query.next()) value = query.value(0);
+    query.finish();
+    return value;
 }
 
 Cursor Database::cursor(const QString& sql, const QVariantList& params) {
@@ -278,18 +337,21 @@ bool Database::columnExists(const QString& table, const QString& column) {
 }
 
 void Database::begin() {
+    // The nested ones come with every line written, so SQLite keeps them prepared.
+    const bool keep = backend() == Backend::Sqlite;
     if (depth_ == 0)
-        runPlain(dialect_.beginTransaction());
+        runKept(dialect_.beginTransaction(), {}, keep).finish();
     else
-        runPlain(QStringLiteral("SAVEPOINT tolv_sp%1").arg(depth_));
+        runKept(QStringLiteral("SAVEPOINT tolv_sp%1").arg(depth_), {}, keep).finish();
     ++depth_;
 }
 
 void Database::commit() {
+    const bool keep = backend() == Backend::Sqlite;
     if (depth_ == 1)
-        runPlain(QStringLiteral("COMMIT"));
+        runKept(QStringLiteral("COMMIT"), {}, keep).finish();
     else
-        runPlain(QStringLiteral("RELEASE SAVEPOINT tolv_sp%1").arg(depth_ - 1));
+        runKept(QStringLiteral("RELEASE SAVEPOINT tolv_sp%1").arg(depth_ - 1), {}, keep).finish();
     --depth_;
 }
 

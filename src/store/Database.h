@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace store {
 
@@ -87,6 +88,10 @@ private:
     Database(const ConnectionInfo& dbInfo, QSqlDatabase connection);
 
     QSqlQuery run(const QString& sql, const QVariantList& params);
+    // Runs a statement with values whose result is read at once (not through a cursor) on a
+    // prepared statement kept for the next run of the same text (also one without values
+    // when `keepPlain`); finish() it after reading.
+    QSqlQuery& runKept(const QString& sql, const QVariantList& params, bool keepPlain = false);
     void runPlain(const QString& sql);
     void rebuildWithAutoNumber(const QString& table, const JetColumn& column);
     void begin();
@@ -99,6 +104,15 @@ private:
     QSqlDatabase connection_;
     qint64 lastInsertId_ = 0;
     int depth_ = 0;
+    // A sale line runs the same dozen statements each time; preparing them once saves
+    // most of their cost.
+    struct Kept {
+        QSqlQuery query;
+        QVariantList bound; // what its placeholders hold now
+        bool insert = false;
+    };
+    std::unordered_map<QString, Kept> kept_;
+    std::optional<QSqlQuery> oneOff_; // the statement of runKept that is not kept
 };
 
 } // namespace store

@@ -1,0 +1,424 @@
+#include "maintenance/DemoYear.h"
+
+#include "catalogue/ProductPricing.h"
+#include "shell/AppContext.h"
+#include "stock/MudaMes.h"
+#include "store/Dates.h"
+#include "store/Numbers.h"
+#include "store/Rounding.h"
+#include "store/Transaction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace maintenance {
+
+namespace {
+
+// Lines a batch holds before it is committed; a document is never split.
+constexpr int batchSize = 20000;
+// Lines of one purchase document at most.
+constexpr int purchaseLines = 40;
+constexpr int casas = 2;
+
+QString stored(const QDate& day) {
+    return store::DateToDb(store::FormatDate(day));
+}
+
+// How busy a day is: closed on Sundays, half a day on Saturdays, more in December.
+double dayWeight(const QDate& day) {
+    if (day.dayOfWeek() == Qt::Sunday) return 0;
+    double weight = day.dayOfWeek() == Qt::Saturday ? 0.6 : 1.0;
+    switch (day.month()) {
+    case 12:
+        weight *= 1.25;
+        break;
+    case 1:
+        weight *= 0.85;
+        break;
+    case 2:
+        weight *= 0.9;
+        break;
+    default:
+        break;
+    }
+    return weight;
+}
+
+} // namespace
+
+DemoYear::DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
+                   const DemoShop::Progress& progress)
+    : ctx_(ctx), catalogue_(catalogue), random_(random), progress_(progress),
+      writer_(ctx.db(), [this] { return clock_; }) {}
+
+DemoYear::~DemoYear() = default;
+
+DemoYear::Counts DemoYear::run(const QDate& first, const QDate& last, const QDate& handOver, int lines) {
+    target_ = lines;
+    const auto& products = catalogue_.products;
+    cumulative_.clear();
+    double sum = 0;
+    for (const DemoProduct& product : products)
+        cumulative_.push_back(sum += product.weight);
+    ordered_.assign(products.size(), false);
+    month_ = first;
+
+    std::vector<double> weights;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        weights.push_back(dayWeight(day) * random_.between(0.85, 1.15));
+    double remaining = 0;
+    for (const double w : weights)
+        remaining += w;
+
+    // Restocking's lines against the sales' so far; a first guess until there are some.
+    double saleLines = 80, restockLines = 20;
+    double linesPerSale = 2.2;
+    int index = 0;
+    for (QDate day = first; day <= last; day = day.addDays(1), ++index) {
+        if (day.month() != month_.month() || day.year() != month_.year()) changeMonth(day);
+        const double weight = weights[std::size_t(index)];
+        if (weight == 0 && day != first) continue;
+        // The day's share of what is left, deliveries included.
+        const double budget = remaining > 0 ? (target_ - counts_.lines) * weight / remaining : 0;
+        remaining -= weight;
+        const int restocked = counts_.lines;
+        deliver(day, day == first);
+        if (day != first) restockLines += counts_.lines - restocked;
+        // The sales take the share of the day that restocking has been leaving them.
+        const double share = std::clamp(saleLines / std::max(1.0, saleLines + restockLines), 0.5, 0.97);
+        const double sales = day == first ? 0 : budget * share;
+        const int start = counts_.lines;
+        const int salesBefore = counts_.sales;
+        // As many sales as the lines a sale has had on average fill; the fraction left is
+        // a sale more on some days.
+        const int documents = int(sales / linesPerSale + random_.unit());
+        for (int n = 0; n < documents; ++n) {
+            // Sales spread over the opening hours, 8:00 to 18:59.
+            const int minute = 8 * 60 + std::min(659, n * 660 / documents + random_.below(5));
+            clock_ = QDateTime(day, QTime(minute / 60, minute % 60, random_.below(60)));
+            sale(day);
+        }
+        saleLines += counts_.lines - start;
+        if (counts_.sales > 0 && counts_.sales > salesBefore) linesPerSale = (saleLines - 80) / counts_.sales;
+    }
+    commit();
+    if (handOver.month() != month_.month() || handOver.year() != month_.year()) changeMonth(handOver);
+    if (progress_) progress_(QStringLiteral("Movimentos: 100%"));
+    return counts_;
+}
+
+void DemoYear::changeMonth(const QDate& day) {
+    commit();
+    ctx_.session.setWorkingDate(store::FormatDate(day));
+    stock::MudaMes screen(ctx_);
+    if (!screen.shown()) {
+        const auto* prompter = dynamic_cast<const DemoPrompter*>(&ctx_.prompter);
+        throw store::DbError(prompter && !prompter->lastError.isEmpty()
+                                 ? prompter->lastError
+                                 : QStringLiteral("A mudança de mês não pôde ser feita."));
+    }
+    month_ = day;
+}
+
+void DemoYear::deliver(const QDate& day, bool everything) {
+    const auto& products = catalogue_.products;
+    std::map<int, QList<int>> due;
+    if (everything) {
+        for (int i = 0; i < int(products.size()); ++i)
+            if (products[std::size_t(i)].stock && !products[std::size_t(i)].kit &&
+                products[std::size_t(i)].supplier >= 0)
+                due[products[std::size_t(i)].supplier] << i;
+    } else {
+        for (auto& [supplier, list] : pending_) {
+            auto late = std::stable_partition(list.begin(), list.end(),
+                                              [&](const Pending& p) { return p.due > day; });
+            for (auto it = late; it != list.end(); ++it)
+                due[supplier] << it->product;
+            list.erase(late, list.end());
+        }
+    }
+    int minute = 7 * 60;
+    for (const auto& [supplier, list] : due) {
+        for (qsizetype from = 0; from < list.size(); from += purchaseLines) {
+            clock_ = QDateTime(day, QTime(minute / 60, minute % 60, random_.below(60)));
+            minute = std::min(minute + 1, 7 * 60 + 59);
+            purchase(supplier, list.mid(from, purchaseLines), day, everything);
+        }
+    }
+}
+
+void DemoYear::purchase(int supplier, const QList<int>& items, const QDate& day, bool opening) {
+    if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
+    store::Database& db = ctx_.db();
+    DemoParty& from = catalogue_.suppliers[std::size_t(supplier)];
+    const QString invoice = QStringLiteral("%1").arg(from.nextInvoice++, 6, 10, QLatin1Char('0'));
+    stock::DocumentHeader header;
+    header.tipoMov = QStringLiteral("01");
+    header.documento = invoice;
+    header.vendedor = catalogue_.buyer;
+    header.cliente = from.codigo;
+    header.dataEmissao = day;
+    const qint64 numero = writer_.open(header);
+    double total = 0;
+    int written = 0;
+    for (const int index : items) {
+        DemoProduct& product = catalogue_.products[std::size_t(index)];
+        ordered_[std::size_t(index)] = false;
+        const double quantity = std::max(1.0, std::ceil(product.estMax - product.onHand));
+        bool costChanged = false;
+        // Now and then the supplier's price goes up.
+        if (!opening && random_.chance(0.12)) {
+            product.pc = store::Round(product.pc * (1 + random_.between(0.01, 0.06)), 2);
+            costChanged = true;
+        }
+        db.exec(QStringLiteral("INSERT INTO Lotes (CodProd, Data, DataCompra, Quant, QuantComprada, "
+                               "QuantInicial, QuantNFe, PrecoCompra, Recibo, Enviado) "
+                               "VALUES (?, '', ?, ?, ?, 0, 0, ?, '', '')"),
+                {product.codigo, stored(day), quantity, quantity, product.pc});
+        const qint64 lot = db.lastInsertId();
+
+        stock::MovementLine line;
+        line.numero = numero;
+        line.natMov = QStringLiteral("E");
+        line.tipoMov = header.tipoMov;
+        line.dataMov = day;
+        line.sitConta = QStringLiteral("F");
+        line.descricao = product.descricao;
+        line.codProd = product.codigo;
+        line.vendedor = header.vendedor;
+        line.cliente = header.cliente;
+        line.quant = quantity;
+        line.unidade = product.unidade;
+        line.preCompra = product.pc;
+        line.preUnit = product.pv[0];
+        line.preTot = store::Round(quantity * product.pc, 2);
+        line.lote = QString::number(lot);
+        line.documento = invoice;
+        line.ps = product.ps;
+        line.aliqICMS = product.aliqICMS;
+        line.cfop = product.cfop;
+        line.ncm = product.ncm;
+        line.aliqISSQN = product.aliqISS;
+        writer_.addLine(line);
+        product.onHand += quantity;
+        total += line.preTot;
+        ++written;
+
+        // The product takes the cost typed, and its price follows the markup.
+        if (product.acrescimo != 0)
+            product.pv[0] = catalogue::ProductPricing::priceWithMarkup(product.pc, product.acrescimo, 2);
+        db.exec(
+            QStringLiteral("UPDATE Produtos SET Dpc = CASE WHEN COALESCE(Dpc, '') = '' THEN ? ELSE Dpc END, "
+                           "Duc = ?, Puc = ?, Pc = ?, Pu = ?, Pv = ? WHERE Codigo = ?"),
+            {stored(day), stored(day), product.pc, product.pc, product.pc, product.pv[0], product.codigo});
+        db.exec(
+            QStringLiteral("INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {product.codigo, stored(day), quantity, product.pc, from.codigo});
+        if (costChanged) updateKits(product);
+    }
+    stock::Closing closing;
+    closing.dataSaida = day;
+    closing.tipoPgto = QStringLiteral("BOLETO");
+    closing.valorConta = store::Round(total, 2);
+    closing.tipoVenda = QStringLiteral("A VISTA");
+    const auto ordem = writer_.close(numero, closing);
+    if (!ordem) throw store::DbError(ordem.message);
+    ++counts_.entries;
+    wrote(written);
+}
+
+void DemoYear::updateKits(const DemoProduct& component) {
+    store::Database& db = ctx_.db();
+    for (const int index : component.kits) {
+        DemoProduct& kit = catalogue_.products[std::size_t(index)];
+        kit.pc = catalogue::ProductPricing::CustoComposicao(db, kit.codigo, 3);
+        if (kit.acrescimo != 0)
+            kit.pv[0] = catalogue::ProductPricing::priceWithMarkup(kit.pc, kit.acrescimo, 2);
+        db.exec(QStringLiteral("UPDATE Produtos SET Pc = ?, Pu = ?, Pv = ? WHERE Codigo = ?"),
+                {kit.pc, kit.pc, kit.pv[0], kit.codigo});
+    }
+}
+
+int DemoYear::pickProduct() {
+    const double at = random_.unit() * cumulative_.back();
+    const auto found = std::upper_bound(cumulative_.begin(), cumulative_.end(), at);
+    return int(std::min<std::ptrdiff_t>(found - cumulative_.begin(), std::ptrdiff_t(cumulative_.size()) - 1));
+}
+
+double DemoYear::quantityFor(const DemoProduct& product) {
+    const QString& unit = product.unidade;
+    if (product.fractional) {
+        if (unit == QLatin1String("KG")) return 0.25 * random_.between(2, 20);
+        if (unit == QLatin1String("M3")) return 0.5 * random_.between(1, 6);
+        return 0.5 * random_.between(2, 60);
+    }
+    if (unit == QLatin1String("SC")) return random_.between(1, 10);
+    if (unit == QLatin1String("M2")) return random_.between(10, 80);
+    const double r = random_.unit();
+    return r < 0.7 ? 1 : r < 0.88 ? 2 : random_.between(3, 6);
+}
+
+bool DemoYear::sellable(const DemoProduct& product, double quantity) const {
+    if (product.kit) {
+        for (const auto& [component, perKit] : product.components)
+            if (catalogue_.products[std::size_t(component)].onHand < perKit * quantity) return false;
+        return true;
+    }
+    return !product.stock || product.onHand >= quantity;
+}
+
+void DemoYear::sold(int index, double quantity, const QDate& day) {
+    DemoProduct& product = catalogue_.products[std::size_t(index)];
+    const auto lower = [&](int which, double amount) {
+        DemoProduct& p = catalogue_.products[std::size_t(which)];
+        p.onHand = store::Round(p.onHand - amount, casas);
+        if (p.onHand <= p.estMin && !ordered_[std::size_t(which)] && p.supplier >= 0) {
+            ordered_[std::size_t(which)] = true;
+            // Delivered on the supplier's weekday, once its lead time has passed.
+            const DemoParty& supplier = catalogue_.suppliers[std::size_t(p.supplier)];
+            QDate due = day.addDays(supplier.leadDays);
+            while (due.dayOfWeek() != supplier.weekday)
+                due = due.addDays(1);
+            pending_[p.supplier].push_back({which, due});
+        }
+    };
+    if (product.kit) {
+        for (const auto& [component, perKit] : product.components)
+            lower(component, perKit * quantity);
+    } else if (product.stock) {
+        lower(index, quantity);
+    }
+}
+
+void DemoYear::sale(const QDate& day) {
+    // The items first: a customer who finds nothing in stock buys nothing.
+    struct Item {
+        int product;
+        double quantity;
+    };
+    QList<Item> items;
+    int wanted = 1;
+    while (wanted < 10 && random_.chance(0.55))
+        ++wanted;
+    for (int i = 0; i < wanted; ++i) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const int index = pickProduct();
+            const DemoProduct& product = catalogue_.products[std::size_t(index)];
+            const double quantity = quantityFor(product);
+            if (!sellable(product, quantity)) continue;
+            // Two lines of one product in a sale must both fit in the stock.
+            bool again = false;
+            for (const Item& item : items)
+                again = again || item.product == index;
+            if (again) break;
+            items << Item{index, quantity};
+            break;
+        }
+    }
+    if (items.isEmpty()) return;
+    if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
+
+    const bool withCustomer = !catalogue_.customers.empty() && random_.chance(0.35);
+    const DemoParty* customer = nullptr;
+    if (withCustomer) {
+        // A few regulars buy most often.
+        const double u = random_.unit();
+        customer = &catalogue_.customers[std::size_t(u * u * double(catalogue_.customers.size()))];
+    }
+    const double s = random_.unit();
+    const QString& seller = catalogue_.sellers[std::min<qsizetype>(s < 0.4    ? 0
+                                                                   : s < 0.75 ? 1
+                                                                              : 2,
+                                                                   catalogue_.sellers.size() - 1)];
+    const int tier = customer && customer->company && random_.chance(0.5) ? 1 : random_.chance(0.03) ? 3 : 0;
+
+    stock::DocumentHeader header;
+    header.tipoMov = QStringLiteral("20");
+    header.documento = QStringLiteral("BALCAO");
+    header.vendedor = seller;
+    header.cliente = customer ? customer->codigo : QString();
+    header.dataEmissao = day;
+    const qint64 numero = writer_.open(header);
+    double total = 0;
+    int written = 0;
+    for (const Item& item : items) {
+        const DemoProduct& product = catalogue_.products[std::size_t(item.product)];
+        stock::MovementLine line;
+        line.numero = numero;
+        line.natMov = QStringLiteral("S");
+        line.tipoMov = header.tipoMov;
+        line.dataMov = day;
+        line.conta = 999;
+        line.sitConta = QStringLiteral("A");
+        line.descricao = product.descricao;
+        line.codProd = product.codigo;
+        line.vendedor = seller;
+        line.cliente = header.cliente;
+        line.quant = item.quantity;
+        line.unidade = product.unidade;
+        line.preCompra = product.pc;
+        line.preUnit = product.pv[tier] > 0 ? product.pv[tier] : product.pv[0];
+        line.preTot = store::Round(line.preUnit * item.quantity, 2);
+        line.documento = header.documento;
+        line.ps = product.ps;
+        line.aliqICMS = product.aliqICMS;
+        line.cfop = product.cfop;
+        line.ncm = product.ncm;
+        line.aliqISSQN = product.aliqISS;
+        writer_.addSaleLine(line, day, casas);
+        sold(item.product, item.quantity, day);
+        total += line.preTot;
+        written += 1 + int(product.components.size());
+        clock_ = clock_.addSecs(random_.between(3, 20));
+    }
+    total = store::Round(total, 2);
+
+    stock::Closing closing;
+    closing.dataSaida = day;
+    const double p = random_.unit();
+    closing.tipoPgto = catalogue_.paymentForms[p < 0.35 ? 0 : p < 0.6 ? 1 : p < 0.8 ? 2 : 3];
+    closing.valorConta = total;
+    closing.tipoVenda = QStringLiteral("A VISTA");
+    double troco = 0;
+    if (closing.tipoPgto == catalogue_.paymentForms[0]) {
+        // Paid with the next round note: 5, 10, 20, 50 or 100.
+        for (const double note : {5.0, 10.0, 20.0, 50.0, 100.0})
+            if (total <= note * 20) {
+                troco = store::Round(std::ceil(total / note) * note - total, 2);
+                break;
+            }
+    }
+    closing.troco = troco;
+    closing.cliente = header.cliente;
+    closing.vendedor = seller;
+    const auto ordem = writer_.close(numero, closing);
+    if (!ordem) throw store::DbError(ordem.message);
+    ++counts_.sales;
+    wrote(written);
+}
+
+void DemoYear::wrote(int lines) {
+    counts_.lines += lines;
+    batchLines_ += lines;
+    if (batchLines_ >= batchSize) commit();
+    if (progress_ && target_ > 0) {
+        const int percent = std::min(99, int(qint64(counts_.lines) * 100 / target_));
+        if (percent != reported_) {
+            reported_ = percent;
+            progress_(QStringLiteral("Movimentos: %1% (%2 de %3 lançamentos)")
+                          .arg(percent)
+                          .arg(store::FormatNumber(counts_.lines, 0), store::FormatNumber(target_, 0)));
+        }
+    }
+}
+
+void DemoYear::commit() {
+    if (!batch_) return;
+    batch_->commit();
+    batch_.reset();
+    batchLines_ = 0;
+}
+
+} // namespace maintenance

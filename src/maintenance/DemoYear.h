@@ -1,0 +1,95 @@
+#pragma once
+
+#include "maintenance/DemoCatalogue.h"
+#include "maintenance/DemoShop.h"
+#include "shell/Prompter.h"
+#include "stock/MovementWriter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace shell {
+struct AppContext;
+}
+namespace store {
+class Transaction;
+}
+
+namespace maintenance {
+
+// The screens the sample shop runs (the login's preparation of a new database, the month
+// change) talk to nobody: their notices are dropped, and the last error is kept for the
+// report.
+class DemoPrompter : public shell::Prompter {
+public:
+    void message(const QString& text, Icon icon, const QString& = {}) override {
+        if (icon == Icon::Critical) lastError = text;
+    }
+    bool question(const QString&, bool = false, const QString& = {}) override { return false; }
+    std::optional<QString> input(const QString&, const QString& = {}, const QString& = {}) override {
+        return std::nullopt;
+    }
+    std::optional<QString> password(const QString&, const QString& = {}) override { return std::nullopt; }
+
+    QString lastError;
+};
+
+// The sample shop's year: the opening purchases, then day by day the counter sales, the
+// purchases that restock what ran low, and the month changes, each written through the
+// program's own movement writer. Batches of lines share one transaction, so a year of a
+// large shop is written in minutes; a failure leaves the last batches rolled back.
+class DemoYear {
+public:
+    struct Counts {
+        int entries = 0;
+        int sales = 0;
+        int lines = 0;
+    };
+
+    DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
+             const DemoShop::Progress& progress);
+    ~DemoYear();
+
+    // Writes the movements of `first` to `last` (both included), about `lines` lines in all,
+    // and brings the month statistics to the month of `handOver`. Throws store::DbError.
+    Counts run(const QDate& first, const QDate& last, const QDate& handOver, int lines);
+
+private:
+    struct Pending {
+        int product;
+        QDate due;
+    };
+
+    void changeMonth(const QDate& day);
+    void deliver(const QDate& day, bool everything);
+    void purchase(int supplier, const QList<int>& products, const QDate& day, bool opening);
+    void sale(const QDate& day);
+    bool sellable(const DemoProduct& product, double quantity) const;
+    double quantityFor(const DemoProduct& product);
+    int pickProduct();
+    void sold(int product, double quantity, const QDate& day);
+    void updateKits(const DemoProduct& component);
+    void wrote(int lines);
+    void commit();
+
+    shell::AppContext& ctx_;
+    DemoCatalogue& catalogue_;
+    DemoRandom& random_;
+    DemoShop::Progress progress_;
+    QDateTime clock_;
+    stock::MovementWriter writer_;
+    std::unique_ptr<store::Transaction> batch_;
+    int batchLines_ = 0;
+    Counts counts_;
+    int target_ = 0;
+    int reported_ = -1;
+    std::vector<double> cumulative_;              // running sum of the products' weights
+    std::map<int, std::vector<Pending>> pending_; // by supplier, in the order they ran low
+    std::vector<bool> ordered_;                   // by product: already waiting for a delivery
+    QDate month_;
+};
+
+} // namespace maintenance

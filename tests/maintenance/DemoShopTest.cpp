@@ -1,0 +1,329 @@
+// The sample shop of `tolv demo`: valid tax numbers and barcodes, stock and statistics that
+// agree with the movements, the same shop for the same seed, the refusal of an existing
+// database, and the command line with logins that work.
+#include "maintenance/DemoShop.h"
+#include "maintenance/DemoNames.h"
+#include "shell/AdminPassword.h"
+#include "shell/AppContext.h"
+#include "shell/Identifica.h"
+#include "shell/PasswordHash.h"
+#include "shell/ScriptedNavigator.h"
+#include "shell/ScriptedPrompter.h"
+#include "stock/SalesSlots.h"
+#include "store/Database.h"
+#include "store/TaxNumbers.h"
+#include "support/RunTolv.h"
+#include "support/TestDatabase.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+using maintenance::DemoShop;
+
+namespace {
+
+const QDate handOver(2025, 3, 15);
+
+// A new sample shop in a database of its own: a file in a temporary folder, or a new
+// database on the test server when one is configured.
+struct Shop {
+    explicit Shop(quint64 seed) {
+        if (!server.isMariaDb()) where.path = server.folder() + QStringLiteral("/demo.db");
+        DemoShop::Options options;
+        options.seed = seed;
+        options.workingDate = handOver;
+        options.workstationFolder = server.folder();
+        result = DemoShop::create(where, options);
+        if (result.ok) db = store::Database::open(where);
+    }
+
+    testing_support::TestDatabase server;
+    store::ConnectionInfo where = server.dbInfo();
+    DemoShop::Result result;
+    std::unique_ptr<store::Database> db;
+};
+
+// The shop's data, less what a new hash salts differently each time (the passwords).
+QByteArray digest(store::Database& db) {
+    static const char* const tables[] = {
+        "Empresa", "Vendedores",  "Grupos",       "SubGrupos",    "Unidades",   "Locais",     "FormaPgto",
+        "Ref1",    "Ref2",        "Fornecedores", "Clientes",     "Produtos",   "Composicao", "PrecosCompra",
+        "Lotes",   "IdMovimento", "Movimentos",   "OrdemEntrada", "OrdemSaida", "Plano"};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char* table : tables) {
+        QStringList rows;
+        for (const QSqlRecord& row : db.select(QStringLiteral("SELECT * FROM ") + QLatin1String(table))) {
+            QStringList values;
+            for (int i = 0; i < row.count(); ++i)
+                if (row.fieldName(i) != QLatin1String("Senha")) values << row.value(i).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        hash.addData(QByteArray(table) + rows.join(QLatin1Char('\n')).toUtf8());
+    }
+    return hash.result();
+}
+
+bool validEan13(const QString& code) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{13}$"));
+    if (!digits.match(code).hasMatch()) return false;
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += code[i].digitValue() * (i % 2 == 0 ? 1 : 3);
+    return (10 - sum % 10) % 10 == code[12].digitValue();
+}
+
+class DemoShopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shop = new Shop(1); }
+    static void TearDownTestSuite() {
+        delete shop;
+        shop = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(shop->result.ok) << shop->result.error.toStdString(); }
+
+    static store::Database& db() { return *shop->db; }
+    static QStringList column(const QString& sql) {
+        QStringList values;
+        for (const QSqlRecord& row : db().select(sql))
+            values << row.value(0).toString();
+        return values;
+    }
+
+    static Shop* shop;
+};
+
+Shop* DemoShopTest::shop = nullptr;
+
+} // namespace
+
+TEST_F(DemoShopTest, HasTheSmallScaleWithValidNumbersAndNoRepeatedCodes) {
+    const DemoShop::Summary& summary = shop->result.summary;
+    const DemoShop::Size size = DemoShop::size(DemoShop::Scale::Pequena);
+    EXPECT_EQ(summary.products, size.products);
+    EXPECT_EQ(summary.customers, size.customers);
+    EXPECT_EQ(summary.suppliers, size.suppliers);
+    EXPECT_NEAR(summary.lines, size.lines, size.lines / 20);
+    EXPECT_GT(summary.services, 0);
+    EXPECT_GT(summary.kits, 0);
+    const struct {
+        const char* sql;
+        int rows;
+    } counts[] = {
+        {"SELECT COUNT(*) FROM Produtos", summary.products},
+        {"SELECT COUNT(*) FROM Clientes", summary.customers},
+        {"SELECT COUNT(*) FROM Fornecedores", summary.suppliers},
+        {"SELECT COUNT(*) FROM Movimentos", summary.lines},
+        {"SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '01'", summary.entries},
+        {"SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20'", summary.sales},
+        {"SELECT COUNT(*) FROM Produtos WHERE PS = 'S' AND Estoque = 0", summary.services},
+        {"SELECT COUNT(DISTINCT Codigo) FROM Composicao", summary.kits},
+        {"SELECT COUNT(*) FROM Vendedores", 4},
+        // Every document is closed with its order number.
+        {"SELECT COUNT(*) FROM IdMovimento WHERE Ordem = 0 OR TipoVenda = 'CANCELADO'", 0},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(db().scalar(QString::fromLatin1(c.sql)).toInt(), c.rows) << c.sql;
+
+    const struct {
+        const char* sql;
+        bool (*valid)(const QString&);
+    } numbers[] = {
+        {"SELECT CGC FROM Empresa", &store::TaxNumbers::validCnpj},
+        {"SELECT CGC FROM Fornecedores", &store::TaxNumbers::validCnpj},
+        {"SELECT CGC FROM Clientes WHERE Pessoa = 'False'", &store::TaxNumbers::validCnpj},
+        {"SELECT CGC FROM Clientes WHERE Pessoa = 'True'", &store::TaxNumbers::validCpf},
+        {"SELECT CodBarra FROM Produtos WHERE CodBarra <> ''", &validEan13},
+    };
+    for (const auto& n : numbers) {
+        const QStringList values = column(QString::fromLatin1(n.sql));
+        EXPECT_FALSE(values.isEmpty()) << n.sql;
+        for (const QString& value : values)
+            EXPECT_TRUE(n.valid(value)) << n.sql << " " << value.toStdString();
+    }
+    for (const QString& barcode :
+         column(QStringLiteral("SELECT CodBarra FROM Produtos WHERE CodBarra <> ''")))
+        EXPECT_TRUE(barcode.startsWith(QLatin1String("789"))) << barcode.toStdString();
+
+    for (const char* key : {"Produtos.Codigo", "Produtos.CodBarra", "Clientes.Codigo", "Fornecedores.Codigo",
+                            "Vendedores.Codigo", "Clientes.CGC", "Fornecedores.CGC"}) {
+        const QStringList parts = QString::fromLatin1(key).split(QLatin1Char('.'));
+        EXPECT_EQ(column(QStringLiteral("SELECT %2 FROM %1 WHERE %2 <> '' GROUP BY %2 HAVING COUNT(*) > 1")
+                             .arg(parts[0], parts[1])),
+                  QStringList())
+            << key;
+    }
+
+    // Addresses are in real cities, in the state they belong to.
+    QSet<QString> cities;
+    for (const auto& city : maintenance::DemoNames::cities())
+        cities.insert(city.nome + QLatin1Char('/') + city.uf);
+    for (const QString& city : column(QStringLiteral("SELECT Cidade || '/' || UF FROM Clientes UNION "
+                                                     "SELECT Cidade || '/' || UF FROM Fornecedores")))
+        EXPECT_TRUE(cities.contains(city)) << city.toStdString();
+}
+
+TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
+    // The lines fill the twelve months before the hand-over, and the month changes have
+    // brought the statistics to its month.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(DataMov) FROM Movimentos")).toString(),
+              QStringLiteral("20240315"));
+    EXPECT_LE(db().scalar(QStringLiteral("SELECT MAX(DataMov) FROM Movimentos")).toString(),
+              QStringLiteral("20250314"));
+    EXPECT_GE(db().scalar(QStringLiteral("SELECT MAX(DataMov) FROM Movimentos")).toString(),
+              QStringLiteral("20250301"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT UltMes FROM Empresa")).toString(), QStringLiteral("202503"));
+
+    // Per stock-controlled product: the signed sum of its lines, its lots, and its sales by
+    // month as the lines date them.
+    struct Moved {
+        double balance = 0;
+        std::map<QString, double> soldByMonth;
+        double soldIn2025 = 0, soldIn2024 = 0;
+    };
+    std::map<QString, Moved> moved;
+    for (const QSqlRecord& r :
+         db().select(QStringLiteral("SELECT m.CodProd, m.NatMov, m.Quant, m.DataMov FROM Movimentos m "
+                                    "JOIN Produtos p ON p.Codigo = m.CodProd WHERE p.Estoque = 1"))) {
+        Moved& m = moved[r.value(0).toString()];
+        const double quantity = r.value(2).toDouble();
+        if (r.value(1).toString() == QLatin1String("E")) {
+            m.balance += quantity;
+        } else {
+            m.balance -= quantity;
+            const QString day = r.value(3).toString();
+            m.soldByMonth[day.left(6)] += quantity;
+            (day.startsWith(QLatin1String("2025")) ? m.soldIn2025 : m.soldIn2024) += quantity;
+        }
+    }
+    const QStringList months = {"202503", "202502", "202501", "202412", "202411", "202410", "202409",
+                                "202408", "202407", "202406", "202405", "202404", "202403"};
+    int checked = 0;
+    for (const QSqlRecord& p : db().select(
+             QStringLiteral("SELECT p.Codigo, p.Quant, p.Vendas, p.VendasAno, p.VendasUltimoAno, "
+                            "(SELECT SUM(l.Quant) FROM Lotes l WHERE l.CodProd = p.Codigo) FROM Produtos p "
+                            "WHERE p.Estoque = 1"))) {
+        const QString code = p.value(0).toString();
+        const Moved& m = moved[code];
+        const double quant = p.value(1).toDouble();
+        EXPECT_NEAR(quant, m.balance, 1e-6) << code.toStdString();
+        EXPECT_GE(quant, 0) << code.toStdString();
+        EXPECT_NEAR(p.value(5).toDouble(), quant, 1e-6) << "lots of " << code.toStdString();
+        const QString vendas = p.value(2).toString();
+        for (int k = 0; k < months.size(); ++k) {
+            const auto sold = m.soldByMonth.find(months[k]);
+            EXPECT_NEAR(stock::SalesSlots::slot(vendas, stock::SalesSlots::currentMonth - k),
+                        sold == m.soldByMonth.end() ? 0 : sold->second, 1e-6)
+                << code.toStdString() << " " << months[k].toStdString();
+        }
+        EXPECT_NEAR(p.value(3).toDouble(), m.soldIn2025, 1e-6) << code.toStdString();
+        EXPECT_NEAR(p.value(4).toDouble(), m.soldIn2024, 1e-6) << code.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 400);
+
+    // A kit sold moved its components, through lines of their own.
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Conta = 777")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos WHERE Estoque = 1 AND Codigo IN "
+                                         "(SELECT Codigo FROM Composicao)"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(DemoShopTest, TheSameSeedGivesTheSameShop) {
+    // Two more shops take half a minute on a server; what makes them equal is not the
+    // backend's business.
+    if (shop->server.isMariaDb()) GTEST_SKIP() << "run on SQLite";
+    const QByteArray first = digest(db());
+    Shop again(1);
+    ASSERT_TRUE(again.result.ok) << again.result.error.toStdString();
+    EXPECT_EQ(digest(*again.db), first);
+    Shop other(2);
+    ASSERT_TRUE(other.result.ok) << other.result.error.toStdString();
+    EXPECT_NE(digest(*other.db), first);
+}
+
+TEST_F(DemoShopTest, RefusesADatabaseThatExists) {
+    const QByteArray before = digest(db());
+    DemoShop::Options options;
+    options.workingDate = handOver;
+    options.workstationFolder = shop->server.folder();
+    const DemoShop::Result refused = DemoShop::create(shop->where, options);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.startsWith(QStringLiteral("O banco de dados já existe: ")))
+        << refused.error.toStdString();
+    EXPECT_EQ(digest(db()), before);
+
+    if (shop->server.isMariaDb()) return;
+    // Any file in the way is left as it is.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notas.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("anotações");
+    file.close();
+    EXPECT_FALSE(DemoShop::create(store::ConnectionInfo::sqlite(path), options).ok);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("anotações"));
+}
+
+TEST(DemoShopCommandLineTest, CreatesTheShopAndItsUsersCanLogIn) {
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("loja.db"));
+    const auto run = [&](const QStringList& arguments) {
+        return testing_support::runTolv(home.path(), arguments);
+    };
+    const auto created =
+        run({QStringLiteral("--banco"), path, QStringLiteral("demo"), QStringLiteral("--semente"),
+             QStringLiteral("3"), QStringLiteral("--data"), QStringLiteral("15/03/2025")});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(created.out.contains(QStringLiteral("Loja de demonstração criada: ") + path));
+    EXPECT_TRUE(created.out.contains(QStringLiteral("500 produtos"))) << created.out.toStdString();
+    // "  0001  NOME DO GERENTE   SENHA  Gerente"
+    const QRegularExpression manager(QStringLiteral("^  0001  .+  ([A-Z0-9]{6}) +Gerente$"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = manager.match(created.out);
+    ASSERT_TRUE(found.hasMatch()) << created.out.toStdString();
+    const QString senha = found.captured(1);
+    EXPECT_TRUE(created.out.contains(QStringLiteral("  0000  ADMINISTRADOR")));
+    EXPECT_TRUE(created.out.contains(QStringLiteral("Operador")));
+
+    shell::ScriptedPrompter prompter;
+    shell::ScriptedNavigator navigator;
+    shell::AppContext ctx{shell::Workstation(home.path()), prompter, navigator};
+    ctx.database = store::Database::open(store::ConnectionInfo::sqlite(path));
+    ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+    ctx.company->load();
+    EXPECT_TRUE(shell::PasswordHash::verify(
+        ctx.db().scalar(QStringLiteral("SELECT Senha FROM Vendedores WHERE Codigo = '0001'")).toString(),
+        senha));
+    const struct {
+        const char* codigo;
+        QString senha;
+    } logins[] = {{"0", shell::AdminPassword::defaultPassword()}, {"1", senha.toLower()}};
+    for (const auto& login : logins) {
+        shell::Identifica screen(ctx);
+        ASSERT_TRUE(screen.load());
+        screen.txtCodigo = QString::fromLatin1(login.codigo);
+        screen.leaveTxtCodigo();
+        screen.enterTxtSenha();
+        screen.txtSenha = login.senha;
+        EXPECT_TRUE(screen.btnOK()) << login.codigo;
+    }
+    EXPECT_TRUE(prompter.shown().isEmpty());
+
+    const auto again = run({QStringLiteral("--banco"), path, QStringLiteral("demo")});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("O banco de dados já existe"))) << again.err.toStdString();
+    const auto wrongScale = run({QStringLiteral("--banco"), path, QStringLiteral("demo"),
+                                 QStringLiteral("--escala"), QStringLiteral("enorme")});
+    EXPECT_EQ(wrongScale.code, 2);
+    EXPECT_TRUE(wrongScale.err.contains(QStringLiteral("Escala inválida: enorme")));
+    EXPECT_TRUE(run({QStringLiteral("--help")}).out.contains(QStringLiteral("demo [--escala")));
+}
