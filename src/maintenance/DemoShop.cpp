@@ -564,13 +564,13 @@ private:
         for (int i = 0; i < goodsCount; ++i) {
             const int entry = random_.below(int(subgroupCodes_.size()));
             const SubgroupEntry& sub = subgroupCodes_[std::size_t(entry)];
-            const QString noun = random_.pick(sub.spec->nouns);
+            const QString noun = random_.pick(sub.shape->nouns);
             QString descricao;
             for (int attempt = 0; attempt < 20 && (descricao.isEmpty() || descriptions.contains(descricao));
                  ++attempt) {
                 const QString qualifier = random_.pick(DemoNames::qualifiers());
                 descricao = noun + (qualifier.isEmpty() ? QString() : u' ' + qualifier) + u' ' +
-                            random_.pick(sub.spec->variants) + u' ' + random_.pick(DemoNames::brands());
+                            random_.pick(sub.shape->variants) + u' ' + random_.pick(DemoNames::brands());
             }
             if (descriptions.contains(descricao)) descricao += QStringLiteral(" MOD. %1").arg(i + 1);
             descriptions.insert(descricao);
@@ -578,16 +578,16 @@ private:
             DemoProduct p;
             p.codigo = store::FormatCode(i + 1, 6);
             p.descricao = descricao;
-            p.unidade = sub.spec->unidade;
+            p.unidade = sub.shape->unidade;
             p.ps = QStringLiteral("P");
-            p.ncm = sub.spec->ncm;
+            p.ncm = sub.shape->ncm;
             p.cfop = QStringLiteral("5102");
             p.aliqICMS = 18;
-            p.fractional = sub.spec->fractional;
+            p.fractional = sub.shape->fractional;
             const auto& candidates = supplierGroups_[std::size_t(sub.group)];
             p.supplier = candidates.empty() ? 0 : random_.pick(candidates);
             p.pc = store::Round(
-                std::exp(random_.between(std::log(sub.spec->minCost), std::log(sub.spec->maxCost))), 2);
+                std::exp(random_.between(std::log(sub.shape->minCost), std::log(sub.shape->maxCost))), 2);
             p.acrescimo = random_.pick(markups);
             setPrices(p);
             p.weight = std::exp(1.1 * random_.normal());
@@ -793,7 +793,7 @@ private:
     struct SubgroupEntry {
         QString grupo;
         QString codigo;
-        const DemoNames::Subgroup* spec;
+        const DemoNames::Subgroup* shape;
         int group; // index into DemoNames::groups()
     };
 
