@@ -61,12 +61,14 @@ const char* const helpText =
     "                               gera um relatório em PDF e mostra o número de páginas;\n"
     "                               --param passa os filtros do relatório\n"
     "  relatorio --lista            lista os códigos dos relatórios\n"
-    "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA]\n"
+    "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
     "                               existir, com uma loja de demonstração: cadastros, usuários\n"
     "                               e um ano de compras e vendas até a data (padrão: hoje);\n"
-    "                               a mesma semente gera a mesma loja; mostra os usuários\n"
-    "                               e suas senhas\n"
+    "                               escalas: pequena (500 produtos), media (20.000) e grande\n"
+    "                               (100.000); a mesma semente gera a mesma loja; --cep importa\n"
+    "                               antes um arquivo de municípios (como importar-cep) para os\n"
+    "                               endereços; no fim mostra os usuários e suas senhas\n"
     "  kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]\n"
     "                               mostra a movimentação do produto no período (padrão:\n"
     "                               do início do mês de trabalho até hoje), separada por\n"
@@ -352,7 +354,8 @@ int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& ba
 // A sample shop in a new database, with the users' passwords shown at the end.
 int demoShop(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage =
-        QStringLiteral("Uso: tolv demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA]");
+        QStringLiteral("Uso: tolv demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] "
+                       "[--cep ARQ]");
     maintenance::DemoShop::Options options;
     options.workstationFolder = ctx.workstation.folder();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -374,6 +377,8 @@ int demoShop(shell::AppContext& ctx, const QStringList& args, const QString& ban
         } else if (name == QLatin1String("--data")) {
             options.workingDate = store::ParseDateText(store::NormalizeDate(value));
             if (!options.workingDate.isValid()) return usageError(QStringLiteral("Data inválida: ") + value);
+        } else if (name == QLatin1String("--cep") && !value.isEmpty()) {
+            options.cepFile = value;
         } else {
             return usageError(usage);
         }

@@ -19,16 +19,20 @@ public:
         int cepLast = 0;
     };
 
-    // A range of a subgroup's goods: what they are called, how they are sold and bought.
+    // Goods of one kind: what they are called, in which sizes or finishes they come, and
+    // what one unit costs the shop.
+    struct Line {
+        QStringList nouns;
+        QStringList variants;
+        double minCost = 0;
+        double maxCost = 0;
+    };
     struct Subgroup {
         QString nome;
-        QString unidade;    // unit of sale
-        QString ncm;        // fiscal classification shared by the subgroup
-        double minCost = 0; // purchase cost range of one unit
-        double maxCost = 0;
+        QString unidade;         // unit of sale
+        QString ncm;             // fiscal classification shared by the subgroup
         bool fractional = false; // sold by the metre or the kilo: quantities with decimals
-        QStringList nouns;       // what the goods are
-        QStringList variants;    // sizes, capacities, finishes
+        QList<Line> lines;
     };
     struct Group {
         QString nome;

@@ -4,6 +4,7 @@
 #include "maintenance/DemoCatalogue.h"
 #include "maintenance/DemoNames.h"
 #include "maintenance/DemoYear.h"
+#include "maintenance/ImportaCEP.h"
 #include "shell/AdminPassword.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
@@ -26,7 +27,6 @@
 #include <QSet>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 namespace maintenance {
 
@@ -153,7 +153,7 @@ private:
         if (progress_) progress_(text);
     }
 
-    // Commits every `rows` rows, so that large registers are not one huge transaction.
+    // One transaction per 5,000 rows, so that large registers are not one huge transaction.
     template <typename Fill> void inBatches(int count, Fill fill) {
         for (int from = 0; from < count; from += 5000) {
             store::Transaction transaction(db_);
@@ -210,17 +210,27 @@ private:
                 if (city.nome == place.cidade && city.uf == place.uf)
                     first = city.cepFirst, last = city.cepLast;
         }
-        if (first == 0) std::tie(first, last) = DemoNames::cepRange(place.uf);
+        if (first == 0) {
+            // A city without its own range gets one postal prefix of its state, kept for all
+            // its addresses.
+            auto prefix = cityPrefixes_.find(&place);
+            if (prefix == cityPrefixes_.end()) {
+                const auto [low, high] = DemoNames::cepRange(place.uf);
+                prefix = cityPrefixes_.emplace(&place, random_.between(low, high)).first;
+            }
+            first = last = prefix->second;
+        }
         return DemoNumbers::cep(random_.between(first, last), random_.below(1000));
     }
 
     QString phone(const QString& uf, bool mobile) {
         const QString ddd = DemoNames::ddd(uf).isEmpty() ? QStringLiteral("11") : DemoNames::ddd(uf);
-        return mobile ? QStringLiteral("(%1) 9%2-%3").arg(ddd, random_.digits(4), random_.digits(4))
-                      : QStringLiteral("(%1) %2%3-%4")
-                            .arg(ddd)
-                            .arg(random_.between(2, 3))
-                            .arg(random_.digits(3), random_.digits(4));
+        // Draws in braced lists happen in order, whatever the compiler: the same seed, the
+        // same shop.
+        const QStringList d = mobile ? QStringList{QStringLiteral("9") + random_.digits(4), random_.digits(4)}
+                                     : QStringList{QString::number(random_.between(2, 3)) + random_.digits(3),
+                                                   random_.digits(4)};
+        return QStringLiteral("(%1) %2-%3").arg(ddd, d[0], d[1]);
     }
 
     Address address(double sameCity, double sameState, bool mobile) {
@@ -278,8 +288,8 @@ private:
     }
 
     QString stateRegistration() {
-        return random_.digits(3) + u'.' + random_.digits(3) + u'.' + random_.digits(3) + u'.' +
-               random_.digits(3);
+        return QStringList{random_.digits(3), random_.digits(3), random_.digits(3), random_.digits(3)}.join(
+            u'.');
     }
 
     void company() {
@@ -289,23 +299,23 @@ private:
         while (owner2 == owner1)
             owner2 = surname();
         const QString fantasia = QStringLiteral("CASA ") + owner1 + QStringLiteral(" FERRAGENS");
-        homeDdd_ = DemoNames::ddd(home.uf);
+        const QString ddd = DemoNames::ddd(home.uf);
         const QString fone = phone(home.uf, false);
-        shopCnpj_ = DemoNumbers::cnpj(random_);
         ctx_.company->update({
             {QStringLiteral("Nome"),
              owner1 + QStringLiteral(" & ") + owner2 + QStringLiteral(" MATERIAIS DE CONSTRUÇÃO LTDA")},
             {QStringLiteral("NomeFantasia"), fantasia},
-            {QStringLiteral("Endereco"), random_.pick(DemoNames::streets()) + QStringLiteral(", ") +
-                                             QString::number(random_.between(100, 2500))},
+            {QStringLiteral("Endereco"),
+             QStringList{random_.pick(DemoNames::streets()), QString::number(random_.between(100, 2500))}
+                 .join(QStringLiteral(", "))},
             {QStringLiteral("Cidade"), home.cidade},
             {QStringLiteral("UF"), home.uf},
             {QStringLiteral("CEP"), cepOf(home)},
-            {QStringLiteral("DDD"), homeDdd_},
+            {QStringLiteral("DDD"), ddd},
             {QStringLiteral("Telefone"), fone.mid(fone.indexOf(u' ') + 1)},
             {QStringLiteral("Email"),
              QStringLiteral("contato@") + ascii(owner1) + QStringLiteral("ferragens.com.br")},
-            {QStringLiteral("CGC"), shopCnpj_},
+            {QStringLiteral("CGC"), DemoNumbers::cnpj(random_)},
             {QStringLiteral("CadEst"), stateRegistration()},
             {QStringLiteral("InscMuni"), random_.digits(8)},
             {QStringLiteral("DataInicial"), stored(first_)},
@@ -448,12 +458,15 @@ private:
             }
             QString nome;
             do {
-                nome = random_.chance(0.4)
-                           ? random_.pick(DemoNames::brands()) + QStringLiteral(" INDÚSTRIA E COMÉRCIO ") +
-                                 random_.pick(DemoNames::companyEndings())
-                           : random_.pick(DemoNames::supplierKinds()) + u' ' + surname() +
-                                 (random_.chance(0.3) ? u' ' + surname() : QString()) + u' ' +
-                                 random_.pick(DemoNames::companyEndings());
+                QStringList parts;
+                if (random_.chance(0.4)) {
+                    parts << random_.pick(DemoNames::brands()) << QStringLiteral("INDÚSTRIA E COMÉRCIO");
+                } else {
+                    parts << random_.pick(DemoNames::supplierKinds()) << surname();
+                    if (random_.chance(0.3)) parts << surname();
+                }
+                parts << random_.pick(DemoNames::companyEndings());
+                nome = parts.join(u' ');
             } while (names.contains(nome));
             names.insert(nome);
             const QString codigo = store::FormatCode(i + 1, 6);
@@ -493,8 +506,9 @@ private:
             QString nome;
             QString contato;
             if (company) {
-                nome = random_.pick(DemoNames::customerKinds()) + u' ' + surname() + u' ' +
-                       random_.pick(DemoNames::companyEndings());
+                nome = QStringList{random_.pick(DemoNames::customerKinds()), surname(),
+                                   random_.pick(DemoNames::companyEndings())}
+                           .join(u' ');
                 contato = personName(female);
             } else {
                 nome = personName(female);
@@ -564,13 +578,27 @@ private:
         for (int i = 0; i < goodsCount; ++i) {
             const int entry = random_.below(int(subgroupCodes_.size()));
             const SubgroupEntry& sub = subgroupCodes_[std::size_t(entry)];
-            const QString noun = random_.pick(sub.shape->nouns);
+            // Kinds with more nouns and sizes make more of the catalogue.
+            int room = 0;
+            for (const DemoNames::Line& l : sub.shape->lines)
+                room += int(l.nouns.size() * l.variants.size());
+            int at = random_.below(room);
+            const DemoNames::Line* found = &sub.shape->lines.front();
+            for (const DemoNames::Line& l : sub.shape->lines) {
+                found = &l;
+                if ((at -= int(l.nouns.size() * l.variants.size())) < 0) break;
+            }
+            const DemoNames::Line& kind = *found;
+            const QString noun = random_.pick(kind.nouns);
             QString descricao;
             for (int attempt = 0; attempt < 20 && (descricao.isEmpty() || descriptions.contains(descricao));
                  ++attempt) {
                 const QString qualifier = random_.pick(DemoNames::qualifiers());
-                descricao = noun + (qualifier.isEmpty() ? QString() : u' ' + qualifier) + u' ' +
-                            random_.pick(sub.shape->variants) + u' ' + random_.pick(DemoNames::brands());
+                QStringList parts{noun};
+                if (!qualifier.isEmpty()) parts << qualifier;
+                parts << random_.pick(kind.variants);
+                parts << random_.pick(DemoNames::brands());
+                descricao = parts.join(u' ');
             }
             if (descriptions.contains(descricao)) descricao += QStringLiteral(" MOD. %1").arg(i + 1);
             descriptions.insert(descricao);
@@ -586,8 +614,7 @@ private:
             p.fractional = sub.shape->fractional;
             const auto& candidates = supplierGroups_[std::size_t(sub.group)];
             p.supplier = candidates.empty() ? 0 : random_.pick(candidates);
-            p.pc = store::Round(
-                std::exp(random_.between(std::log(sub.shape->minCost), std::log(sub.shape->maxCost))), 2);
+            p.pc = store::Round(std::exp(random_.between(std::log(kind.minCost), std::log(kind.maxCost))), 2);
             p.acrescimo = random_.pick(markups);
             setPrices(p);
             p.weight = std::exp(1.1 * random_.normal());
@@ -807,11 +834,10 @@ private:
     DemoCatalogue catalogue_;
     DemoShop::Summary summary_;
     std::vector<Place> places_;
+    std::map<const Place*, int> cityPrefixes_;
     bool builtInPlaces_ = true;
     int home_ = 0;
     std::vector<int> homeState_;
-    QString homeDdd_;
-    QString shopCnpj_;
     std::vector<SubgroupEntry> subgroupCodes_;
     std::vector<std::vector<int>> supplierGroups_;
     QString servicesGroup_, servicesSubgroup_, kitsGroup_, kitsSubgroup_;
@@ -906,6 +932,11 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
         ctx.company->load();
         // A new database gets what its first login would give it (the cash accounts).
         shell::Identifica(ctx).load();
+        if (!options.cepFile.isEmpty()) {
+            if (progress) progress(QStringLiteral("Importando as cidades..."));
+            const ImportaCEP::Summary cities = ImportaCEP(ctx).importFile(options.cepFile);
+            if (!cities.ok) throw store::DbError(cities.error);
+        }
         result.summary = Builder(ctx, options, progress).build();
         if (!where.isMariaDb()) {
             ctx.db().exec(QStringLiteral("PRAGMA journal_mode = WAL"));

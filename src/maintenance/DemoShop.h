@@ -40,6 +40,9 @@ public:
         QDate workingDate{};
         // The workstation folder the database creation reads its optional files from.
         QString workstationFolder{};
+        // A municipality file imported into the new database first (as `importar-cep` does),
+        // so that addresses spread over its cities; without it, a few dozen large cities.
+        QString cepFile{};
     };
 
     struct User {

@@ -13,6 +13,7 @@
 #include "store/Database.h"
 #include "store/TaxNumbers.h"
 #include "support/RunTolv.h"
+#include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -33,10 +34,11 @@ const QDate handOver(2025, 3, 15);
 // A new sample shop in a database of its own: a file in a temporary folder, or a new
 // database on the test server when one is configured.
 struct Shop {
-    explicit Shop(quint64 seed) {
+    explicit Shop(quint64 seed, const QString& cepFile = {}) {
         if (!server.isMariaDb()) where.path = server.folder() + QStringLiteral("/demo.db");
         DemoShop::Options options;
         options.seed = seed;
+        options.cepFile = cepFile;
         options.workingDate = handOver;
         options.workstationFolder = server.folder();
         result = DemoShop::create(where, options);
@@ -326,4 +328,22 @@ TEST(DemoShopCommandLineTest, CreatesTheShopAndItsUsersCanLogIn) {
     EXPECT_EQ(wrongScale.code, 2);
     EXPECT_TRUE(wrongScale.err.contains(QStringLiteral("Escala inválida: enorme")));
     EXPECT_TRUE(run({QStringLiteral("--help")}).out.contains(QStringLiteral("demo [--escala")));
+}
+
+TEST(DemoShopCitiesTest, AddressesSpreadOverTheImportedMunicipalities) {
+    const QString municipios = testing_support::sharedDataFile(QStringLiteral("municipios/municipios.csv"));
+    if (municipios.isEmpty()) GTEST_SKIP() << "the shared municipality file is not on this machine";
+    Shop shop(5, municipios);
+    ASSERT_TRUE(shop.result.ok) << shop.result.error.toStdString();
+    QSet<QString> builtIn;
+    for (const auto& city : maintenance::DemoNames::cities())
+        builtIn.insert(city.nome + QLatin1Char('/') + city.uf);
+    int elsewhere = 0;
+    for (const QSqlRecord& row : shop.db->select(QStringLiteral(
+             "SELECT c.Cidade || '/' || c.UF, (SELECT COUNT(*) FROM CEP e WHERE e.Cidade = c.Cidade AND "
+             "e.UF = c.UF AND e.CodIBGE = c.CodMun) FROM Clientes c"))) {
+        EXPECT_EQ(row.value(1).toInt(), 1) << row.value(0).toString().toStdString();
+        elsewhere += builtIn.contains(row.value(0).toString()) ? 0 : 1;
+    }
+    EXPECT_GT(elsewhere, 0);
 }
