@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsolePrompter.h"
-#include "app/HeadlessNavigator.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
 #include "reports/PdfPageSink.h"
@@ -10,6 +9,7 @@
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/DatabaseUpgrade.h"
+#include "shell/HeadlessNavigator.h"
 #include "shell/Locator.h"
 #include "shell/Navigator.h"
 #include "shell/OpenDatabase.h"
@@ -475,7 +475,7 @@ int CommandLine::run(const Options& options) {
     }
     store::Log::setFolder(workstation.folder());
     ConsolePrompter prompter;
-    HeadlessNavigator navigator;
+    shell::HeadlessNavigator navigator;
     shell::AppContext ctx(workstation, prompter, navigator);
 
     const QString& command = options.command.front();

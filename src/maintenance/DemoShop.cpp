@@ -8,8 +8,8 @@
 #include "shell/AdminPassword.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
+#include "shell/HeadlessNavigator.h"
 #include "shell/Identifica.h"
-#include "shell/Navigator.h"
 #include "shell/PasswordHash.h"
 #include "shell/Session.h"
 #include "stock/SalesSlots.h"
@@ -31,21 +31,6 @@
 namespace maintenance {
 
 namespace {
-
-// The sample shop opens no screen of its own.
-class NoScreens : public shell::Navigator {
-public:
-    bool permissao() override { return false; }
-    bool informaVendedor() override { return false; }
-    bool infoSenha(const QString&) override { return false; }
-    QString infoSenha2() override { return {}; }
-    QString openScreen(const QString&) override { return {}; }
-    bool hasScreen(const QString&) const override { return false; }
-    void openReport(const QString&, const QVariantMap&) override {}
-    bool hasReport(const QString&) const override { return false; }
-    QStringList openList(const reports::ListDocument&) override { return {QStringLiteral("ESC")}; }
-    QString listaProd() override { return {}; }
-};
 
 // Inserts rows into one table: every column the caller leaves out gets the empty value of
 // its kind (empty text, 0), as the registers' screens store them; automatic numbers are
@@ -922,7 +907,7 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
     Result result;
     bool created = false;
     DemoPrompter prompter;
-    NoScreens navigator;
+    shell::HeadlessNavigator navigator;
     shell::AppContext ctx(shell::Workstation(options.workstationFolder), prompter, navigator);
     try {
         if (progress) progress(QStringLiteral("Criando o banco de dados..."));

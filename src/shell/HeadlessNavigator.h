@@ -2,10 +2,11 @@
 
 #include "shell/Navigator.h"
 
-namespace app {
+namespace shell {
 
-// The command line opens no screens: every screen a command would need is refused.
-class HeadlessNavigator : public shell::Navigator {
+// The command line and the sample-shop generator open no screens: every screen a command would need is
+// refused.
+class HeadlessNavigator : public Navigator {
 public:
     bool permissao() override { return false; }
     bool informaVendedor() override { return false; }
@@ -19,4 +20,4 @@ public:
     QString listaProd() override { return {}; }
 };
 
-} // namespace app
+} // namespace shell
