@@ -2,14 +2,14 @@
 
 #include "shell/AppContext.h"
 #include "shell/Prompter.h"
-#include "store/Cp1252.h"
+#include "store/CsvReader.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 
@@ -20,75 +20,55 @@ namespace {
 // Rows per INSERT: few round trips to a server, well under SQLite's limit of bound values.
 constexpr int batchSize = 100;
 constexpr int cityWidth = 50;
+// Rejected lines listed one by one; a wrong file of millions of lines is only counted.
+constexpr int listedRejections = 1000;
+// Progress steps from the first byte to the commit.
+constexpr int progressScale = 1000;
 
 enum class Layout { Ibge, Simple };
 
 struct Format {
     Layout layout = Layout::Simple;
-    QChar separator;
     int columns = 0; // fields a line must have
     int uf = -1, cidade = -1, cep = -1, ibge = -1;
-    int firstData = 0; // index of the first data line
+    bool headerIsData = false; // no header: the first line is already a city
 };
 
 struct City {
     QString uf, cidade, cep, ibge;
 };
 
-QString decode(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    // Not UTF-8: a file saved by a Windows program.
-    if (utf8.hasError()) text = store::fromCp1252(bytes);
-    return text;
-}
-
-QStringList fields(const QString& line, QChar separator) {
-    QStringList list = line.split(separator);
-    for (QString& field : list) {
-        field = field.trimmed();
-        if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
-            field = field.mid(1, field.size() - 2).trimmed();
-    }
-    return list;
-}
-
-// The layout, from the first line: a header of either layout, or a simple line without one.
-std::optional<Format> detect(const QString& first, int index) {
+// The layout, from the first line: a header of either layout (with either separator), or a
+// simple line without one.
+std::optional<Format> detect(const QStringList& first, QChar separator) {
+    QStringList names;
+    for (const QString& field : first)
+        names << field.trimmed().toLower();
     Format format;
-    const QStringList comma = fields(first.toLower(), QLatin1Char(','));
-    if (comma.contains(QLatin1String("codigo_ibge")) && comma.contains(QLatin1String("nome")) &&
-        comma.contains(QLatin1String("codigo_uf"))) {
+    format.columns = int(names.size());
+    if (names.contains(QLatin1String("codigo_ibge")) && names.contains(QLatin1String("nome")) &&
+        names.contains(QLatin1String("codigo_uf"))) {
         format.layout = Layout::Ibge;
-        format.separator = QLatin1Char(',');
-        format.columns = int(comma.size());
-        format.ibge = int(comma.indexOf(QLatin1String("codigo_ibge")));
-        format.cidade = int(comma.indexOf(QLatin1String("nome")));
-        format.uf = int(comma.indexOf(QLatin1String("codigo_uf")));
-        format.firstData = index + 1;
+        format.ibge = int(names.indexOf(QLatin1String("codigo_ibge")));
+        format.cidade = int(names.indexOf(QLatin1String("nome")));
+        format.uf = int(names.indexOf(QLatin1String("codigo_uf")));
         return format;
     }
     format.layout = Layout::Simple;
-    format.separator = QLatin1Char(';');
-    const QStringList semi = fields(first.toLower(), QLatin1Char(';'));
-    if (semi.contains(QLatin1String("uf")) && semi.contains(QLatin1String("cidade"))) {
-        format.columns = int(semi.size());
-        format.uf = int(semi.indexOf(QLatin1String("uf")));
-        format.cidade = int(semi.indexOf(QLatin1String("cidade")));
-        format.cep = int(semi.indexOf(QLatin1String("cep")));
-        format.ibge = int(semi.indexOf(QLatin1String("codibge")));
-        format.firstData = index + 1;
+    if (names.contains(QLatin1String("uf")) && names.contains(QLatin1String("cidade"))) {
+        format.uf = int(names.indexOf(QLatin1String("uf")));
+        format.cidade = int(names.indexOf(QLatin1String("cidade")));
+        format.cep = int(names.indexOf(QLatin1String("cep")));
+        format.ibge = int(names.indexOf(QLatin1String("codibge")));
         return format;
     }
     // No header: a line that already looks like "UF;Cidade;CEP;CodIBGE".
-    if (semi.size() == 4 && semi[0].size() == 2 && !semi[1].isEmpty()) {
-        format.columns = 4;
+    if (separator == QLatin1Char(';') && names.size() == 4 && names[0].size() == 2 && !names[1].isEmpty()) {
         format.uf = 0;
         format.cidade = 1;
         format.cep = 2;
         format.ibge = 3;
-        format.firstData = index;
+        format.headerIsData = true;
         return format;
     }
     return std::nullopt;
@@ -99,6 +79,14 @@ bool allDigits(const QString& text) {
         if (!c.isDigit()) return false;
     return true;
 }
+
+bool hasLetter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+const QString unknownFormat =
+    QStringLiteral("Formato de arquivo não reconhecido: a primeira linha deve ser o "
+                   "cabeçalho \"codigo_ibge,nome,...,codigo_uf\" ou \"UF;Cidade;CEP;CodIBGE\".");
 
 } // namespace
 
@@ -132,31 +120,41 @@ ImportaCEP::Summary ImportaCEP::importFile(const QString& path, const Progress& 
             QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, file.errorString());
         return failed;
     }
-    return importBytes(file.readAll(), progress);
+    return importFrom(file, progress);
 }
 
 ImportaCEP::Summary ImportaCEP::importBytes(const QByteArray& bytes, const Progress& progress) {
-    Summary summary;
-    QStringList lines = decode(bytes).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return importFrom(buffer, progress);
+}
 
-    int first = 0;
-    while (first < lines.size() && lines[first].trimmed().isEmpty())
-        ++first;
-    if (first == lines.size()) {
-        summary.error = QStringLiteral("O arquivo está vazio.");
+ImportaCEP::Summary ImportaCEP::importFrom(QIODevice& device, const Progress& progress) {
+    Summary summary;
+    store::CsvReader reader(device);
+    QStringList values;
+    if (!reader.next(values)) {
+        if (reader.error() == store::CsvReader::Error::None)
+            summary.error = QStringLiteral("O arquivo está vazio.");
+        else if (reader.error() == store::CsvReader::Error::Unreadable)
+            summary.error = reader.errorText();
+        else
+            summary.error = unknownFormat;
         return summary;
     }
-    const auto format = detect(lines[first], first);
+    const auto format = detect(values, reader.separator());
     if (!format) {
-        summary.error =
-            QStringLiteral("Formato de arquivo não reconhecido: a primeira linha deve ser o "
-                           "cabeçalho \"codigo_ibge,nome,...,codigo_uf\" ou \"UF;Cidade;CEP;CodIBGE\".");
+        summary.error = unknownFormat;
         return summary;
     }
-    const QChar other = format->separator == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
-    const int total = int(lines.size());
+    const QChar separator = reader.separator();
+    const QChar other = separator == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
+    // A device of unknown size (a pipe) shows no progress until the end.
+    const qint64 size = device.isSequential() ? 0 : device.size();
+    const auto showProgress = [&](int done) {
+        if (progress) progress(done, progressScale);
+    };
 
     store::Database& db = ctx_.db();
     try {
@@ -177,18 +175,44 @@ ImportaCEP::Summary ImportaCEP::importBytes(const QByteArray& bytes, const Progr
             existing.insert(key(row.value(0).toString().trimmed().toUpper(),
                                 row.value(1).toString().trimmed().toUpper()));
 
-        QHash<QString, int> seen; // city -> line it was first read on
-        QList<City> toAdd;
-        for (int i = format->firstData; i < lines.size(); ++i) {
-            if (progress && i % batchSize == 0) progress(i, total);
-            const QString& line = lines[i];
-            if (line.trimmed().isEmpty()) continue;
-            ++summary.read;
-            const auto reject = [&](const QString& reason) { summary.rejected.append({i + 1, reason}); };
+        // Written batch by batch as the file is read, inside the one transaction.
+        QList<City> batch;
+        const auto flush = [&] {
+            if (batch.isEmpty()) return;
+            QString sql = QStringLiteral("INSERT INTO CEP (CEP, Cidade, CodIBGE, UF) VALUES ");
+            QVariantList params;
+            params.reserve(batch.size() * 4);
+            for (qsizetype j = 0; j < batch.size(); ++j) {
+                const City& city = batch[j];
+                sql += j == 0 ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
+                params << city.cep << city.cidade << city.ibge << city.uf;
+            }
+            db.exec(sql, params);
+            summary.added += int(batch.size());
+            batch.clear();
+        };
 
-            const QStringList values = fields(line, format->separator);
-            if (values.size() == 1 && line.contains(other)) {
-                reject(QStringLiteral("separador incorreto (esperado \"%1\")").arg(format->separator));
+        QHash<QString, int> seen; // city -> line it was first read on
+        bool pending = format->headerIsData;
+        int records = 0;
+        showProgress(0);
+        while (pending || reader.next(values)) {
+            pending = false;
+            if (size > 0 && ++records % batchSize == 0)
+                showProgress(
+                    int(std::min<qint64>(progressScale - 1, reader.bytesRead() * progressScale / size)));
+            if (values.size() == 1 && values[0].trimmed().isEmpty()) continue;
+            ++summary.read;
+            const int line = reader.line();
+            const auto reject = [&](const QString& reason) {
+                if (summary.rejected.size() < listedRejections)
+                    summary.rejected.append({line, reason});
+                else
+                    ++summary.unlisted;
+            };
+
+            if (values.size() == 1 && values[0].contains(other)) {
+                reject(QStringLiteral("separador incorreto (esperado \"%1\")").arg(separator));
                 continue;
             }
             if (values.size() < format->columns) {
@@ -199,11 +223,17 @@ ImportaCEP::Summary ImportaCEP::importBytes(const QByteArray& bytes, const Progr
                 reject(QStringLiteral("colunas a mais (%1 de %2)").arg(values.size()).arg(format->columns));
                 continue;
             }
+            for (QString& value : values)
+                value = value.trimmed();
             City city;
             city.cidade = values[format->cidade].simplified().toUpper();
             const QString state = values[format->uf].toUpper();
             if (city.cidade.isEmpty()) {
                 reject(QStringLiteral("cidade em branco"));
+                continue;
+            }
+            if (!hasLetter(city.cidade)) {
+                reject(QStringLiteral("nome da cidade sem letras (%1)").arg(city.cidade));
                 continue;
             }
             if (city.cidade.size() > cityWidth) {
@@ -254,28 +284,22 @@ ImportaCEP::Summary ImportaCEP::importBytes(const QByteArray& bytes, const Progr
                 reject(QStringLiteral("cidade repetida (linha %1)").arg(seen.value(cityKey)));
                 continue;
             }
-            seen.insert(cityKey, i + 1);
-            toAdd.append(city);
+            seen.insert(cityKey, line);
+            batch.append(city);
+            if (batch.size() == batchSize) flush();
         }
-
-        const int grandTotal = total + int(toAdd.size());
-        for (qsizetype start = 0; start < toAdd.size(); start += batchSize) {
-            const qsizetype count = std::min<qsizetype>(batchSize, toAdd.size() - start);
-            QString sql = QStringLiteral("INSERT INTO CEP (CEP, Cidade, CodIBGE, UF) VALUES ");
-            QVariantList params;
-            params.reserve(count * 4);
-            for (qsizetype j = 0; j < count; ++j) {
-                const City& city = toAdd[start + j];
-                sql += j == 0 ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
-                params << city.cep << city.cidade << city.ibge << city.uf;
-            }
-            db.exec(sql, params);
-            if (progress) progress(total + int(start + count), grandTotal);
+        if (reader.error() != store::CsvReader::Error::None) {
+            // A file that breaks off half-way (a line too long, binary bytes) is not imported
+            // in part: the transaction goes back.
+            summary = Summary{};
+            summary.error =
+                QStringLiteral("A importação foi cancelada, nada foi gravado.\n") + reader.errorText();
+            return summary;
         }
+        flush();
         transaction.commit();
-        summary.added = int(toAdd.size());
         summary.ok = true;
-        if (progress) progress(grandTotal, grandTotal);
+        showProgress(progressScale);
     } catch (const store::DbError& e) {
         summary.ok = false;
         summary.added = 0;
@@ -286,12 +310,15 @@ ImportaCEP::Summary ImportaCEP::importBytes(const QByteArray& bytes, const Progr
 
 QString ImportaCEP::report(const Summary& summary) {
     if (!summary.ok) return summary.error;
-    QStringList lines{QStringLiteral("Linhas lidas: %1").arg(summary.read),
-                      QStringLiteral("Cidades incluídas: %1").arg(summary.added),
-                      QStringLiteral("Cidades já cadastradas: %1").arg(summary.existing),
-                      QStringLiteral("Linhas rejeitadas: %1").arg(summary.rejected.size())};
+    QStringList lines{
+        QStringLiteral("Linhas lidas: %1").arg(summary.read),
+        QStringLiteral("Cidades incluídas: %1").arg(summary.added),
+        QStringLiteral("Cidades já cadastradas: %1").arg(summary.existing),
+        QStringLiteral("Linhas rejeitadas: %1").arg(summary.rejected.size() + summary.unlisted)};
     for (const Rejection& rejection : summary.rejected)
         lines << QStringLiteral("Linha %1: %2").arg(rejection.line).arg(rejection.reason);
+    if (summary.unlisted > 0)
+        lines << QStringLiteral("... e mais %1 linha(s) rejeitada(s).").arg(summary.unlisted);
     return lines.join(QLatin1Char('\n'));
 }
 

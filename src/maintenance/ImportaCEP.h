@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
+
 namespace shell {
 struct AppContext;
 }
@@ -15,18 +17,20 @@ namespace maintenance {
 // CEP when the file has it, CodIBGE) from a municipality file, so the state and city lists
 // of the registers have something to offer.
 //
-// Two layouts are read, told apart by the header line:
-//  - the IBGE list, comma-separated: codigo_ibge,nome,...,codigo_uf,... (the state comes
-//    from codigo_uf through Estados.Codigo -> Sigla);
-//  - a simple one, semicolon-separated: UF;Cidade;CEP;CodIBGE (CEP and CodIBGE may be empty).
-// The text is UTF-8 (a BOM is skipped) or, when its bytes are not valid UTF-8,
-// Windows-1252. A city already in the table (same UF and Cidade) is left as it is, so
+// The file is CSV (store::CsvReader: quoting, "," or ";", UTF-8 or Windows-1252), read as a
+// stream. Two layouts are read, told apart by the header line:
+//  - the IBGE list: codigo_ibge,nome,...,codigo_uf,... (the state comes from codigo_uf
+//    through Estados.Codigo -> Sigla);
+//  - a simple one: UF;Cidade;CEP;CodIBGE (CEP and CodIBGE may be empty); without a header
+//    only with ";", as a first line "SP,Campinas,,..." could be anything.
+// A file whose first line is neither (a spreadsheet, a binary file) is refused after
+// reading that line. A city already in the table (same UF and Cidade) is left as it is, so
 // importing the same file again adds nothing. Bad lines are rejected one by one with
-// their line number; the good ones go in as one transaction, so a database failure
-// adds nothing at all.
+// their line number; the good ones go in as one transaction, so a database failure, or a
+// file that breaks off half-way (binary bytes, a line far too long), adds nothing at all.
 class ImportaCEP {
 public:
-    // Lines done out of lines in all.
+    // Steps done out of steps in all (the share of the file read, then the end).
     using Progress = std::function<void(int done, int total)>;
 
     struct Rejection {
@@ -34,12 +38,13 @@ public:
         QString reason;
     };
     struct Summary {
-        bool ok = false;  // false: the file could not be read or the database failed
-        QString error;    // why, when not ok
-        int read = 0;     // data lines (the header and blank lines not counted)
-        int added = 0;    // cities written
-        int existing = 0; // cities already in the table
-        QList<Rejection> rejected;
+        bool ok = false;           // false: the file could not be read or the database failed
+        QString error;             // why, when not ok
+        int read = 0;              // data lines (the header and blank lines not counted)
+        int added = 0;             // cities written
+        int existing = 0;          // cities already in the table
+        QList<Rejection> rejected; // the first thousand
+        int unlisted = 0;          // rejected lines beyond those
 
         // Whether anything in the file was usable (added or already there).
         bool anyValid() const { return added + existing > 0; }
@@ -63,6 +68,8 @@ public:
     static QString report(const Summary& summary);
 
 private:
+    Summary importFrom(QIODevice& device, const Progress& progress);
+
     shell::AppContext& ctx_;
 };
 

@@ -170,6 +170,97 @@ TEST_F(ImportaCEPTest, RejectsBadLinesByNumberAndKeepsTheGoodOnes) {
     }
 }
 
+TEST_F(ImportaCEPTest, FollowsCsvQuotingAndWantsLettersInCityNames) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        QStringList rejected;
+        QStringList rows;
+    } cases[] = {
+        {"simple",
+         "UF;Cidade;CEP;CodIBGE\r\n"
+         "PA;\"Pau D\"\"Arco\";;1505031\r\n"
+         "SP;\"Santa Rita do\r\nPassa Quatro\";\"13670-000\";3547205\r\n"
+         "SP;123;;\r\n"
+         "RJ;\" - \";;\r\n"
+         "SP;\"\";;\r\n"
+         "ZZ;Nada;;\r\n",
+         {QStringLiteral("5: nome da cidade sem letras (123)"),
+          QStringLiteral("6: nome da cidade sem letras (-)"), QStringLiteral("7: cidade em branco"),
+          QStringLiteral("8: estado desconhecido (ZZ)")},
+         {QStringLiteral("PA|PAU D\"ARCO||1505031"),
+          QStringLiteral("SP|SANTA RITA DO PASSA QUATRO|13.670-000|3547205")}},
+        {"ibge, a name with the separator",
+         QByteArray(ibgeHeader) + "3515004,\"Embu das Artes, antiga Embu\",-23.64,-46.85,0,35,6443,11,"
+                                  "America/Sao_Paulo\n",
+         {},
+         {QStringLiteral("SP|EMBU DAS ARTES, ANTIGA EMBU||3515004")}},
+        {"ibge as a Brazilian spreadsheet saves it",
+         "codigo_ibge;nome;latitude;longitude;capital;codigo_uf\n"
+         "4314902;Porto Alegre;-30,0318;-51,2065;1;43\n",
+         {},
+         {QStringLiteral("RS|PORTO ALEGRE||4314902")}},
+    };
+    for (const auto& c : cases) {
+        ctx.db().exec(QStringLiteral("DELETE FROM CEP"));
+        ImportaCEP screen(ctx);
+        const auto summary = screen.importBytes(c.content);
+        ASSERT_TRUE(summary.ok) << c.name << ": " << summary.error.toStdString();
+        EXPECT_EQ(rejections(summary), c.rejected) << c.name;
+        EXPECT_EQ(rows(), c.rows) << c.name;
+    }
+}
+
+TEST_F(ImportaCEPTest, RefusesWhatIsNotAMunicipalityFileAndWritesNothing) {
+    const QString unknown = QStringLiteral("Formato de arquivo não reconhecido");
+    const QString cancelled = QStringLiteral("A importação foi cancelada, nada foi gravado.\n");
+    const QByteArray good = "UF;Cidade;CEP;CodIBGE\nRS;Pelotas;;4314407\n";
+    const struct {
+        const char* name;
+        QString path;
+        QString error;
+    } cases[] = {
+        // Endless: read to the end, it would never be refused.
+        {"/dev/zero", QStringLiteral("/dev/zero"), unknown},
+        {"NUL bytes", write(QStringLiteral("zeros.csv"), QByteArray(1 << 20, '\0')), unknown},
+        {"a spreadsheet", write(QStringLiteral("planilha.xlsx"), QByteArray("PK\x03\x04\x14\0\x06\0", 8)),
+         unknown},
+        {"one endless line", write(QStringLiteral("longa.csv"), QByteArray(1 << 20, ';')), unknown},
+        {"a line too long after good ones",
+         write(QStringLiteral("longa2.csv"), good + "SP;" + QByteArray(20000, 'A') + ";;\nSP;Santos;;\n"),
+         cancelled + QStringLiteral("Linha 3: linha com mais de 8192 caracteres.")},
+        {"NUL bytes after good lines",
+         write(QStringLiteral("zeros2.csv"), good + "SP;Santos;;\n" + QByteArray(100, '\0')),
+         cancelled + QStringLiteral("Linha 4: o arquivo contém bytes nulos, não é um arquivo de texto.")},
+        {"a quote never closed", write(QStringLiteral("aspas.csv"), good + "SP;\"Santos;;\nSP;Campinas;;\n"),
+         cancelled + QStringLiteral("Linha 3: aspas abertas e não fechadas.")},
+    };
+    for (const auto& c : cases) {
+        ImportaCEP screen(ctx);
+        const auto summary = screen.importFile(c.path);
+        EXPECT_FALSE(summary.ok) << c.name;
+        EXPECT_TRUE(summary.error.startsWith(c.error)) << c.name << ": " << summary.error.toStdString();
+        EXPECT_EQ(summary.added, 0) << c.name;
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(ctx.db().transactionDepth(), 0);
+}
+
+TEST_F(ImportaCEPTest, ListsTheFirstThousandRejectedLinesAndCountsTheRest) {
+    QByteArray content = "UF;Cidade;CEP;CodIBGE\n";
+    for (int i = 0; i < 1005; ++i)
+        content += "ZZ;Nada;;\n";
+    ImportaCEP screen(ctx);
+    const auto summary = screen.importBytes(content);
+    ASSERT_TRUE(summary.ok);
+    EXPECT_EQ(summary.rejected.size(), 1000);
+    EXPECT_EQ(summary.rejected.back().line, 1001);
+    const QString report = ImportaCEP::report(summary);
+    EXPECT_TRUE(report.contains(QStringLiteral("\nLinhas rejeitadas: 1005\n"))) << report.toStdString();
+    EXPECT_TRUE(report.endsWith(QStringLiteral("\nLinha 1001: estado desconhecido (ZZ)\n"
+                                               "... e mais 5 linha(s) rejeitada(s).")));
+}
+
 TEST_F(ImportaCEPTest, AnUnknownLayoutImportsNothing) {
     ImportaCEP screen(ctx);
     for (const QByteArray& content :
@@ -294,6 +385,10 @@ TEST(ImportaCEPCommandLineTest, ImportsIntoTheConfiguredDatabase) {
     EXPECT_TRUE(refused.out.contains(QStringLiteral("Linha 2: estado desconhecido (ZZ)")))
         << refused.out.toStdString();
     EXPECT_EQ(refused.err, QStringLiteral("Nenhuma cidade do arquivo pôde ser importada.\n"));
+    const Outcome zeros = tolv(home.path(), {QStringLiteral("importar-cep"), QStringLiteral("/dev/zero")});
+    EXPECT_EQ(zeros.code, 1);
+    EXPECT_TRUE(zeros.err.startsWith(QStringLiteral("Formato de arquivo não reconhecido")))
+        << zeros.err.toStdString();
 
     const QString municipios = municipiosFile();
     if (municipios.isEmpty()) GTEST_SKIP() << "the shared municipality file is not on this machine";
