@@ -13,6 +13,7 @@
 #include "shell/Locator.h"
 #include "shell/Navigator.h"
 #include "shell/OpenDatabase.h"
+#include "shell/OutputTarget.h"
 #include "shell/Workstation.h"
 #include "stock/MudaMes.h"
 #include "stock/ReportPeriod.h"
@@ -21,6 +22,7 @@
 #include "store/Log.h"
 #include "store/Numbers.h"
 #include "store/Schema.h"
+#include "store/ShownPath.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -51,9 +53,11 @@ const char* const helpText =
     "  criar-bd                     cria o banco de dados configurado (ou o de --banco),\n"
     "                               já atualizado; recusa um banco que já existe\n"
     "  atualizar-bd [--sim]         atualiza o banco de dados; --sim responde Sim à pergunta\n"
-    "  mudar-mes [--data DD/MM/AAAA]\n"
+    "  mudar-mes [--data DD/MM/AAAA] [--sim]\n"
     "                               mudança de mês: leva as estatísticas de vendas dos\n"
-    "                               produtos até o mês da data de trabalho (padrão: hoje)\n"
+    "                               produtos até o mês da data de trabalho (padrão: hoje,\n"
+    "                               nunca depois de hoje); mais de 12 meses de uma vez\n"
+    "                               pedem confirmação, ou --sim\n"
     "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
     "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
     "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n"
@@ -196,13 +200,16 @@ int upgradeDatabase(shell::AppContext& ctx, const QStringList& args, const QStri
 }
 
 int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
-    const QString usage = QStringLiteral("Uso: tolv mudar-mes [--data DD/MM/AAAA]");
+    const QString usage = QStringLiteral("Uso: tolv mudar-mes [--data DD/MM/AAAA] [--sim]");
     QString typed;
+    bool yes = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size())
             typed = args[++i];
         else if (args[i].startsWith(QLatin1String("--data=")))
             typed = args[i].mid(7);
+        else if (args[i] == QLatin1String("--sim"))
+            yes = true;
         else
             return usageError(usage);
     }
@@ -215,6 +222,7 @@ int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& 
     if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
     ctx.session.setWorkingDate(date);
     stock::MudaMes screen(ctx);
+    screen.askLongRuns = !yes;
     const bool ok =
         screen.shown([](const QString& text, int, int) { QTextStream(stdout) << text << Qt::endl; });
     return ok ? 0 : 1;
@@ -271,20 +279,31 @@ int report(shell::AppContext& ctx, const QStringList& args, const QString& banco
         ctx.prompter.critical(QStringLiteral("Relatório desconhecido: ") + code);
         return 1;
     }
+    if (const QString wrong = catalogue.paramsError(code, params); !wrong.isEmpty()) return usageError(wrong);
     if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
-
-    reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
-    reports::PdfPageSink sink(pdf);
-    reports::UsrXRel xrel(sink);
-    int pages = 0;
-    try {
-        pages = catalogue.build(code, xrel, inputs);
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
+    if (const QString refused = shell::OutputTarget::refusal(ctx, pdf); !refused.isEmpty()) {
+        ctx.prompter.critical(refused);
         return 1;
     }
+
+    reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
+    int pages = 0;
+    QString error;
+    {
+        reports::PdfPageSink sink(pdf);
+        reports::UsrXRel xrel(sink);
+        try {
+            pages = catalogue.build(code, xrel, inputs);
+        } catch (const store::DbError& e) {
+            ctx.prompter.critical(e.text());
+            return 1;
+        }
+        error = sink.error();
+    }
     if (pages <= 0) {
-        ctx.prompter.critical(QStringLiteral("Não foi possível gravar o arquivo ") + pdf);
+        ctx.prompter.critical(error.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo ") +
+                                                    store::ShownPath(pdf)
+                                              : error);
         return 1;
     }
     QTextStream(stdout) << pages << Qt::endl;
@@ -327,10 +346,7 @@ int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& ba
     if (!first.isValid()) first = stock::ReportPeriod::workingMonthStart(ctx);
     if (!last.isValid()) last = QDate::currentDate();
     // Numeric codes are typed without their zeros, as on the screen.
-    if (ctx.company && ctx.company->text(QStringLiteral("TipoCod"))
-                               .trimmed()
-                               .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0)
-        code = store::FormatCode(code, 6);
+    code = stock::StockCard::typedCode(ctx.company.get(), code);
     std::optional<stock::StockCard> card;
     try {
         card = stock::StockCard::read(ctx.db(), code, first, last,

@@ -19,14 +19,20 @@
 #include "store/Rounding.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
+#include "store/ShownPath.h"
 #include "store/TaxNumbers.h"
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -909,9 +915,20 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
     DemoPrompter prompter;
     shell::HeadlessNavigator navigator;
     shell::AppContext ctx(shell::Workstation(options.workstationFolder), prompter, navigator);
+    // An SQLite shop is built under another name and takes its own only when complete: a
+    // run killed halfway leaves a file nobody takes for a shop.
+    store::ConnectionInfo building = where;
+    if (!where.isMariaDb())
+        building.path = where.path + QStringLiteral(".criando-%1").arg(QCoreApplication::applicationPid());
     try {
+        if (!where.isMariaDb()) {
+            if (QFileInfo::exists(where.path))
+                throw store::DbError(QStringLiteral("O banco de dados já existe: ") + where.toText());
+            // Left by an earlier run that had this process number.
+            store::Database::removeFile(building.path);
+        }
         if (progress) progress(QStringLiteral("Criando o banco de dados..."));
-        ctx.database = createDatabase(where, options);
+        ctx.database = createDatabase(building, options);
         created = true;
         ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
         ctx.company->load();
@@ -930,12 +947,25 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
         ctx.company->load();
         if (ctx.company->text(QStringLiteral("SenhaADM")).isEmpty())
             result.summary.users.front().senha = shell::AdminPassword::defaultPassword();
+        if (!where.isMariaDb()) {
+            // Everything into the main file, which is then the whole shop.
+            ctx.db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            ctx.company.reset();
+            ctx.database.reset();
+            // link() never replaces a file that appeared meanwhile.
+            if (::link(QFile::encodeName(building.path).constData(),
+                       QFile::encodeName(where.path).constData()) != 0)
+                throw store::DbError(
+                    QStringLiteral("Não foi possível dar ao banco de dados o nome %1: %2")
+                        .arg(store::ShownPath(where.path), QString::fromLocal8Bit(std::strerror(errno))));
+            store::Database::removeFile(building.path);
+        }
         result.ok = true;
     } catch (const store::DbError& e) {
         result.error = e.text();
         ctx.company.reset();
         ctx.database.reset();
-        if (created && !where.isMariaDb()) store::Database::removeFile(where.path);
+        if (created && !where.isMariaDb()) store::Database::removeFile(building.path);
     }
     return result;
 }

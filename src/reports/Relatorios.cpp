@@ -5,12 +5,14 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AppContext.h"
+#include "shell/OutputTarget.h"
 #include "shell/Prompter.h"
 #include "store/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -206,8 +208,13 @@ bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
 
 bool Relatorios::salvarPdf(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
+    if (const QString refused = shell::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
+        ctx_.prompter.warning(refused);
+        return false;
+    }
     const ReportInputs in = inputs();
     int pages = 0;
+    QString error;
     {
         PdfPageSink sink(file);
         UsrXRel x(sink);
@@ -217,9 +224,11 @@ bool Relatorios::salvarPdf(const QString& file) {
             ctx_.prompter.critical(e.text());
             return false;
         }
+        error = sink.error();
     }
     if (pages <= 0) {
-        ctx_.prompter.critical(QStringLiteral("Não foi possível gravar o arquivo ") + file);
+        ctx_.prompter.critical(error.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo ") + file
+                                               : error);
         return false;
     }
     return true;
@@ -235,8 +244,15 @@ void Relatorios::btnJPG(const std::optional<QString>& pasta) {
     const QDir dir(target.absoluteFilePath());
     for (const QString& file : std::as_const(files_)) {
         const QString copy = dir.filePath(QFileInfo(file).fileName());
-        QFile::remove(copy);
-        if (!QFile::copy(file, copy)) {
+        if (const QString refused = shell::OutputTarget::refusal(ctx_, copy); !refused.isEmpty()) {
+            ctx_.prompter.warning(refused);
+            return;
+        }
+        // Each picture replaces the one of the same name only once it is whole.
+        QFile source(file);
+        QSaveFile out(copy);
+        if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+            out.write(source.readAll()) != source.size() || !out.commit()) {
             ctx_.prompter.warning(QStringLiteral("Pasta inválida!"));
             return;
         }

@@ -7,6 +7,7 @@
 #include "store/Dates.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace reports {
 
@@ -63,8 +64,32 @@ void endDataLine(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {
     }
 }
 
-void ReportCatalogue::add(const QString& code, Writer writer) {
-    writers_[code.toUpper()] = std::move(writer);
+void ReportCatalogue::add(const QString& code, Writer writer, QList<ReportParam> params) {
+    writers_[code.toUpper()] = {std::move(writer), std::move(params)};
+}
+
+QString ReportCatalogue::paramsError(const QString& code, const QVariantMap& values) const {
+    const auto it = writers_.find(code.toUpper());
+    if (it == writers_.end()) return QStringLiteral("Relatório desconhecido: ") + code;
+    const QList<ReportParam>& taken = it->second.params;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        const auto param = std::find_if(taken.cbegin(), taken.cend(),
+                                        [&](const ReportParam& p) { return p.name == value.key(); });
+        if (param == taken.cend()) {
+            if (taken.isEmpty())
+                return QStringLiteral("O relatório %1 não tem parâmetros (%2 não é um deles).")
+                    .arg(it->first, value.key());
+            QStringList names;
+            for (const ReportParam& p : taken)
+                names << p.name;
+            return QStringLiteral("Parâmetro desconhecido para o relatório %1: %2. Parâmetros aceitos: %3.")
+                .arg(it->first, value.key(), names.join(QStringLiteral(", ")));
+        }
+        const QString typed = value.value().toString().trimmed();
+        if (param->date && !typed.isEmpty() && !store::ParseDateText(store::NormalizeDate(typed)).isValid())
+            return QStringLiteral("Data inválida: %1 (parâmetro %2)").arg(typed, value.key());
+    }
+    return {};
 }
 
 QStringList ReportCatalogue::codes() const {
@@ -77,23 +102,26 @@ QStringList ReportCatalogue::codes() const {
 int ReportCatalogue::build(const QString& code, UsrXRel& x, const ReportInputs& in) const {
     const auto it = writers_.find(code.toUpper());
     if (it == writers_.end()) return 0;
-    return it->second(x, in);
+    return it->second.writer(x, in);
 }
 
 const ReportCatalogue& ReportCatalogue::standard() {
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
+        const ReportParam de{QStringLiteral("de"), true}, ate{QStringLiteral("ate"), true};
+        const auto text = [](const char* name) { return ReportParam{QLatin1String(name)}; };
         c.add(QStringLiteral("RELAGENDA"), relAgenda);
-        c.add(QStringLiteral("RELTABPRE"), relTabPre);
+        c.add(QStringLiteral("RELTABPRE"), relTabPre, {text("preco"), text("ordem")});
         c.add(QStringLiteral("PRODCOMP"), prodComp);
         c.add(QStringLiteral("RELPROGRUSUB"), relProGruSub);
-        c.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo);
-        c.add(QStringLiteral("KARDEX"), kardex);
-        c.add(QStringLiteral("RELESTOQUE"), relEstoque);
-        c.add(QStringLiteral("RELBALANCO"), relBalanco);
-        c.add(QStringLiteral("RELINVENTARIO"), relInventario);
-        c.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada);
-        c.add(QStringLiteral("RELMOVSAIDA"), relMovSaida);
+        c.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo,
+              {text("tipo"), text("grupoDe"), text("grupoAte")});
+        c.add(QStringLiteral("KARDEX"), kardex, {text("codigo"), de, ate, text("ordem")});
+        c.add(QStringLiteral("RELESTOQUE"), relEstoque, {{QStringLiteral("data"), true}});
+        c.add(QStringLiteral("RELBALANCO"), relBalanco, {text("grupos")});
+        c.add(QStringLiteral("RELINVENTARIO"), relInventario, {text("grupos"), de, ate});
+        c.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada, {de, ate, text("tipo")});
+        c.add(QStringLiteral("RELMOVSAIDA"), relMovSaida, {de, ate, text("tipo")});
         return c;
     }();
     return catalogue;

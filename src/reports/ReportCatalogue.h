@@ -60,6 +60,12 @@ void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& heade
 // the header again.
 void endDataLine(UsrXRel& x, const ReportInputs& in, const PageHeader& header);
 
+// A filter value a report takes, by name; a date is typed as in a date box.
+struct ReportParam {
+    QString name;
+    bool date = false;
+};
+
 // Report codes and the functions that write them. Each writer builds the whole
 // document on the given UsrXRel, from Config to FINALIZA, returns what FINALIZA gave (the
 // number of pages) and throws store::DbError when its data cannot be read.
@@ -67,9 +73,13 @@ class ReportCatalogue {
 public:
     using Writer = std::function<int(UsrXRel&, const ReportInputs&)>;
 
-    void add(const QString& code, Writer writer);
+    // `params` are the filter values the report reads; any other is refused by paramsError.
+    void add(const QString& code, Writer writer, QList<ReportParam> params = {});
     bool contains(const QString& code) const { return writers_.count(code.toUpper()) > 0; }
     QStringList codes() const;
+    // Why the given filter values do not fit the report (a name it does not take, listing
+    // those it does; a date that is no date); empty when they fit.
+    QString paramsError(const QString& code, const QVariantMap& values) const;
     // Builds the report `code` on `x`; returns the number of pages made, 0 when the code
     // is unknown or nothing could be written.
     int build(const QString& code, UsrXRel& x, const ReportInputs& in) const;
@@ -78,7 +88,11 @@ public:
     static const ReportCatalogue& standard();
 
 private:
-    std::map<QString, Writer> writers_;
+    struct Entry {
+        Writer writer;
+        QList<ReportParam> params;
+    };
+    std::map<QString, Entry> writers_;
 };
 
 // The telephone book (table Agenda) by name.

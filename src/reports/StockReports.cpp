@@ -208,7 +208,7 @@ QStringList groupCodes(const QString& param) {
 
 int kardex(UsrXRel& x, const ReportInputs& in) {
     const Period period = periodParams(in);
-    const QString code = in.param(QStringLiteral("codigo")).trimmed();
+    const QString code = StockCard::typedCode(in.company, in.param(QStringLiteral("codigo")));
     const bool byDocument =
         in.param(QStringLiteral("ordem")).compare(QLatin1String("documento"), Qt::CaseInsensitive) == 0;
     const auto card = StockCard::read(in.db, code, period.first, period.last,

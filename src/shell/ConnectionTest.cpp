@@ -2,13 +2,26 @@
 
 #include "shell/SettingsStore.h"
 #include "store/Database.h"
+#include "store/ShownPath.h"
 
 namespace shell {
 
 ConnectionTest::Result ConnectionTest::run(const store::ConnectionInfo& dbInfo, bool readCompany) {
     try {
-        auto db = store::Database::open(dbInfo);
+        // A test only looks: it never changes the file or the server it is pointed at.
+        auto db = store::Database::open(dbInfo, store::Database::OpenMode::ReadOnly);
         if (readCompany) db->select(QStringLiteral("SELECT * FROM Empresa"));
+        if (!dbInfo.isMariaDb()) {
+            const QString shown = store::ShownPath(dbInfo.path);
+            if (db->tables().isEmpty())
+                return {
+                    false,
+                    QStringLiteral("O arquivo %1 está vazio: não é um banco de dados do TOLV.").arg(shown)};
+            if (!db->tableExists(QStringLiteral("Empresa")))
+                return {false,
+                        QStringLiteral("O arquivo %1 é um banco de dados de outro programa, não do TOLV.")
+                            .arg(shown)};
+        }
         return {true, QStringLiteral("Conexão efetuada com sucesso!")};
     } catch (const store::DbError& e) {
         QString text = QStringLiteral("Não foi possível fazer a conexão!");

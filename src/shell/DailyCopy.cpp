@@ -38,15 +38,20 @@ bool DailyCopy::run(const QDate& day) {
     const QString folder = QFileInfo(target).path();
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("não foi possível criar a pasta ") + folder);
     const QString temporary = target + QStringLiteral(".tmp");
-    QFile::remove(temporary); // left by a copy that was cut short; VACUUM INTO wants no file
+    QFile::remove(temporary); // left by a copy that was cut short
+    // The copy holds the whole shop: only its owner may read it, from its first byte on.
+    // VACUUM INTO writes into an empty file as into a new one.
+    {
+        QFile empty(temporary);
+        if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return fail(QStringLiteral("não foi possível criar ") + temporary);
+    }
     try {
         db.exec(QStringLiteral("VACUUM INTO ?"), {temporary});
     } catch (const store::DbError& e) {
         QFile::remove(temporary);
         return fail(target + QStringLiteral(": ") + e.text());
     }
-    // The copy holds the whole shop: only its owner may read it.
-    QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner);
     // rename() replaces the day's earlier copy in one step.
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temporary);

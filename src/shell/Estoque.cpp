@@ -103,8 +103,8 @@ bool Estoque::runUpgrade(const DatabaseUpgrade::Progress& progress) {
     return DatabaseUpgrade(ctx_).run(progress);
 }
 
-void Estoque::checkMonthChange() {
-    stock::MudaMes::check(ctx_);
+void Estoque::checkMonthChange(bool asked) {
+    stock::MudaMes::check(ctx_, QDate::currentDate(), asked);
 }
 
 void Estoque::copyCompanyValues() {
@@ -274,7 +274,7 @@ void Estoque::runShell(const Command& command) {
     } else if (name == QLatin1String("MenuAtuBDMySQL")) {
         DatabaseUpgrade(ctx_).MenuAtuBDMySQL();
     } else if (name == QLatin1String("MenuMudaMes")) {
-        checkMonthChange();
+        checkMonthChange(true);
     } else if (name == QLatin1String("MenuConFecImp")) {
         if (ctx_.prompter.question(QStringLiteral(
                 "Tem certeza que deseja imprimir a relação de cupons fechados na impressora?")))

@@ -57,7 +57,7 @@ public:
     void showUser();            // 12: user name and logo
     void showOverdueAccounts(); // 13
     bool runUpgrade(const DatabaseUpgrade::Progress& progress = {}); // 14
-    void checkMonthChange();                                         // 15, and MenuMudaMes
+    void checkMonthChange(bool asked = false);                       // 15, and MenuMudaMes
     void copyCompanyValues();                                        // 16
     void showProductsRunningOut();                                   // 18
     void showReferenceCommands();                                    // 19: MenuCadRef1/2 captions, or hidden

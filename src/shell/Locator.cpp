@@ -71,6 +71,12 @@ LocatorRecord Locator::read() {
         return record;
     }
     record.path = trimmed(store::fromCp1252(bytes.first(qMin<qsizetype>(bytes.size(), pathSize))));
+    // A relative path names a file of the workstation folder, wherever the program was
+    // started from.
+    const bool server = record.path.startsWith(QStringLiteral("mysql://"), Qt::CaseInsensitive) ||
+                        record.path.startsWith(QStringLiteral("mariadb://"), Qt::CaseInsensitive);
+    if (!record.path.isEmpty() && !server && QDir::isRelativePath(record.path))
+        record.path = QDir::cleanPath(QDir(folder_).filePath(record.path));
 
     const QByteArray field = bytes.mid(pathSize, passwordSize);
     if (!trimmed(store::fromCp1252(field)).isEmpty()) {

@@ -5,7 +5,8 @@
 namespace shell {
 
 struct LocatorRecord {
-    QString path;           // database path or mysql:// text; empty when the field is blank
+    QString path;           // database path (a relative one resolved against the workstation folder)
+                            // or mysql:// text; empty when the field is blank
     QString legacyPassword; // administrator password kept by an old locator, in clear; empty when none
     QString adminPassword;  // legacyPassword, or the default password when the locator holds none
     bool existed = false;   // false: there was no file, and it has just been created with the default path

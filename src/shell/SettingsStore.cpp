@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 
+#include "shell/FileLock.h"
 #include "shell/PrivateFile.h"
 
 #include "shell/Scramble.h"
@@ -25,7 +26,8 @@ bool holdsMarker(QByteArrayView text) {
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& filePath) : path_(filePath) {}
+SettingsStore::SettingsStore(const QString& filePath, int lockWaitMs)
+    : path_(filePath), lockWaitMs_(lockWaitMs) {}
 
 SettingsStore::Contents SettingsStore::parse(QByteArray bytes, bool tooLong) {
     Contents c;
@@ -87,8 +89,17 @@ QString SettingsStore::GetSetting(const QString& key) const {
 }
 
 bool SettingsStore::setAsideDamaged(const Contents& disk) {
-    const QString copy = path_ + QStringLiteral(".corrompido");
-    QFile::remove(copy);
+    // Each damaged file gets a copy of its own: an earlier one may be what support needs.
+    QString copy = path_ + QStringLiteral(".corrompido");
+    for (int n = 1; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n) {
+        if (n > 999) {
+            error_ = QStringLiteral("Há cópias demais do arquivo de configurações danificado em %1.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path_).absolutePath()));
+            return false;
+        }
+        copy = path_ + QStringLiteral(".corrompido.%1").arg(n);
+    }
+    // QFile::copy never replaces an existing file.
     if (!QFile::copy(path_, copy)) {
         error_ =
             QStringLiteral("Não foi possível guardar uma cópia do arquivo de configurações danificado em %1.")
@@ -117,6 +128,13 @@ bool SettingsStore::SaveSetting(const QString& key, const QString& value) {
         return false;
     }
 
+    // Read, change and write under one lock: another instance writing meanwhile would
+    // otherwise lose its key or ours.
+    const FileLock lock(path_, lockWaitMs_);
+    if (!lock.locked()) {
+        error_ = lock.errorString();
+        return false;
+    }
     Contents disk = load(path_);
     cache_ = disk;
     loaded_ = true;

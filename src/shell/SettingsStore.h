@@ -16,11 +16,14 @@ namespace shell {
 // Reads use a copy taken on the first read; every write reads the file again first, since
 // another instance of the program may have written it meanwhile. A damaged file (cut short,
 // garbled, or far too big) reads as the good entries before the damage; before it is first
-// rewritten its bytes are kept as Tolv.arq.corrompido, so a write never loses more than the
-// damage already did. The file holds the MariaDB password, hence mode 0600.
+// rewritten its bytes are kept as Tolv.arq.corrompido (then .corrompido.1, .2, ...: an
+// earlier copy is never replaced), so a write never loses more than the damage already did.
+// Every write holds the file's lock (FileLock) from its read to its rename. The file holds
+// the MariaDB password, hence mode 0600.
 class SettingsStore {
 public:
-    explicit SettingsStore(const QString& filePath);
+    // A write waits up to `lockWaitMs` for another writer of the file to finish.
+    explicit SettingsStore(const QString& filePath, int lockWaitMs = 10000);
 
     const QString& filePath() const { return path_; }
 
@@ -52,6 +55,7 @@ private:
     bool setAsideDamaged(const Contents& disk);
 
     QString path_;
+    int lockWaitMs_;
     mutable Contents cache_;
     mutable bool loaded_ = false;
     QString error_;

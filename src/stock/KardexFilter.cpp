@@ -17,13 +17,6 @@ namespace {
 
 const QString notFound = QStringLiteral("Código não cadastrado!");
 
-bool allDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
-}
-
 } // namespace
 
 KardexFilter::KardexFilter(shell::AppContext& ctx) : ctx_(ctx) {}
@@ -35,12 +28,7 @@ void KardexFilter::load(const QDate& today) {
 }
 
 QString KardexFilter::paddedCode() const {
-    const QString code = txtCodigo.trimmed();
-    const bool numeric =
-        ctx_.company && ctx_.company->text(QStringLiteral("TipoCod"))
-                                .trimmed()
-                                .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
-    return numeric && allDigits(code) ? store::FormatCode(code, 6) : code;
+    return StockCard::typedCode(ctx_.company.get(), txtCodigo);
 }
 
 bool KardexFilter::lookUp() {

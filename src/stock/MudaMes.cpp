@@ -25,6 +25,11 @@ std::optional<int> monthNumber(const QString& yyyymm) {
     return year * 12 + month - 1;
 }
 
+// mm/yyyy of a yyyymm month.
+QString shownMonth(const QString& yyyymm) {
+    return yyyymm.mid(4, 2) + QLatin1Char('/') + yyyymm.left(4);
+}
+
 QString monthText(int number) {
     return QStringLiteral("%1%2")
         .arg(number / 12, 4, 10, QLatin1Char('0'))
@@ -83,7 +88,7 @@ bool MudaMes::due(shell::AppContext& ctx, const QDate& today) {
     return day.left(6) != ultMes && later && store::DateToDb(store::FormatDate(today)) >= day;
 }
 
-bool MudaMes::check(shell::AppContext& ctx, const QDate& today) {
+bool MudaMes::check(shell::AppContext& ctx, const QDate& today, bool asked) {
     if (!ctx.company) return false;
     try {
         ctx.company->load();
@@ -91,7 +96,25 @@ bool MudaMes::check(shell::AppContext& ctx, const QDate& today) {
         ctx.prompter.critical(e.text());
         return false;
     }
-    if (!due(ctx, today)) return false;
+    if (!due(ctx, today)) {
+        if (!asked) return false;
+        const QString day = workingDay(ctx);
+        const QString ultMes = ctx.company->text(QStringLiteral("UltMes")).trimmed();
+        if (day > store::DateToDb(store::FormatDate(today)))
+            ctx.prompter.info(QStringLiteral("A data de trabalho (%1) é posterior a hoje: a mudança de mês "
+                                             "só é feita quando o mês chegar.")
+                                  .arg(store::DateToDb(day)));
+        else if (day.left(6) == ultMes)
+            ctx.prompter.info(
+                QStringLiteral("O mês de trabalho já é o atual (%1): não há mudança de mês a fazer.")
+                    .arg(shownMonth(ultMes)));
+        else
+            ctx.prompter.info(
+                QStringLiteral("O mês de trabalho (%1) é posterior ao da data de trabalho (%2): "
+                               "não há mudança de mês a fazer.")
+                    .arg(shownMonth(ultMes), store::DateToDb(day)));
+        return false;
+    }
     if (!ctx.session.can(QStringLiteral("MudancaMes"))) {
         ctx.prompter.info(
             QStringLiteral("Atenção! Hoje será necessário executar a rotina de mudança de mês!\n"
@@ -108,12 +131,20 @@ bool MudaMes::check(shell::AppContext& ctx, const QDate& today) {
     return ctx.navigator.openScreen(QStringLiteral("MudaMes")) == QLatin1String("OK");
 }
 
-bool MudaMes::shown(const Progress& progress) {
+bool MudaMes::shown(const Progress& progress, const QDate& today) {
     result = QStringLiteral("CANCELAR");
-    const QString target = workingDay(ctx_).left(6);
+    const QString day = workingDay(ctx_);
+    const QString target = day.left(6);
     const auto targetNumber = monthNumber(target);
     if (!targetNumber) {
         ctx_.prompter.critical(QStringLiteral("Data inválida!"));
+        return false;
+    }
+    // Months not yet lived would wipe the statistics of the months to come.
+    if (day > store::DateToDb(store::FormatDate(today))) {
+        ctx_.prompter.critical(QStringLiteral("A data de trabalho (%1) é posterior a hoje: a mudança de mês "
+                                              "só vai até o mês corrente.")
+                                   .arg(store::DateToDb(day)));
         return false;
     }
     if (!ctx_.company) return false;
@@ -126,7 +157,32 @@ bool MudaMes::shown(const Progress& progress) {
         // A blank or damaged UltMes cannot say how far the slots must move; it is only set
         // to the working month below.
         if (auto current = monthNumber(ultMes)) {
-            const int total = std::max(0, *targetNumber - *current);
+            if (*targetNumber < *current) {
+                // Going back would make the next change move the slots a second time.
+                ctx_.prompter.critical(QStringLiteral("O mês de trabalho já é %1, posterior ao da data %2: "
+                                                      "a mudança de mês não volta meses.")
+                                           .arg(shownMonth(ultMes), store::DateToDb(day)));
+                return false;
+            }
+            if (*targetNumber == *current) {
+                ctx_.prompter.info(
+                    QStringLiteral("O mês de trabalho já é o atual (%1): não há mudança de mês a fazer.")
+                        .arg(shownMonth(ultMes)));
+                result = QStringLiteral("OK");
+                return true;
+            }
+            const int total = *targetNumber - *current;
+            if (total > longRun && askLongRuns &&
+                !ctx_.prompter.question(
+                    QStringLiteral("Serão mudados %1 meses, de %2 até %3: as vendas de cada produto nesses "
+                                   "meses ficarão zeradas nas estatísticas.\n"
+                                   "Tem certeza que deseja efetuar a mudança de mês?")
+                        .arg(total)
+                        .arg(shownMonth(ultMes), shownMonth(target)),
+                    true)) {
+                ctx_.prompter.info(QStringLiteral("Mudança de mês cancelada: nada foi alterado."));
+                return false;
+            }
             int done = 0;
             while (ultMes < target) {
                 if (!db.selectOne(QStringLiteral("SELECT 1 FROM Produtos LIMIT 1"))) {
@@ -141,25 +197,46 @@ bool MudaMes::shown(const Progress& progress) {
                                  .arg(done + 1)
                                  .arg(total),
                              done, total);
-                store::Transaction transaction(db);
-                shiftProducts(db, next.left(4) > ultMes.left(4));
-                ctx_.company->update({{QStringLiteral("UltMes"), next}});
-                transaction.commit();
+                if (!step(ultMes, next)) {
+                    // Another workstation moved the month meanwhile: it does the rest.
+                    ctx_.company->load();
+                    ctx_.prompter.info(
+                        QStringLiteral("O mês de trabalho foi mudado por outra estação durante "
+                                       "esta rotina (agora é %1); esta estação parou sem mudar "
+                                       "novamente o que já foi mudado.")
+                            .arg(shownMonth(ctx_.company->text(QStringLiteral("UltMes")))));
+                    return fail();
+                }
                 ultMes = next;
                 ++*current;
                 ++done;
             }
+            ctx_.company->load();
             if (progress && total > 0) progress(QStringLiteral("Mudança de mês concluída."), done, total);
-        }
-        // Never back: a month already moved past stays moved.
-        if (ultMes != target && (!monthNumber(ultMes) || ultMes < target))
+        } else if (ultMes != target) {
             ctx_.company->update({{QStringLiteral("UltMes"), target}});
+        }
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());
         return fail();
     }
     ctx_.prompter.info(QStringLiteral("Rotina de mudança de mês efetudada com sucesso !"));
     result = QStringLiteral("OK");
+    return true;
+}
+
+bool MudaMes::step(const QString& from, const QString& next) {
+    auto& db = ctx_.db();
+    store::Transaction transaction(db);
+    // Read under the write lock (SQLite's immediate transaction, MariaDB's row lock): two
+    // workstations starting from the same month cannot both move the slots.
+    const QString stored = db.scalar(QStringLiteral("SELECT UltMes FROM Empresa") + db.dialect().forUpdate())
+                               .toString()
+                               .trimmed();
+    if (stored != from) return false;
+    shiftProducts(db, next.left(4) > from.left(4));
+    db.exec(QStringLiteral("UPDATE Empresa SET UltMes = ?"), {next});
+    transaction.commit();
     return true;
 }
 

@@ -33,21 +33,32 @@ public:
     // working date is in another month than `UltMes` and today is not earlier than the
     // working date, a user with the MudancaMes permission is asked and on Yes the screen
     // "MudaMes" opens; a user without it is told to call someone who has it. True when the
-    // screen ran and finished the change.
-    static bool check(shell::AppContext& ctx, const QDate& today = QDate::currentDate());
+    // screen ran and finished the change. When the user `asked` for it (the menu) and no
+    // change is due, he is told why.
+    static bool check(shell::AppContext& ctx, const QDate& today = QDate::currentDate(), bool asked = false);
     // Whether the check would ask: the working date's month differs from `UltMes` and
     // today is not earlier than the working date.
     static bool due(shell::AppContext& ctx, const QDate& today = QDate::currentDate());
 
     QString lblAviso; // the notice, one line each
     QString result;   // "OK" when the change was made, "CANCELAR" when it was not
+    // More than `longRun` months at once (a mistyped year) are asked about first; the
+    // command line's --sim turns the question off.
+    bool askLongRuns = true;
+    static constexpr int longRun = 12;
 
     // The screen has been shown: runs the month change up to the working date's month,
-    // reporting each month to `progress`, and shows the outcome. True on success.
-    bool shown(const Progress& progress = {});
+    // reporting each month to `progress`, and shows the outcome. True on success. A working
+    // date after `today`, or in a month before `UltMes`, is refused. Each month checks, in
+    // its own transaction, that `UltMes` is still the month it starts from: another
+    // workstation that got there first is never followed by a second shift.
+    bool shown(const Progress& progress = {}, const QDate& today = QDate::currentDate());
 
 private:
     bool fail();
+    // Moves one month on from `from` (yyyymm); false, with nothing written, when `UltMes`
+    // no longer holds `from`.
+    bool step(const QString& from, const QString& next);
 
     shell::AppContext& ctx_;
 };

@@ -90,6 +90,16 @@ bool StockCard::numeric(int column) {
     return column == 3 || column == 6 || column == 8 || column == 9 || column == 10;
 }
 
+QString StockCard::typedCode(const shell::CompanyRecord* company, const QString& typed) {
+    const QString code = typed.trimmed();
+    const bool numeric = company && company->text(QStringLiteral("TipoCod"))
+                                            .trimmed()
+                                            .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
+    const bool digits =
+        !code.isEmpty() && std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit(); });
+    return numeric && digits ? store::FormatCode(code, 6) : code;
+}
+
 StockCard::Decimals StockCard::decimals(const shell::CompanyRecord* company) {
     Decimals d;
     if (!company || !company->exists()) return d;

@@ -66,6 +66,9 @@ public:
     static bool numeric(int column);
     // The shop's decimals; the defaults without a company record.
     static Decimals decimals(const shell::CompanyRecord* company);
+    // A product code as typed for the card: a shop with numeric codes types them without
+    // their zeros ("3" is "000003").
+    static QString typedCode(const shell::CompanyRecord* company, const QString& typed);
     // A quantity as the card writes it.
     static QString quantityText(double value, int casas);
 

@@ -1,6 +1,8 @@
 #include "store/Database.h"
 
+#include "store/FailureHint.h"
 #include "store/Log.h"
+#include "store/ShownPath.h"
 #include "store/Transaction.h"
 
 #include <QFile>
@@ -21,8 +23,25 @@ QString driverText(const QSqlError& error) {
     return text.isEmpty() ? error.driverText().trimmed() : text;
 }
 
-[[noreturn]] void fail(const QString& message, const QSqlError& error) {
-    throw DbError(message, driverText(error), error.nativeErrorCode());
+// Throws the failure with its hint; the engine's own words (and the statement) go to the log.
+[[noreturn]] void fail(const ConnectionInfo& where, const QString& message, const QSqlError& error,
+                       const QString& sql = {}) {
+    const QString text = driverText(error);
+    QString line = message + QStringLiteral(" | ") + text;
+    if (!error.nativeErrorCode().isEmpty())
+        line += QStringLiteral(" (") + error.nativeErrorCode() + QLatin1Char(')');
+    if (!sql.isEmpty()) line += QStringLiteral(" | ") + sql;
+    Log::write(QStringLiteral("SQL"), line);
+    throw DbError(message, text, error.nativeErrorCode(), FailureHint(where, error.nativeErrorCode(), text));
+}
+
+// A new database file, readable by its owner only: it holds the whole shop, customers and
+// password hashes included. SQLite gives its journal files the same mode. False when it
+// could not be made.
+bool createPrivateFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // Closes and forgets a connection that failed halfway through opening.
@@ -59,22 +78,38 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
     const QString name = QStringLiteral("tolv_%1").arg(++connectionCounter);
 
     if (dbInfo.backend == Backend::Sqlite) {
+        const QString shown = ShownPath(dbInfo.path);
         if (dbInfo.path.trimmed().isEmpty())
             throw DbError(QStringLiteral("O caminho do banco de dados não foi informado."));
         const QFileInfo info(dbInfo.path);
         if (info.isDir())
-            throw DbError(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") +
-                          dbInfo.path);
-        if (!info.exists() && mode == OpenMode::ExistingOnly)
-            throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + dbInfo.path);
+            throw DbError(QStringLiteral("O caminho indicado é uma pasta, não um banco de dados: ") + shown);
+        bool created = false;
+        if (!info.exists()) {
+            if (mode != OpenMode::CreateIfMissing)
+                throw DbError(QStringLiteral("Arquivo do banco de dados não encontrado: ") + shown);
+            if (!createPrivateFile(dbInfo.path))
+                throw DbError(QStringLiteral("Não foi possível criar o banco de dados ") + shown, {}, {},
+                              FailureHint(dbInfo, QStringLiteral("14"), {}));
+            created = true;
+        }
+        // A file made here and left unusable is not left behind.
+        const auto failOpening = [&](const QString& message, const QSqlError& error,
+                                     QSqlDatabase& connection) {
+            discard(connection, name);
+            if (created) QFile::remove(dbInfo.path);
+            fail(dbInfo, message, error);
+        };
 
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         connection.setDatabaseName(dbInfo.path);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+        if (mode == OpenMode::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        connection.setConnectOptions(options);
         if (!connection.open()) {
             const QSqlError error = connection.lastError();
-            discard(connection, name);
-            fail(QStringLiteral("Não foi possível abrir o banco de dados ") + dbInfo.path, error);
+            failOpening(QStringLiteral("Não foi possível abrir o banco de dados ") + shown, error,
+                        connection);
         }
         // SQLite opens anything lazily; reading the catalogue is what tells a database from
         // another file, and it writes nothing.
@@ -83,14 +118,23 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
             if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
                 const QSqlError error = probe.lastError();
                 probe = QSqlQuery();
-                discard(connection, name);
-                fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + dbInfo.path, error);
+                // Only the engine's own verdict makes it "not a database": a folder without
+                // permission or a file in use says so instead.
+                const QString hint = FailureHint(dbInfo, error.nativeErrorCode(), driverText(error));
+                const bool notADatabase = hint.contains(QStringLiteral("não é um banco de dados")) ||
+                                          hint.contains(QStringLiteral("danificado"));
+                failOpening(notADatabase
+                                ? QStringLiteral("O arquivo não é um banco de dados válido: ") + shown
+                                : QStringLiteral("Não foi possível abrir o banco de dados ") + shown,
+                            error, connection);
             }
         }
         std::unique_ptr<Database> db(new Database(dbInfo, connection));
+        db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        // Looking at a database changes nothing in it, not even its journal mode.
+        if (mode == OpenMode::ReadOnly) return db;
         // WAL lets readers go on while a sale is written; FULL makes a committed sale
         // survive a power cut; the busy timeout lets workstations queue for the write lock.
-        db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
         db->runPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
         db->runPlain(QStringLiteral("PRAGMA synchronous = FULL"));
         db->runPlain(QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -113,7 +157,7 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
     if (!connection.open()) {
         const QSqlError error = connection.lastError();
         discard(connection, name);
-        fail(QStringLiteral("Não foi possível conectar ao servidor ") + dbInfo.toText(), error);
+        fail(dbInfo, QStringLiteral("Não foi possível conectar ao servidor ") + dbInfo.toText(), error);
     }
     std::unique_ptr<Database> db(new Database(dbInfo, connection));
     // Strict mode, and the ANSI quoting and || concatenation SQLite also speaks, so the
@@ -121,6 +165,7 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
     db->runPlain(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"));
     db->runPlain(QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION,"
                                 "ANSI_QUOTES,PIPES_AS_CONCAT,NO_BACKSLASH_ESCAPES'"));
+    if (mode == OpenMode::ReadOnly) db->runPlain(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
     return db;
 }
 
@@ -148,10 +193,8 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) {
     if (params.isEmpty()) {
         ok = query.exec(sql);
     } else {
-        if (!query.prepare(sql)) {
-            Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
-            fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
-        }
+        if (!query.prepare(sql))
+            fail(info_, QStringLiteral("Erro no comando do banco de dados"), query.lastError(), sql);
         for (const QVariant& value : params) {
             // A null QString would be bound as NULL; the tables keep empty text instead.
             if (value.typeId() == QMetaType::QString && value.toString().isNull())
@@ -161,10 +204,7 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) {
         }
         ok = query.exec();
     }
-    if (!ok) {
-        Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
-        fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
-    }
+    if (!ok) fail(info_, QStringLiteral("Erro no comando do banco de dados"), query.lastError(), sql);
     if (isInsert(sql)) {
         const QVariant id = query.lastInsertId();
         if (id.isValid()) lastInsertId_ = id.toLongLong();
@@ -188,10 +228,8 @@ QSqlQuery& Database::runKept(const QString& sql, const QVariantList& params, boo
         if (kept_.size() >= 256) kept_.clear();
         QSqlQuery query(connection_);
         query.setForwardOnly(true);
-        if (!query.prepare(sql)) {
-            Log::write(QStringLiteral("SQL"), driverText(query.lastError()) + QStringLiteral(" | ") + sql);
-            fail(QStringLiteral("Erro no comando do banco de dados"), query.lastError());
-        }
+        if (!query.prepare(sql))
+            fail(info_, QStringLiteral("Erro no comando do banco de dados"), query.lastError(), sql);
         kept = kept_.emplace(sql, Kept{std::move(query), {}, isInsert(sql)}).first;
     }
     QSqlQuery& query = kept->second.query;
@@ -210,8 +248,7 @@ QSqlQuery& Database::runKept(const QString& sql, const QVariantList& params, boo
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         kept_.erase(kept);
-        Log::write(QStringLiteral("SQL"), driverText(error) + QStringLiteral(" | ") + sql);
-        fail(QStringLiteral("Erro no comando do banco de dados"), error);
+        fail(info_, QStringLiteral("Erro no comando do banco de dados"), error, sql);
     }
     if (kept->second.insert) {
         const QVariant id = query.lastInsertId();

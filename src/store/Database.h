@@ -36,10 +36,11 @@ private:
 // bound (? placeholders); failures throw DbError carrying the driver's text.
 class Database {
 public:
-    enum class OpenMode { ExistingOnly, CreateIfMissing };
+    enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
 
     // Opens (and for SQLite checks that the file really is a database) or throws DbError.
-    // ExistingOnly never creates a file or a server database.
+    // ExistingOnly never creates a file or a server database; ReadOnly neither, and writes
+    // nothing at all (not even SQLite's journal mode). A new SQLite file is made 0600.
     static std::unique_ptr<Database> open(const ConnectionInfo& dbInfo,
                                           OpenMode mode = OpenMode::ExistingOnly);
     // Creates an empty MariaDB database (utf8mb4, binary collation like SQLite's).

@@ -31,11 +31,12 @@ QString dayOrMonth(const QString& part) {
     return isNumberPart(part) ? padded(part.toInt(), 2) : part;
 }
 
-// Years below 100 are two-digit years: up to 50 this century, above 50 the last one.
+// Years typed with one or two digits are two-digit years: up to 50 this century, above 50
+// the last one. "0000" is the year 0, not 2000.
 QString fullYear(const QString& part) {
     if (!isNumberPart(part)) return part;
     int year = part.toInt();
-    if (year < 100) year += year <= 50 ? 2000 : 1900;
+    if (part.size() <= 2) year += year <= 50 ? 2000 : 1900;
     return padded(year, 4);
 }
 
@@ -121,6 +122,7 @@ QDate ParseDateText(const QString& ddmmyyyy) {
     if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return QDate();
     const QString day = t.left(2), month = t.mid(3, 2), year = t.mid(6, 4);
     if (!allDigits(day) || !allDigits(month) || !allDigits(year)) return QDate();
+    if (year.toInt() < minYear || year.toInt() > maxYear) return QDate();
     return QDate(year.toInt(), month.toInt(), day.toInt()); // invalid when the day does not exist
 }
 

@@ -27,8 +27,13 @@ QString FormatDate(const QDate& date);
 // Today (or the given working date) as dd/mm/yyyy.
 QString TodayText(const QDate& today = QDate::currentDate());
 
+// The years a date of the shop may fall in; anything else is a typing mistake.
+constexpr int minYear = 1900;
+constexpr int maxYear = 2099;
+
 // Reads an exact dd/mm/yyyy text (surrounding blanks allowed); anything else, including
-// dates that do not exist such as 31/04, gives an invalid QDate.
+// dates that do not exist such as 31/04 and years outside minYear..maxYear, gives an
+// invalid QDate.
 QDate ParseDateText(const QString& ddmmyyyy);
 
 } // namespace store

@@ -277,6 +277,15 @@ std::optional<std::pair<QString, JetColumn>> Dialect::addedAutoNumber(const QStr
     return std::make_pair(stripQuotes(m.captured(1)), column);
 }
 
+std::optional<std::pair<QString, QStringList>> Dialect::addedColumns(const QString& jetStatement) {
+    const auto m = matchAlter(jetStatement);
+    if (!m.hasMatch() || m.captured(2).toUpper() != QLatin1String("ADD")) return std::nullopt;
+    QStringList names;
+    for (const QString& definition : splitTopLevel(m.captured(3)))
+        names << parseColumn(definition).name;
+    return std::make_pair(stripQuotes(m.captured(1)), names);
+}
+
 QStringList Dialect::translateAlter(const QString& statement) const {
     const auto m = matchAlter(statement);
     if (!m.hasMatch()) throw DbError(QStringLiteral("Comando ALTER TABLE não reconhecido: ") + statement);

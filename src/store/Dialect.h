@@ -48,6 +48,9 @@ public:
 
     // For "ALTER TABLE t ADD c AUTOINCREMENT ...": the table and the new key column.
     // SQLite cannot add such a column in place, so Database rebuilds the table.
+    // The table and the column names of an "ALTER TABLE t ADD ..." statement; nullopt for
+    // any other statement.
+    static std::optional<std::pair<QString, QStringList>> addedColumns(const QString& jetStatement);
     static std::optional<std::pair<QString, JetColumn>> addedAutoNumber(const QString& jetStatement);
 
     QString beginTransaction() const;

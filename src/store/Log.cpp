@@ -34,7 +34,9 @@ void Log::write(const QString& context, const QString& text) {
         QFile::rename(path, old);
     }
     QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+    // The log names customers and paths: its owner only may read it.
+    if (!file.open(QIODevice::Append | QIODevice::Text, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return;
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
                          QStringLiteral(" [") + context + QStringLiteral("] ") + text + QLatin1Char('\n');
     file.write(line.toUtf8());

@@ -47,6 +47,15 @@ void SchemaUpgrade::run() {
     ensureIndexes(db_);
 }
 
+bool SchemaUpgrade::addsExistingColumns(const QString& statement) {
+    const auto added = Dialect::addedColumns(statement);
+    if (!added || added->second.isEmpty()) return false;
+    const QStringList existing = db_.columns(added->first);
+    for (const QString& column : added->second)
+        if (!existing.contains(column, Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 void SchemaUpgrade::runStep(const UpgradeStep& step) {
     UpgradeContext ctx(db_, inputs_, step.number);
     ctx.progress(step.number <= 38 ? QStringLiteral("Atualizando banco de dados: %1").arg(step.number)
@@ -55,12 +64,19 @@ void SchemaUpgrade::runStep(const UpgradeStep& step) {
     const auto runStatements = [&](const QStringList& statements, bool record) {
         for (const QString& statement : statements) {
             bool ok = true;
-            try {
-                db_.execJet(statement);
-            } catch (const DbError& e) {
+            // A column some earlier step already added (a database created at the current
+            // level meets these every time) would only fail as the step expects: it is not
+            // run, so no error is logged for it.
+            if (addsExistingColumns(statement)) {
                 ok = false;
-                ctx.log(QStringLiteral("comando ignorado: ") + statement + QStringLiteral(" | ") +
-                        e.text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            } else {
+                try {
+                    db_.execJet(statement);
+                } catch (const DbError& e) {
+                    ok = false;
+                    ctx.log(QStringLiteral("comando ignorado: ") + statement + QStringLiteral(" | ") +
+                            e.text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                }
             }
             if (record) ctx.statementOk << ok;
         }

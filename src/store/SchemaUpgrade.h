@@ -44,6 +44,8 @@ private:
     static void ensurePlainIndexes(Database& db);
     static void ensureProductTextIndex(Database& db);
     void setLevel(int level);
+    // Whether an ALTER TABLE ... ADD statement only adds columns its table already has.
+    bool addsExistingColumns(const QString& statement);
 
     Database& db_;
     UpgradeInputs inputs_;

@@ -17,6 +17,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -346,4 +347,26 @@ TEST(DemoShopCitiesTest, AddressesSpreadOverTheImportedMunicipalities) {
         elsewhere += builtIn.contains(row.value(0).toString()) ? 0 : 1;
     }
     EXPECT_GT(elsewhere, 0);
+}
+
+TEST(DemoShopCommandLineTest, AShopIsTakenOnlyWhenComplete) {
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("loja.db"));
+    // It breaks off after the database was made: nothing that looks like a shop is left.
+    const auto failed = testing_support::runTolv(
+        home.path(), {QStringLiteral("--banco"), path, QStringLiteral("demo"), QStringLiteral("--cep"),
+                      home.filePath(QStringLiteral("nao-existe.csv"))});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_FALSE(QFile::exists(path));
+    const auto leftovers = [&] {
+        return QDir(home.path()).entryList({QStringLiteral("loja.db*")}, QDir::Files | QDir::Hidden);
+    };
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(QLatin1Char(' ')).toStdString();
+
+    const auto made =
+        testing_support::runTolv(home.path(), {QStringLiteral("--banco"), path, QStringLiteral("demo")});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    EXPECT_EQ(leftovers(), QStringList{QStringLiteral("loja.db")}) << "the whole shop is in the one file";
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions{});
 }

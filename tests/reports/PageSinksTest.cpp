@@ -171,4 +171,34 @@ TEST(PdfPageSink, TextsMeasureAlikeOnThePdfAndThePageImages) {
     EXPECT_NEAR(image.textWidth(text, font) / onPdf, 1.0, 0.1);
 }
 
+TEST(PdfPageSink, AReportNotFinishedLeavesTheTargetAsItWas) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("agenda.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("o relatório de ontem");
+    }
+    {
+        PdfPageSink sink(file);
+        UsrXRel x(sink);
+        x.Config(QStringLiteral("Saida:VIDEO MargemEsq:300 MargemSup:300"));
+        x.Col(0, QStringLiteral("Tam:91 TFont:8"));
+        x.Add(QStringLiteral("metade"));
+        // The data fails here: the sink goes without its document being finished.
+    }
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("o relatório de ontem"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("agenda.pdf")})
+        << "no temporary file is left behind";
+
+    // A folder that is not there: a clear reason, and nothing written.
+    PdfPageSink nowhere(dir.filePath(QStringLiteral("nao/existe.pdf")));
+    UsrXRel x(nowhere);
+    EXPECT_EQ(listing(x, 3), 0);
+    EXPECT_TRUE(nowhere.error().startsWith(QStringLiteral("Não foi possível gravar o arquivo ")))
+        << nowhere.error().toStdString();
+}
+
 } // namespace

@@ -145,10 +145,20 @@ TEST_F(ReportCatalogueTest, CommandLineBuildsAgendaPdf) {
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("NAOEXISTE")));
     EXPECT_FALSE(QFile::exists(pdf));
 
-    const auto made =
+    // A filter the report does not take is refused, not ignored.
+    const auto wrongParam =
         testing_support::runTolv(home.path(), {QStringLiteral("--banco"), banco, QStringLiteral("relatorio"),
                                                QStringLiteral("RELAGENDA"), QStringLiteral("--pdf"), pdf,
                                                QStringLiteral("--param"), QStringLiteral("Ordem=Nome")});
+    EXPECT_EQ(wrongParam.code, 2);
+    EXPECT_TRUE(wrongParam.err.contains(
+        QStringLiteral("O relatório RELAGENDA não tem parâmetros (Ordem não é um deles).")))
+        << wrongParam.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    const auto made =
+        testing_support::runTolv(home.path(), {QStringLiteral("--banco"), banco, QStringLiteral("relatorio"),
+                                               QStringLiteral("RELAGENDA"), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     EXPECT_EQ(made.out, QStringLiteral("1\n"));
     ASSERT_TRUE(QFile::exists(pdf));

@@ -98,6 +98,7 @@ TEST_F(ConfigTest, AServerPasswordNeverReachesTheLocator) {
 
 TEST_F(ConfigTest, TestingReportsSuccessOrTheReason) {
     testing_support::TestDatabase t;
+    t.db().exec(QStringLiteral("CREATE TABLE Empresa (Nome VARCHAR(50))"));
     Config s(ctx);
     s.txtCaminho = t.dbInfo().toText(); // a file, or the test server without its password
     if (t.isMariaDb()) ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), t.dbInfo().password);

@@ -1,6 +1,7 @@
 #include "shell/Locator.h"
 #include "shell/Scramble.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -127,7 +128,8 @@ TEST_F(LocatorTest, AnyContentReadsWithoutHarm) {
             c = char(gen.bounded(256));
         put(bytes);
         const LocatorRecord r = locator.read();
-        EXPECT_LE(r.path.size(), Locator::pathSize);
+        // A relative path is read from the workstation folder.
+        EXPECT_LE(r.path.size(), dir.path().size() + 1 + Locator::pathSize);
         EXPECT_LE(r.legacyPassword.size(), Locator::passwordSize);
         EXPECT_EQ(contents(), bytes);
     }
@@ -176,4 +178,21 @@ TEST(LocatorStatic, DefaultAdminPassword) {
         qputenv("TOLV_SENHA_ADM_PADRAO", saved);
     else
         qunsetenv("TOLV_SENHA_ADM_PADRAO");
+}
+
+TEST_F(LocatorTest, ARelativePathNamesAFileOfTheWorkstationFolder) {
+    const struct {
+        const char* stored;
+        QString read;
+    } cases[] = {
+        {"loja.db", QDir(dir.path()).filePath("loja.db")},
+        {"dados/../loja.db", QDir(dir.path()).filePath("loja.db")},
+        {"/srv/tolv/Estoque.db", "/srv/tolv/Estoque.db"},
+        {"mysql://caixa@servidor/Estoque", "mysql://caixa@servidor/Estoque"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        put(pathField(c.stored) + blankPassword);
+        EXPECT_EQ(locator.read().path, c.read);
+    }
 }

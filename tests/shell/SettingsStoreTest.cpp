@@ -4,6 +4,7 @@
 #include "store/Log.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -251,4 +252,29 @@ TEST_F(SettingsStoreTest, RefusedWritesChangeNothing) {
     SettingsStore noFolder(dir.filePath("arquivo/Tolv.arq"));
     EXPECT_FALSE(noFolder.SaveSetting("A", "1"));
     EXPECT_FALSE(noFolder.errorString().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
+    const QByteArray first = entry("A", "1") + "lixo 1";
+    const QByteArray second = entry("A", "2") + "lixo 2";
+    put(path(), first);
+    ASSERT_TRUE(SettingsStore(path()).SaveSetting("B", "1"));
+    put(path(), second);
+    ASSERT_TRUE(SettingsStore(path()).SaveSetting("B", "2"));
+    EXPECT_EQ(bytesOf(copyPath()), first);
+    EXPECT_EQ(bytesOf(copyPath() + ".1"), second);
+    EXPECT_EQ(bytesOf(path()), entry("A", "2") + entry("B", "2"));
+}
+
+TEST_F(SettingsStoreTest, WritesWaitForTheLockOfAnotherWriter) {
+    QLockFile held(path() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    // A short wait for the test; the program waits longer.
+    SettingsStore s(path(), 200);
+    EXPECT_FALSE(s.SaveSetting("A", "1")) << "a write never goes on while another one holds the file";
+    EXPECT_TRUE(s.errorString().contains("está sendo gravado por outra execução do TOLV"));
+    EXPECT_FALSE(QFile::exists(path()));
+    held.unlock();
+    EXPECT_TRUE(s.SaveSetting("A", "1"));
+    EXPECT_FALSE(QFile::exists(path() + ".lock")) << "the lock goes with the write";
 }

@@ -83,6 +83,7 @@ TEST_F(MudaMesTest, GapsAcrossNewYearsMoveTheYearlyTotalsAtEachJanuary) {
         progress.clear();
         setUltMes(QString::fromLatin1(c.ultMes));
         addProduct(QStringLiteral("000001"), {slots({7, 0, 1}), 10, 20, 30});
+        if (c.months > MudaMes::longRun) prompter.answer(true);
 
         ASSERT_TRUE(change(QString::fromLatin1(c.workingDate)));
         EXPECT_EQ(prompter.texts(), QStringList{success});
@@ -99,28 +100,97 @@ TEST_F(MudaMesTest, GapsAcrossNewYearsMoveTheYearlyTotalsAtEachJanuary) {
     }
 }
 
-TEST_F(MudaMesTest, WorkingMonthReachedChangesNothingAndStillReportsSuccess) {
+TEST_F(MudaMesTest, OnlyMonthsAheadOfUltMesAndNotAfterTodayAreChanged) {
     const QString before = slots({5, 3});
+    const QString current =
+        QStringLiteral("O mês de trabalho já é o atual (04/2024): não há mudança de mês a fazer.");
     const struct {
+        const char* name;
         const char* ultMes;
+        const char* workingDate;
+        bool ok;
+        Prompter::Icon icon;
+        const char* message;
         const char* finalMonth;
     } cases[] = {
-        {"202404", "202404"}, // already the working month
-        {"202406", "202406"}, // a later month is never set back: the slots would move twice
-        {"", "202404"},       // no month to count from: only set
+        {"already the working month", "202404", "15/04/2024", true, Prompter::Icon::Information,
+         "O mês de trabalho já é o atual (04/2024): não há mudança de mês a fazer.", "202404"},
+        // Never set back: the next change would move the slots a second time.
+        {"a later month stored", "202406", "15/04/2024", false, Prompter::Icon::Critical,
+         "O mês de trabalho já é 06/2024, posterior ao da data 15/04/2024: a mudança de mês não volta "
+         "meses.",
+         "202406"},
+        {"no month to count from", "", "15/04/2024", true, Prompter::Icon::Information,
+         "Rotina de mudança de mês efetudada com sucesso !", "202404"},
+        // A date ahead of today would wipe the months to come.
+        {"working date after today", "202404", "01/01/2099", false, Prompter::Icon::Critical,
+         "A data de trabalho (01/01/2099) é posterior a hoje: a mudança de mês só vai até o mês corrente.",
+         "202404"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.ultMes);
+        SCOPED_TRACE(c.name);
         ctx.db().exec(QStringLiteral("DELETE FROM Produtos"));
         prompter.clear();
         setUltMes(QString::fromLatin1(c.ultMes));
         addProduct(QStringLiteral("000001"), {before, 8, 0, 0});
-        ASSERT_TRUE(change(QStringLiteral("15/04/2024")));
-        EXPECT_EQ(prompter.texts(), QStringList{success});
+        EXPECT_EQ(change(QString::fromLatin1(c.workingDate)), c.ok);
+        EXPECT_EQ(prompter.shown(),
+                  (QList<ScriptedPrompter::Shown>{{QString::fromUtf8(c.message), c.icon, {}}}));
         EXPECT_EQ(storedUltMes(), QString::fromLatin1(c.finalMonth));
         EXPECT_EQ(product(QStringLiteral("000001")).vendas, before);
         EXPECT_EQ(product(QStringLiteral("000001")).ano, 8);
     }
+}
+
+TEST_F(MudaMesTest, MoreThanAYearAtOnceIsAskedFirst) {
+    const QString question = QStringLiteral(
+        "Serão mudados 13 meses, de 03/2023 até 04/2024: as vendas de cada produto nesses meses ficarão "
+        "zeradas nas estatísticas.\nTem certeza que deseja efetuar a mudança de mês?");
+    setUltMes(QStringLiteral("202303"));
+    addProduct(QStringLiteral("000001"), {slots({5}), 5, 0, 0});
+
+    prompter.answer(false);
+    EXPECT_FALSE(change(QStringLiteral("15/04/2024")));
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked().front().text, question);
+    EXPECT_TRUE(prompter.asked().front().defaultNo);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Mudança de mês cancelada: nada foi alterado.")});
+    EXPECT_EQ(storedUltMes(), QStringLiteral("202303"));
+    EXPECT_EQ(product(QStringLiteral("000001")).vendas, slots({5}));
+
+    prompter.clear();
+    prompter.answer(true);
+    ASSERT_TRUE(change(QStringLiteral("15/04/2024")));
+    EXPECT_EQ(storedUltMes(), QStringLiteral("202404"));
+    EXPECT_TRUE(prompter.scriptDone());
+
+    // Twelve months pass without a question.
+    prompter.clear();
+    setUltMes(QStringLiteral("202304"));
+    ASSERT_TRUE(change(QStringLiteral("15/04/2024")));
+    EXPECT_TRUE(prompter.asked().isEmpty());
+}
+
+TEST_F(MudaMesTest, AMonthAlreadyMovedByAnotherWorkstationIsNotMovedAgain) {
+    setUltMes(QStringLiteral("202401"));
+    addProduct(QStringLiteral("000001"), {slots({7}), 7, 0, 0});
+    // The other workstation read January too, and finishes February while this one is
+    // about to start it.
+    auto other = database.openAnother();
+    ctx.session.setWorkingDate(QStringLiteral("15/03/2024"));
+    MudaMes screen(ctx);
+    const bool ok = screen.shown([&](const QString&, int done, int) {
+        if (done == 0) other->exec(QStringLiteral("UPDATE Empresa SET UltMes = '202402'"));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(screen.result, QStringLiteral("CANCELAR"));
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("O mês de trabalho foi mudado por outra estação durante esta rotina "
+                                         "(agora é 02/2024); esta estação parou sem mudar novamente o que já "
+                                         "foi mudado.")});
+    EXPECT_EQ(product(QStringLiteral("000001")).vendas, slots({7})) << "this workstation moved nothing";
+    EXPECT_EQ(storedUltMes(), QStringLiteral("202402"));
+    EXPECT_EQ(ctx.company->text(QStringLiteral("UltMes")), QStringLiteral("202402"));
 }
 
 TEST_F(MudaMesTest, EmptyProductTableRefusesAndKeepsTheMonth) {
@@ -248,5 +318,37 @@ TEST_F(MudaMesTest, CheckAsksOnlyWhenDueAndByPermission) {
         }
         EXPECT_EQ(screens.opened(), c.opened ? QStringList{QStringLiteral("MudaMes")} : QStringList());
         EXPECT_TRUE(prompter.scriptDone());
+    }
+}
+
+TEST_F(MudaMesTest, TheMenuSaysWhyNoChangeIsDue) {
+    const struct {
+        const char* workingDate;
+        QDate today;
+        const char* told;
+    } cases[] = {
+        {"20/03/2024",
+         {2024, 3, 20},
+         "O mês de trabalho já é o atual (03/2024): não há mudança de mês a fazer."},
+        {"02/04/2024",
+         {2024, 3, 31},
+         "A data de trabalho (02/04/2024) é posterior a hoje: a mudança de mês só é feita quando o mês "
+         "chegar."},
+        {"28/02/2024",
+         {2024, 4, 2},
+         "O mês de trabalho (03/2024) é posterior ao da data de trabalho (28/02/2024): não há mudança de mês "
+         "a "
+         "fazer."},
+    };
+    setUltMes(QStringLiteral("202403"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workingDate);
+        prompter.clear();
+        ctx.session.setWorkingDate(QString::fromLatin1(c.workingDate));
+        EXPECT_FALSE(MudaMes::check(ctx, c.today));
+        EXPECT_TRUE(prompter.shown().isEmpty()) << "at start nothing is said";
+        EXPECT_FALSE(MudaMes::check(ctx, c.today, true));
+        EXPECT_EQ(prompter.shown(), (QList<ScriptedPrompter::Shown>{
+                                        {QString::fromUtf8(c.told), Prompter::Icon::Information, {}}}));
     }
 }

@@ -1,4 +1,7 @@
 #include "store/Database.h"
+#include "store/FailureHint.h"
+#include "store/Log.h"
+#include "store/ShownPath.h"
 #include "store/Transaction.h"
 #include "support/TestDatabase.h"
 
@@ -209,4 +212,109 @@ TEST(ConnectionInfo, ReadsFilePathsAndServerAddresses) {
     ASSERT_TRUE(local);
     EXPECT_EQ(local->socket, QStringLiteral("/run/m.sock"));
     EXPECT_FALSE(store::ConnectionInfo::parse(QStringLiteral("mysql://")));
+}
+
+TEST(Database, EnginesWordsBecomeWhatTheShopCanDo) {
+    QTemporaryDir dir;
+    const auto sqlite = store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db")));
+    const auto server = store::ConnectionInfo::mariaDb(QStringLiteral("loja"), QStringLiteral("Estoque"),
+                                                       QStringLiteral("caixa"), {});
+    const struct {
+        store::ConnectionInfo where;
+        const char* code;
+        const char* driverText;
+        const char* hint; // a piece of the hint; empty: none, the engine's text is shown
+    } cases[] = {
+        {sqlite, "5", "database is locked", "Outra estação está gravando"},
+        {sqlite, "", "database is locked", "Outra estação está gravando"},
+        {sqlite, "26", "file is not a database", "não é um banco de dados do TOLV"},
+        {sqlite, "8", "attempt to write a readonly database", "Sem permissão para gravar no banco de dados"},
+        {sqlite, "13", "database or disk is full", "Não há espaço no disco"},
+        {sqlite, "1", "no such table: Nada", ""},
+        {server, "2002", "Can't connect to server", "O servidor loja não respondeu"},
+        {server, "1045", "Access denied for user", "recusou o usuário ou a senha"},
+        {server, "1049", "Unknown database 'Estoque'",
+         "O banco de dados Estoque não existe no servidor loja"},
+        {server, "1213", "Deadlock found", "Outra estação está gravando"},
+        {server, "1064", "You have an error in your SQL syntax", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driverText);
+        const QString hint =
+            store::FailureHint(c.where, QString::fromLatin1(c.code), QString::fromLatin1(c.driverText));
+        if (*c.hint == 0)
+            EXPECT_TRUE(hint.isEmpty()) << hint.toStdString();
+        else
+            EXPECT_TRUE(hint.contains(QString::fromUtf8(c.hint))) << hint.toStdString();
+    }
+    // A folder that is not there is named as such, whatever the engine says.
+    const auto missing = store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("nao/Estoque.db")));
+    EXPECT_EQ(
+        store::FailureHint(missing, QStringLiteral("14"), QStringLiteral("unable to open database file")),
+        QStringLiteral("A pasta %1 não existe. Verifique o caminho do banco de dados.")
+            .arg(dir.filePath("nao")));
+
+    // What the user reads: our words and the hint; the engine's words go to the log.
+    store::Log::setFolder(dir.path());
+    const QString text = dir.filePath(QStringLiteral("texto.db"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    try {
+        Database::open(store::ConnectionInfo::sqlite(text));
+        ADD_FAILURE() << "opened a text file";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("O arquivo não é um banco de dados válido: %1\n"
+                                 "O arquivo %1 não é um banco de dados do TOLV, ou está danificado.")
+                      .arg(text));
+    }
+    QFile log(store::Log::filePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("file is not a database"));
+    store::Log::setFolder(QString());
+
+    // A name with control bytes is shown as it is, on one line.
+    EXPECT_EQ(store::ShownPath(QStringLiteral("/tmp/a\nb\x1b[31m.db")),
+              QStringLiteral("/tmp/a\\x0ab\\x1b[31m.db"));
+}
+
+TEST(Database, NewFilesAreReadableByTheirOwnerOnly) {
+    QTemporaryDir dir;
+    constexpr auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    constexpr auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString path = dir.filePath(QStringLiteral("Estoque.db"));
+    auto db = Database::open(store::ConnectionInfo::sqlite(path), Database::OpenMode::CreateIfMissing);
+    db->exec(QStringLiteral("CREATE TABLE Empresa (Nome TEXT)"));
+    db->exec(QStringLiteral("INSERT INTO Empresa (Nome) VALUES ('LOJA')"));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        ASSERT_TRUE(QFile::exists(path + QLatin1String(suffix)));
+        EXPECT_EQ(QFile::permissions(path + QLatin1String(suffix)) & all, owner);
+    }
+    store::Log::setFolder(dir.path());
+    store::Log::write(QStringLiteral("Teste"), QStringLiteral("uma linha"));
+    EXPECT_EQ(QFile::permissions(store::Log::filePath()) & all, owner);
+    store::Log::setFolder(QString());
+
+    // Looking only: a read-only connection changes nothing, not even the journal mode.
+    const QString other = dir.filePath(QStringLiteral("outro.db"));
+    {
+        auto plain =
+            Database::open(store::ConnectionInfo::sqlite(other), Database::OpenMode::CreateIfMissing);
+        plain->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        plain->exec(QStringLiteral("CREATE TABLE Coisa (Nome TEXT)"));
+    }
+    {
+        auto look = Database::open(store::ConnectionInfo::sqlite(other), Database::OpenMode::ReadOnly);
+        EXPECT_EQ(look->tables(), QStringList{QStringLiteral("Coisa")});
+        EXPECT_THROW(look->exec(QStringLiteral("INSERT INTO Coisa (Nome) VALUES ('x')")), DbError);
+    }
+    EXPECT_FALSE(QFile::exists(other + QStringLiteral("-wal")));
+    auto again = Database::open(store::ConnectionInfo::sqlite(other), Database::OpenMode::ReadOnly);
+    EXPECT_EQ(again->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
 }

@@ -62,6 +62,8 @@ TEST(DatesTest, NormalizeDateCompletesTypedDates) {
         {"5/3/99", "05/03/1999"},
         {"05/03/2024", "05/03/2024"},
         {"5/3/1899", "05/03/1899"},
+        {"1/1/0000", "01/01/0000"}, // four digits are the year as typed, never 2000
+        {"1/1/024", "01/01/0024"},
         {" 5 / 3 / 24 ", "05/03/2024"},
         {"5-3-2024", "05/03/2024"},
         {"5.3.24", "05/03/2024"},
@@ -137,8 +139,12 @@ TEST(DatesTest, OddInputNeverBreaksTheConversions) {
 TEST(DatesTest, ParseDateTextAcceptsOnlyRealDates) {
     EXPECT_EQ(ParseDateText(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
     EXPECT_EQ(ParseDateText(QStringLiteral(" 31/12/1999 ")), QDate(1999, 12, 31));
-    const char* bad[] = {"29/02/2023", "31/04/2024", "00/01/2024", "01/13/2024", "5/3/2024",
-                         "05/03/24",   "",           "aa/bb/cccc", "05-03-2024", "05/03/2024x"};
+    EXPECT_EQ(ParseDateText(QStringLiteral("01/01/1900")), QDate(1900, 1, 1));
+    EXPECT_EQ(ParseDateText(QStringLiteral("31/12/2099")), QDate(2099, 12, 31));
+    const char* bad[] = {"29/02/2023", "31/04/2024", "00/01/2024", "01/13/2024", "5/3/2024", "05/03/24", "",
+                         "aa/bb/cccc", "05-03-2024", "05/03/2024x",
+                         // Years no shop's date falls in: typing mistakes.
+                         "01/01/0000", "31/12/1899", "01/01/2100", "15/06/2205"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);
         EXPECT_FALSE(ParseDateText(QString::fromLatin1(b)).isValid());

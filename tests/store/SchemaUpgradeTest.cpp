@@ -1,6 +1,7 @@
 #include "store/SchemaUpgrade.h"
 #include "store/Cp1252.h"
 #include "store/Database.h"
+#include "store/Log.h"
 #include "store/Schema.h"
 #include "store/UpgradeSteps.h"
 #include "support/DatabaseSnapshot.h"
@@ -88,11 +89,19 @@ protected:
 } // namespace
 
 TEST_F(SchemaUpgradeTest, BareDatabaseReachesTheFinalSchemaAndASecondRunChangesNothing) {
+    QTemporaryDir logFolder;
+    store::Log::setFolder(logFolder.path());
     store::Schema::createInitial(db());
     EXPECT_EQ(SchemaUpgrade::level(db()), 1);
     SchemaUpgrade(db(), inputs()).run();
+    store::Log::setFolder(QString());
     EXPECT_EQ(SchemaUpgrade::level(db()), 109);
     expectFinalSchema();
+    // Adding a column an earlier step already added is expected, not an error worth a line.
+    QFile log(logFolder.filePath(QStringLiteral("tolv.log")));
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    EXPECT_FALSE(logged.contains(QStringLiteral("duplicate column"), Qt::CaseInsensitive))
+        << logged.toStdString();
 
     // What the steps seed.
     EXPECT_EQ(column(QStringLiteral(
