@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -124,6 +125,17 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     return QApplication::exec();
 }
 
+// On the command line Qt's own notices ("XDG_RUNTIME_DIR not set", font warnings) are
+// English noise between the program's messages: they go to the log, where support finds
+// them. A fatal one still reaches the terminal.
+void qtNoticesToLog(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    store::Log::write(QStringLiteral("Qt"), text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +144,7 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto options = app::CommandLine::parse(arguments);
     if (app::CommandLine::wanted(options)) {
+        qInstallMessageHandler(qtNoticesToLog);
         if (app::CommandLine::needsFonts(options)) {
             // Reports measure and draw text, which takes a GUI application; the command
             // shows no window, so it runs on the offscreen platform unless told otherwise.

@@ -1,4 +1,6 @@
 #include "maintenance/ImportaCEP.h"
+#include "store/FileProblem.h"
+#include "store/ShownPath.h"
 
 #include "shell/AppContext.h"
 #include "shell/Prompter.h"
@@ -116,8 +118,8 @@ ImportaCEP::Summary ImportaCEP::importFile(const QString& path, const Progress& 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Summary failed;
-        failed.error =
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, file.errorString());
+        failed.error = QStringLiteral("Não foi possível abrir o arquivo %1: %2.")
+                           .arg(store::ShownPath(path), store::FileProblem(path, false, file.errorString()));
         return failed;
     }
     return importFrom(file, progress);

@@ -1,4 +1,5 @@
 #include "reports/PdfPageSink.h"
+#include "store/FileProblem.h"
 
 #include "store/ShownPath.h"
 
@@ -23,7 +24,7 @@ PdfPageSink::PdfPageSink(const QString& file, QPageSize pageSize, QPageLayout::O
     writer_.setCreator(QStringLiteral("TOLV"));
     if (!out_->isOpen())
         error_ = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                     .arg(store::ShownPath(file), out_->errorString());
+                     .arg(store::ShownPath(file), store::FileProblem(file, true, out_->errorString()));
 }
 
 // A document never finished is not a report: the temporary file goes, the target stays.
@@ -46,7 +47,7 @@ bool PdfPageSink::finish() {
     if (drawn && out_->commit()) return true;
     if (error_.isEmpty())
         error_ = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                     .arg(store::ShownPath(file_), out_->errorString());
+                     .arg(store::ShownPath(file_), store::FileProblem(file_, true, out_->errorString()));
     out_->cancelWriting();
     return false;
 }

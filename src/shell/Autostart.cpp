@@ -1,4 +1,6 @@
 #include "shell/Autostart.h"
+#include "store/FileProblem.h"
+#include "store/ShownPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,9 @@ bool Autostart::enable(const QString& programPath, QString* error) {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(desktopEntry(programPath)) < 0 || !file.commit()) {
-        if (error) *error = QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString());
+        if (error)
+            *error = QStringLiteral("Não foi possível gravar %1: %2")
+                         .arg(store::ShownPath(path), store::FileProblem(path, true, file.errorString()));
         return false;
     }
     return true;
@@ -77,7 +81,9 @@ bool Autostart::disable(QString* error) {
     QFile file(filePath());
     if (!file.exists() || file.remove()) return true;
     if (error)
-        *error = QStringLiteral("Não foi possível remover %1: %2").arg(file.fileName(), file.errorString());
+        *error = QStringLiteral("Não foi possível remover %1: %2")
+                     .arg(store::ShownPath(file.fileName()),
+                          store::FileProblem(file.fileName(), true, file.errorString()));
     return false;
 }
 

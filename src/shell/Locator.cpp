@@ -1,4 +1,6 @@
 #include "shell/Locator.h"
+#include "store/FileProblem.h"
+#include "store/ShownPath.h"
 
 #include "shell/PrivateFile.h"
 
@@ -61,8 +63,9 @@ LocatorRecord Locator::read() {
     }
     record.existed = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        record.error = QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                           .arg(QDir::toNativeSeparators(filePath()), file.errorString());
+        record.error =
+            QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                .arg(store::ShownPath(filePath()), store::FileProblem(filePath(), false, file.errorString()));
         return record;
     }
     const QByteArray bytes = file.read(recordSize);

@@ -1,4 +1,6 @@
 #include "shell/PrivateFile.h"
+#include "store/FileProblem.h"
+#include "store/ShownPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ bool PrivateFile::write(const QString& path, const QByteArray& bytes, QString* e
         return true;
     if (error)
         *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
+                     .arg(store::ShownPath(path), store::FileProblem(path, true, file.errorString()));
     file.cancelWriting();
     return false;
 }

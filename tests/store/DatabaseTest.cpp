@@ -1,5 +1,6 @@
 #include "store/Database.h"
 #include "store/FailureHint.h"
+#include "store/FileProblem.h"
 #include "store/Log.h"
 #include "store/ShownPath.h"
 #include "store/Transaction.h"
@@ -317,4 +318,25 @@ TEST(Database, NewFilesAreReadableByTheirOwnerOnly) {
     EXPECT_FALSE(QFile::exists(other + QStringLiteral("-wal")));
     auto again = Database::open(store::ConnectionInfo::sqlite(other), Database::OpenMode::ReadOnly);
     EXPECT_EQ(again->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+}
+
+TEST(FileProblem, SaysWhatIsWrongWithAPath) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notas.csv"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const struct {
+        QString path;
+        bool writing;
+        QString says;
+    } cases[] = {
+        {dir.path(), false, QStringLiteral("é uma pasta, não um arquivo")},
+        {dir.filePath(QStringLiteral("nada.csv")), false, QStringLiteral("o arquivo não existe")},
+        {dir.filePath(QStringLiteral("nao/x.pdf")), true,
+         QStringLiteral("a pasta %1 não existe").arg(dir.filePath(QStringLiteral("nao")))},
+        {file, false, QStringLiteral("system text")}, // nothing to see from outside
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(store::FileProblem(c.path, c.writing, QStringLiteral("system text")), c.says);
+    }
 }
