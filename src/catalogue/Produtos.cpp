@@ -215,7 +215,8 @@ void Produtos::load() {
 
         unidades.clear();
         for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT Descricao FROM Unidades ORDER BY Descricao")))
+             db.select(QStringLiteral("SELECT Descricao FROM Unidades ORDER BY ") +
+                       db.dialect().ordered(QStringLiteral("Descricao"))))
             unidades << row.value(0).toString().trimmed();
         grupos.clear();
         for (const QSqlRecord& row :
@@ -223,7 +224,8 @@ void Produtos::load() {
             grupos << row.value(0).toString() + QStringLiteral(" - ") + row.value(1).toString();
         locais.clear();
         for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT Descricao FROM Locais ORDER BY Descricao")))
+             db.select(QStringLiteral("SELECT Descricao FROM Locais ORDER BY ") +
+                       db.dialect().ordered(QStringLiteral("Descricao"))))
             locais << row.value(0).toString().trimmed();
     } catch (const store::DbError& e) {
         reportError(e.text());

@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "store/Collation.h"
 #include "store/Log.h"
 #include "store/Transaction.h"
 
@@ -87,6 +88,7 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
                 fail(QStringLiteral("O arquivo não é um banco de dados válido: ") + dbInfo.path, error);
             }
         }
+        Collation::install(connection);
         std::unique_ptr<Database> db(new Database(dbInfo, connection));
         // WAL lets readers go on while a sale is written; FULL makes a committed sale
         // survive a power cut; the busy timeout lets workstations queue for the write lock.
