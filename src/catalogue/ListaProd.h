@@ -63,8 +63,8 @@ public:
     // Shown in the empty grid: "Nenhum registro encontrado" once a search or the list found
     // nothing; empty while nothing was looked for yet.
     QString lblVazio;
-    QString focus;     // control to focus after an event, empty: leave it
-    QString result;    // the chosen code; empty when closed without a choice
+    QString focus;  // control to focus after an event, empty: leave it
+    QString result; // the chosen code; empty when closed without a choice
 
     void load();
     // Milliseconds of one tick of the direct-search timer.

@@ -4,7 +4,6 @@
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
 
-
 namespace catalogue {
 
 namespace {
@@ -68,7 +67,8 @@ QList<ProductRow> ProductSearch::filter(int order, const QString& text) {
                                QString(text.toUpper()).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                                QLatin1Char('"');
         const QString index = db_.quote(store::SchemaUpgrade::productTextIndex);
-        return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) + contains,
+        return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) +
+                        contains,
                     {phrase, pattern}, order);
     }
     return read(contains, {pattern}, order);

@@ -156,8 +156,7 @@ std::optional<ListDocument> Listings::subGrupos(shell::AppContext& ctx) {
                       {{"Grupo", 5, ""}, {"Descricao", 35, ""}, {"Código", 9, ""}}),
                 QStringLiteral("SELECT * FROM SubGrupos ORDER BY Grupo, %1, Codigo")
                     .arg(ctx.db().dialect().ordered(QStringLiteral("Descricao"))),
-                {},
-                [&groups](ListDocument& list, const QSqlRecord& r) {
+                {}, [&groups](ListDocument& list, const QSqlRecord& r) {
                     list.LstCelula(groups.value(r.value(QStringLiteral("Grupo")).toString(),
                                                 store::Lookups::NaoCadastrado));
                     list.LstCelula(r.value(QStringLiteral("Descricao")).toString());

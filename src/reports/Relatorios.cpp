@@ -252,7 +252,8 @@ void Relatorios::btnJPG(const std::optional<QString>& pasta) {
         }
     }
     offerToOpen(QStringLiteral("Imagens copiadas com sucesso para a pasta informada!\n") +
-                    QDir::toNativeSeparators(dir.absolutePath()) + QStringLiteral("\n\nDeseja abrir a pasta agora?"),
+                    QDir::toNativeSeparators(dir.absolutePath()) +
+                    QStringLiteral("\n\nDeseja abrir a pasta agora?"),
                 dir.absolutePath());
 }
 

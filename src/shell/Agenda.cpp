@@ -128,14 +128,15 @@ void Agenda::refreshList() {
     const QString part = txtProcura.trimmed().toUpper();
     const QString columns =
         QStringLiteral("SELECT Sequencia, Nome, Fone1, Fone2, Celular, Email FROM Agenda");
-    const QString order =
-        QStringLiteral(" ORDER BY ") + ctx_.db().dialect().ordered(QStringLiteral("Nome")) + QStringLiteral(", Sequencia");
+    const QString order = QStringLiteral(" ORDER BY ") + ctx_.db().dialect().ordered(QStringLiteral("Nome")) +
+                          QStringLiteral(", Sequencia");
     // The name is found anywhere, accents and case aside.
-    const auto rows = part.isEmpty()
-                          ? ctx_.db().select(columns + order)
-                          : ctx_.db().select(columns + QStringLiteral(" WHERE ") +
-                                                 ctx_.db().dialect().containsFolded(QStringLiteral("Nome")) + order,
-                                             {store::Dialect::likeFolded(part)});
+    const auto rows =
+        part.isEmpty()
+            ? ctx_.db().select(columns + order)
+            : ctx_.db().select(columns + QStringLiteral(" WHERE ") +
+                                   ctx_.db().dialect().containsFolded(QStringLiteral("Nome")) + order,
+                               {store::Dialect::likeFolded(part)});
     for (const QSqlRecord& row : rows) {
         listed_ << row.value(0).toLongLong();
         grdLst << QStringList{row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),

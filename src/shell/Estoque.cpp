@@ -331,8 +331,8 @@ void Estoque::afterScreen(const Command& command, const QString& result) {
 
 std::optional<Estoque::Placement> Estoque::savedPlacement() const {
     // "left top width height maximized", kept by savePlacement().
-    const QStringList parts =
-        ctx_.settings.GetSetting(QStringLiteral("JanelaPrincipal")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = ctx_.settings.GetSetting(QStringLiteral("JanelaPrincipal"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 5) return std::nullopt;
     int values[5];
     for (int i = 0; i < 5; ++i) {
@@ -349,11 +349,11 @@ void Estoque::savePlacement(const Placement& placement) {
     const QRect& r = placement.normal;
     if (r.width() < smallestWidth || r.height() < smallestHeight) return;
     ctx_.settings.SaveSetting(QStringLiteral("JanelaPrincipal"), QStringLiteral("%1 %2 %3 %4 %5")
-                                                                    .arg(r.left())
-                                                                    .arg(r.top())
-                                                                    .arg(r.width())
-                                                                    .arg(r.height())
-                                                                    .arg(placement.maximized ? 1 : 0));
+                                                                     .arg(r.left())
+                                                                     .arg(r.top())
+                                                                     .arg(r.width())
+                                                                     .arg(r.height())
+                                                                     .arg(placement.maximized ? 1 : 0));
 }
 
 void Estoque::logOut() {

@@ -14,7 +14,7 @@ namespace {
 constexpr char16_t signs[] = u" `^_-,;:!?.'\"()[]{}@*/\\&#%+<=>|~$";
 
 constexpr int signBase = 0x100;
-constexpr int otherSignBase = 0x200;    // signs beyond ASCII, after those
+constexpr int otherSignBase = 0x200; // signs beyond ASCII, after those
 constexpr int digitBase = 0x20000;
 constexpr int letterBase = 0x20100;
 constexpr int otherLetterBase = 0x30000; // letters beyond A-Z, after Z
@@ -67,7 +67,8 @@ void foldFunction(sqlite3_context* context, int, sqlite3_value** values) {
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-    const QByteArray folded = Collation::fold(QString::fromUtf8(text, sqlite3_value_bytes(values[0]))).toUtf8();
+    const QByteArray folded =
+        Collation::fold(QString::fromUtf8(text, sqlite3_value_bytes(values[0]))).toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
@@ -128,8 +129,8 @@ bool Collation::install(const QSqlDatabase& connection) {
     const QByteArray collation = sqliteCollation.toLatin1(), function = sqliteFold.toLatin1();
     return sqlite3_create_collation_v2(db, collation.constData(), SQLITE_UTF8, nullptr, collate, nullptr) ==
                SQLITE_OK &&
-           sqlite3_create_function_v2(db, function.constData(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      foldFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+           sqlite3_create_function_v2(db, function.constData(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                      nullptr, foldFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace store

@@ -322,7 +322,8 @@ QString Dialect::containsFolded(const QString& expression) const {
 QString Dialect::likeFolded(const QString& text) {
     QString pattern = QStringLiteral("%");
     for (const QChar c : Collation::fold(text)) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) pattern += QLatin1Char('\\');
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
         pattern += c;
     }
     return pattern + QLatin1Char('%');

@@ -37,8 +37,8 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
     // Only the user moving on is refused: not a message box, a menu or another window taking
     // the focus, nor the screen closing.
     const Qt::FocusReason reason = event->reason();
-    if (refusing_ || acceptable() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        !isVisible())
+    if (refusing_ || acceptable() || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason || !isVisible())
         return;
     // Said once the focus has settled, so the message box does not open in the middle of the
     // focus change.

@@ -30,8 +30,10 @@ bool EmptyNotice::eventFilter(QObject* watched, QEvent* event) {
 void EmptyNotice::follow() {
     const bool empty = !view_->model() || view_->model()->rowCount() == 0;
     setText(notice_);
-    setGeometry(view_->viewport()->rect().adjusted(8, 0, -8, 0).intersected(
-        QRect(0, 0, view_->viewport()->width(), fontMetrics().height() * 3)));
+    setGeometry(view_->viewport()
+                    ->rect()
+                    .adjusted(8, 0, -8, 0)
+                    .intersected(QRect(0, 0, view_->viewport()->width(), fontMetrics().height() * 3)));
     setVisible(empty && !notice_.isEmpty());
 }
 

@@ -126,7 +126,8 @@ TEST_F(ListaProdTest, TheTextIndexFollowsTheProductsAndIsRebuiltWhenOutOfStep) {
         db.exec(QStringLiteral("DROP TRIGGER ") +
                 db.quote(store::SchemaUpgrade::productTextIndex + QLatin1String(trigger)));
     db.exec(QStringLiteral("DROP TABLE ") + db.quote(store::SchemaUpgrade::productTextIndex));
-    addProduct(QStringLiteral("000007"), QStringLiteral("PARAFUSO DE ROSCA"), {}, QStringLiteral("7891000000097"));
+    addProduct(QStringLiteral("000007"), QStringLiteral("PARAFUSO DE ROSCA"), {},
+               QStringLiteral("7891000000097"));
     EXPECT_EQ(find("789"), numbered({2, 5, 7}));
     store::SchemaUpgrade::ensureIndexes(db);
     EXPECT_EQ(find("789"), numbered({2, 5, 7}));
@@ -141,8 +142,10 @@ TEST_F(ListaProdTest, TheTextIndexFollowsTheProductsAndIsRebuiltWhenOutOfStep) {
 
     // Descriptions hold accented letters, which the index cannot fold: read without it.
     ProductSearch search(db);
-    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza agua"))), numbered({3}));
-    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza água"))), numbered({3}));
+    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza agua"))),
+              numbered({3}));
+    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza água"))),
+              numbered({3}));
     EXPECT_FALSE(search.usedTextIndex());
 }
 

@@ -121,7 +121,8 @@ TEST_F(AgendaTest, FindsByPartOfTheName) {
             names << row.front();
         EXPECT_EQ(names, c.names) << c.typed;
         // Only a search that found no one says so.
-        EXPECT_EQ(s.lblVazio, names.isEmpty() && *c.typed ? QStringLiteral("Nenhum registro encontrado") : QString())
+        EXPECT_EQ(s.lblVazio,
+                  names.isEmpty() && *c.typed ? QStringLiteral("Nenhum registro encontrado") : QString())
             << c.typed;
     }
     // A row of the narrowed list is the entry shown there.

@@ -108,8 +108,9 @@ TEST_F(EstoqueTest, EveryScreenCommandChecksItsPermissionThenItsGuard) {
                 navigator.answerScreen(command.screen, QStringLiteral("CANCELAR"));
                 const qsizetype before = navigator.opened().size();
                 model.runCommand(command.name);
-                QStringList expected{command.report.isEmpty() ? command.screen
-                                                              : QStringLiteral("Relatorios:") + command.report};
+                QStringList expected{command.report.isEmpty()
+                                         ? command.screen
+                                         : QStringLiteral("Relatorios:") + command.report};
                 if (command.guard) expected.prepend(QStringLiteral("Permissao"));
                 EXPECT_EQ(openedSince(before), expected);
                 EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
@@ -221,8 +222,9 @@ TEST_F(EstoqueTest, DeskIconsFollowWhatTheUserCanRun) {
         for (const auto& icon : desk.icons)
             if (icon.command == QLatin1String(c.command)) EXPECT_EQ(icon.available, c.reason.isEmpty());
     }
-    EXPECT_EQ(std::count_if(desk.icons.cbegin(), desk.icons.cend(), [](const auto& i) { return i.available; }),
-              2); // the company and the calculator
+    EXPECT_EQ(
+        std::count_if(desk.icons.cbegin(), desk.icons.cend(), [](const auto& i) { return i.available; }),
+        2); // the company and the calculator
     // Granted the permission, the products icon comes alive.
     other.session.setPermission(QStringLiteral("CadastroProdutos"), 1);
     desk.followCommands(model);

@@ -126,7 +126,8 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
               cadUsu->palette().color(QPalette::Disabled, QPalette::ButtonText));
     prompter.clear();
     window.action(QStringLiteral("BtnBalcao"))->trigger();
-    EXPECT_EQ(prompter.shown(), testing_support::OneMessage(shell::Estoque::notBuilt, shell::Prompter::Icon::Information));
+    EXPECT_EQ(prompter.shown(),
+              testing_support::OneMessage(shell::Estoque::notBuilt, shell::Prompter::Icon::Information));
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));
     // Menus open on their greyed entries; only an empty one is greyed itself.
     EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("MenuRel"))->menuAction()->isEnabled());

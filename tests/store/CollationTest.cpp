@@ -12,32 +12,31 @@ using testing_support::TestDatabase;
 
 namespace {
 
-// Words a shop's price table holds, in the order a Brazilian reader expects. Neighbours that
-// differ only in accents or case are equal, and come in the order of their code.
+// Words a shop's price table holds, in the order a Brazilian reader expects.
 const QStringList portugueseOrder = {
-    QStringLiteral("  "),                   // blank (trailing spaces do not count)
-    QStringLiteral("-5% DESCONTO"),         // signs before digits, in MariaDB's order
-    QStringLiteral("(BRINDE) CANETA"),      //
-    QStringLiteral("10 PARAFUSOS"),         // digits before letters
-    QStringLiteral("2 PORCAS"),             //
-    QStringLiteral("ABRAÇADEIRA"),          //
-    QStringLiteral("ÁGUA SANITÁRIA"),       // Á with A
-    QStringLiteral("agua tônica"),          // case aside
-    QStringLiteral("AGULHA"),               //
-    QStringLiteral("CAL"),                  //
-    QStringLiteral("CAL VIRGEM"),           // a shorter word first
-    QStringLiteral("ÇAPATA"),               // Ç with C
-    QStringLiteral("COLA"),                 //
-    QStringLiteral("FACA"),                 //
-    QStringLiteral("FACÃO"),                // Ã with A
-    QStringLiteral("FACÃO 18\""),           //
-    QStringLiteral("Nº 10 ARRUELA"),        // º is an O; a space before any letter
-    QStringLiteral("NOZ"),                  //
-    QStringLiteral("ÓCULOS DE PROTEÇÃO"),   // Ó with O, not after Z
-    QStringLiteral("PÁ DE BICO"),           //
-    QStringLiteral("VÁLVULA"),              // Á with A, before E
-    QStringLiteral("VERNIZ"),               //
-    QStringLiteral("ZARCÃO"),               //
+    QStringLiteral("  "),           // blank (trailing spaces do not count)
+    QStringLiteral("-5% DESCONTO"), // signs before digits, in MariaDB's order
+    QStringLiteral("(BRINDE) CANETA"),
+    QStringLiteral("10 PARAFUSOS"), // digits before letters
+    QStringLiteral("2 PORCAS"),
+    QStringLiteral("ABRAÇADEIRA"),
+    QStringLiteral("ÁGUA SANITÁRIA"), // Á with A
+    QStringLiteral("agua tônica"),    // case aside
+    QStringLiteral("AGULHA"),
+    QStringLiteral("CAL"),
+    QStringLiteral("CAL VIRGEM"), // a shorter word first
+    QStringLiteral("ÇAPATA"),     // Ç with C
+    QStringLiteral("COLA"),
+    QStringLiteral("FACA"),
+    QStringLiteral("FACÃO"), // Ã with A
+    QStringLiteral("FACÃO 18\""),
+    QStringLiteral("Nº 10 ARRUELA"), // º is an O; a space before any letter
+    QStringLiteral("NOZ"),
+    QStringLiteral("ÓCULOS DE PROTEÇÃO"), // Ó with O, not after Z
+    QStringLiteral("PÁ DE BICO"),
+    QStringLiteral("VÁLVULA"), // Á with A, before E
+    QStringLiteral("VERNIZ"),
+    QStringLiteral("ZARCÃO"),
 };
 
 } // namespace
@@ -104,11 +103,11 @@ TEST(Collation, BothEnginesSortAndSearchAlike) {
     };
     for (const auto& s : searches) {
         QStringList found;
-        for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT Descricao FROM Palavras WHERE ") +
-                           db.dialect().containsFolded(QStringLiteral("Descricao")) + QStringLiteral(" ORDER BY ") +
-                           db.dialect().ordered(QStringLiteral("Descricao")) + QStringLiteral(", Codigo"),
-                       {store::Dialect::likeFolded(QString::fromUtf8(s.typed))}))
+        for (const QSqlRecord& row : db.select(
+                 QStringLiteral("SELECT Descricao FROM Palavras WHERE ") +
+                     db.dialect().containsFolded(QStringLiteral("Descricao")) + QStringLiteral(" ORDER BY ") +
+                     db.dialect().ordered(QStringLiteral("Descricao")) + QStringLiteral(", Codigo"),
+                 {store::Dialect::likeFolded(QString::fromUtf8(s.typed))}))
             found << row.value(0).toString();
         EXPECT_EQ(found, s.found) << s.typed;
     }

@@ -11,7 +11,8 @@ namespace testing_support {
 inline QStringList tabWalk(QWidget* from, int steps = 64) {
     QStringList names;
     QWidget* window = from->window();
-    for (QWidget* w = from->nextInFocusChain(); w && w != from && names.size() < steps; w = w->nextInFocusChain()) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from && names.size() < steps;
+         w = w->nextInFocusChain()) {
         if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
             !w->isVisibleTo(window) || w->focusProxy())
             continue;

@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +59,8 @@ TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
         const char* typed;
         bool refused;
     } cases[] = {
-        {"32/13/2026", true}, {"29/02/2025", true}, {"31/04/2024", true}, {"00/01/2024", true},
-        {"29/02/2024", false}, {"5/3/49", false},  {"", false},
+        {"32/13/2026", true},  {"29/02/2025", true}, {"31/04/2024", true}, {"00/01/2024", true},
+        {"29/02/2024", false}, {"5/3/49", false},    {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -70,8 +70,9 @@ TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
         leave(*date, QLatin1String(c.typed));
         QCoreApplication::processEvents(); // the message waits for the focus to settle
         if (c.refused) {
-            EXPECT_EQ(prompter.shown(), (QList<shell::ScriptedPrompter::Shown>{
-                                            {QStringLiteral("Data inválida!"), shell::Prompter::Icon::Warning, {}}}));
+            EXPECT_EQ(prompter.shown(),
+                      (QList<shell::ScriptedPrompter::Shown>{
+                          {QStringLiteral("Data inválida!"), shell::Prompter::Icon::Warning, {}}}));
             EXPECT_EQ(window.focusWidget(), date) << "the cursor stays in the date";
             EXPECT_FALSE(date->acceptable());
         } else {
@@ -117,7 +118,8 @@ TEST(Widgets, GridEndsACutTextInAnEllipsisAndShowsWholeHeadings) {
     grid.setColumns({QStringLiteral("Quant."), QStringLiteral("Descrição")}, {1, 5});
     EXPECT_FALSE(grid.wordWrap());
     EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
-    EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Quant.")));
+    EXPECT_GE(grid.columnWidth(0),
+              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Quant.")));
 }
 
 TEST(Widgets, GridShowsRowsAndReportsTheChosenOne) {

@@ -4,9 +4,9 @@
 #include "widgets/CodeBox.h"
 #include "widgets/ComboList.h"
 #include "widgets/FormKeys.h"
-#include "widgets/PickerButton.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PickerButton.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

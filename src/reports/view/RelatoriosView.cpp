@@ -4,6 +4,7 @@
 #include "widgets/FormKeys.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +18,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QDesktopServices>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>

@@ -121,9 +121,10 @@ void IconDesktopView::paintEvent(QPaintEvent*) {
         const QRect caption = captionRect(i);
         // Some standard pictures only come small; they are drawn at the icon's size all the same.
         const QRect place = iconRect(i);
-        const QPixmap picture = pictures_.at(i).pixmap(
-            place.size(), devicePixelRatioF(),
-            !available ? QIcon::Disabled : selected ? QIcon::Selected : QIcon::Normal);
+        const QPixmap picture = pictures_.at(i).pixmap(place.size(), devicePixelRatioF(),
+                                                       !available ? QIcon::Disabled
+                                                       : selected ? QIcon::Selected
+                                                                  : QIcon::Normal);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(place, picture);
         if (selected) {
@@ -131,8 +132,8 @@ void IconDesktopView::paintEvent(QPaintEvent*) {
             painter.setPen(palette().color(available ? QPalette::Active : QPalette::Disabled,
                                            QPalette::HighlightedText));
         } else {
-            painter.setPen(palette().color(available ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::WindowText));
+            painter.setPen(
+                palette().color(available ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         }
         painter.drawText(caption, textFlags, model_.icons.at(i).caption);
     }

@@ -24,8 +24,8 @@ KardexFields::KardexFields(KardexFilter& model, QWidget* screen)
     txtCodigo_->setFixedWidth(txtCodigo_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     txtCodigo_->setToolTip(QStringLiteral("F1: lista de produtos"));
     txtCodigo_->installEventFilter(this);
-    btnListaPro_ = new widgets::PickerButton(QStringLiteral("BtnListaPro"), QStringLiteral("Lista de produtos (F1)"),
-                                             screen);
+    btnListaPro_ = new widgets::PickerButton(QStringLiteral("BtnListaPro"),
+                                             QStringLiteral("Lista de produtos (F1)"), screen);
     lblDescricao_ = new QLabel(screen);
     lblDescricao_->setObjectName(QStringLiteral("LblDescricao"));
     lblDescricao_->setFrameShape(QFrame::StyledPanel);
