@@ -13,7 +13,7 @@ root=$(pwd)
 build="$root/build-bench"
 results="$build/bench-results"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --testes
 if ! command -v python3 >/dev/null; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever the build, the program and its tests need and is missing.
+# Installs, on Debian 12, what is missing to build and run the program. With --testes it also
+# installs what the test suite and the benchmarks need: the MariaDB server (which Debian starts
+# as a system service, so it is never installed just to run the program), GoogleTest, zxing,
+# Google Benchmark and the PDF tools.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache pkg-config git
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-mysql sqlite3
-    mariadb-server mariadb-client
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-mysql libsqlite3-dev
     libfreeimage-dev libsodium-dev libxlsxwriter-dev
-    googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils
     fonts-dejavu-core
 )
+if [ "${1:-}" = "--testes" ]; then
+    packages+=(
+        mariadb-server mariadb-client sqlite3
+        googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

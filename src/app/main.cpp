@@ -17,6 +17,7 @@
 #include "shell/view/MsgAtuBDView.h"
 #include "shell/view/QtNavigator.h"
 #include "store/Log.h"
+#include "widgets/DateBox.h"
 #include "widgets/QtPrompter.h"
 
 #include <QApplication>
@@ -38,13 +39,16 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("TOLV"));
     QApplication::setApplicationVersion(QStringLiteral(TOLV_VERSION));
-    // Qt's own dialogs (printer, files, standard buttons) speak Portuguese too.
+    // Qt's own dialogs (printer, files, calendars, standard buttons) speak Portuguese, with
+    // Portuguese month and day names, whatever the computer's own language.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     widgets::QtPrompter prompter;
+    widgets::DateBox::setPrompter(&prompter);
     const shell::Workstation workstation(options.home.isEmpty() ? shell::Workstation::defaultFolder()
                                                                 : options.home);
     QString error;
@@ -103,6 +107,12 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     auto* calendarView = new shell::CalendarioView(calendario, window.desktop());
     auto* notesView = new shell::LembretesView(lembretes, window.desktop());
     QObject::connect(iconView, &shell::IconDesktopView::iconOpened, &window, &shell::EstoqueView::runCommand);
+    const auto followCommands = [&icons, &estoque, iconView] {
+        icons.followCommands(estoque);
+        iconView->update();
+    };
+    followCommands();
+    QObject::connect(&window, &shell::EstoqueView::refreshed, iconView, followCommands);
     QObject::connect(&window, &shell::EstoqueView::windowCommand, &window, [=](const QString& command) {
         if (command == QLatin1String("BtnCalendario"))
             calendarView->btnCalendario();

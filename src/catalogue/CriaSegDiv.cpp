@@ -13,8 +13,9 @@ namespace {
 
 QStringList choices(store::Database& db, const QString& table) {
     QStringList list;
-    for (const QSqlRecord& row : db.select(
-             QStringLiteral("SELECT Codigo, Descricao FROM %1 ORDER BY Descricao").arg(db.quote(table))))
+    for (const QSqlRecord& row :
+         db.select(QStringLiteral("SELECT Codigo, Descricao FROM %1 ORDER BY %2, Codigo")
+                       .arg(db.quote(table), db.dialect().ordered(QStringLiteral("Descricao")))))
         list << row.value(0).toString() + QLatin1Char('-') + row.value(1).toString();
     return list;
 }

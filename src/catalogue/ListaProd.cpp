@@ -4,6 +4,8 @@
 #include "shell/AppContext.h"
 #include "shell/Navigator.h"
 #include "shell/Prompter.h"
+#include "store/Collation.h"
+#include "store/Lookups.h"
 #include "store/Numbers.h"
 
 #include <algorithm>
@@ -46,6 +48,7 @@ void ListaProd::load() {
     }
 
     grdLst.clear();
+    lblVazio.clear();
     showRow(-1);
     focus = QStringLiteral("TxtDescricao");
     try {
@@ -61,7 +64,7 @@ void ListaProd::load() {
         ctx_.prompter.critical(e.text());
         buildColumns();
     }
-    showRow(0);
+    listed();
 }
 
 void ListaProd::buildColumns() {
@@ -136,13 +139,14 @@ void ListaProd::changeTxtDescricao() {
 }
 
 void ListaProd::jump() {
-    const QString text = txtDescricao.toUpper();
     for (int i = 0; i < grdLst.size(); ++i) {
-        if (searchText(grdLst.at(i)).toUpper().startsWith(text)) {
+        if (store::Collation::startsWith(searchText(grdLst.at(i)), txtDescricao)) {
             showRow(i);
             return;
         }
     }
+    // Staying on the row of an earlier text would let Enter choose a product not typed.
+    showRow(-1);
 }
 
 void ListaProd::run(const std::function<void()>& query) {
@@ -156,7 +160,7 @@ void ListaProd::run(const std::function<void()>& query) {
 void ListaProd::filtrar() {
     filtroPendente = false;
     run([this] { grdLst = search_.filter(tipoListProd, txtDescricao); });
-    showRow(0);
+    listed();
 }
 
 bool ListaProd::enterTxtDescricao() {
@@ -177,7 +181,7 @@ void ListaProd::reload() {
         filtrar();
     } else {
         run([this] { grdLst = search_.all(tipoListProd); });
-        showRow(0);
+        listed();
         if (!txtDescricao.isEmpty()) jump();
     }
     focus = QStringLiteral("TxtDescricao");
@@ -222,6 +226,11 @@ bool ListaProd::leaveTxtTempoEspera() {
 
 void ListaProd::selectRow(int row) {
     showRow(row);
+}
+
+void ListaProd::listed() {
+    lblVazio = grdLst.isEmpty() ? store::Lookups::NenhumRegistro : QString();
+    showRow(0);
 }
 
 void ListaProd::showRow(int row) {

@@ -60,14 +60,18 @@ public:
     // A direct search waits for the timer (typing since the last filter).
     bool filtroPendente = false;
     QString imgImagem; // the picture's path while ChkImagem is on, else empty
-    QString focus;     // control to focus after an event, empty: leave it
-    QString result;    // the chosen code; empty when closed without a choice
+    // Shown in the empty grid: "Nenhum registro encontrado" once a search or the list found
+    // nothing; empty while nothing was looked for yet.
+    QString lblVazio;
+    QString focus;  // control to focus after an event, empty: leave it
+    QString result; // the chosen code; empty when closed without a choice
 
     void load();
     // Milliseconds of one tick of the direct-search timer.
     int tempoEspera() const;
-    // Typing: jumps to the first row beginning with the text, or (direct search while the
-    // list is loaded) leaves the filter pending for the timer.
+    // Typing: jumps to the first row beginning with the text (accents and case aside), or
+    // (direct search while the list is loaded) leaves the filter pending for the timer. When
+    // no row begins with the text there is no current row, so Enter chooses nothing.
     void changeTxtDescricao();
     // The timer's fifth tick, or BtnLocalizar: the database filter with the text.
     void filtrar();
@@ -95,6 +99,7 @@ private:
     void run(const std::function<void()>& query);
     void jump();
     void showRow(int row);
+    void listed(); // the rows came from a search or the whole list
     QString searchText(const ProductRow& row) const;
     void saveSetting(const char* key, const QString& value);
 

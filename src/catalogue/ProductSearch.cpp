@@ -1,9 +1,8 @@
 #include "catalogue/ProductSearch.h"
 
+#include "store/Collation.h"
 #include "store/Database.h"
 #include "store/SchemaUpgrade.h"
-
-#include <QSet>
 
 namespace catalogue {
 
@@ -48,44 +47,39 @@ QList<ProductRow> ProductSearch::all(int order) {
     return read(QString(), {}, order);
 }
 
+bool ProductSearch::indexCanNarrow(const QString& text) {
+    const QString folded = store::Collation::fold(text);
+    if (folded.toUcs4().size() < indexMinimum) return false;
+    for (const QChar c : folded)
+        if (c.unicode() >= 0x80 || QStringLiteral("ACEINOUY").contains(c)) return false;
+    return true;
+}
+
 QList<ProductRow> ProductSearch::filter(int order, const QString& text) {
     const QString col = db_.quote(column(order));
-    const QString upper = text.toUpper();
-    const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const QString contains = db_.dialect().containsFolded(col);
+    const QString pattern = store::Dialect::likeFolded(text);
     usedTextIndex_ = false;
-    if (db_.backend() == store::Backend::Sqlite) {
-        if (upper.toUcs4().size() >= indexMinimum && hasTextIndex()) {
-            usedTextIndex_ = true;
-            // One phrase of the trigram index, restricted to the column.
-            const QString phrase = column(order) + QStringLiteral(" : \"") +
-                                   QString(upper).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                                   QLatin1Char('"');
-            const QString index = db_.quote(store::SchemaUpgrade::productTextIndex);
-            return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) +
-                            col + like,
-                        {phrase, likePattern(text)}, order);
-        }
-        return read(col + like, {likePattern(text)}, order);
+    if (db_.backend() == store::Backend::Sqlite && indexCanNarrow(text) && hasTextIndex()) {
+        usedTextIndex_ = true;
+        // One phrase of the trigram index, restricted to the column.
+        const QString phrase = column(order) + QStringLiteral(" : \"") +
+                               QString(text.toUpper()).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                               QLatin1Char('"');
+        const QString index = db_.quote(store::SchemaUpgrade::productTextIndex);
+        return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) +
+                        contains,
+                    {phrase, pattern}, order);
     }
-    // The lower-case forms of the text's ASCII letters become upper-case in the column.
-    QString expression = col;
-    QVariantList params;
-    QSet<QChar> letters;
-    for (const QChar c : upper) {
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z') || letters.contains(c)) continue;
-        letters.insert(c);
-        expression = QStringLiteral("REPLACE(%1, ?, ?)").arg(expression);
-        params << QString(c.toLower()) << QString(c);
-    }
-    params << likePattern(text);
-    return read(expression + like, params, order);
+    return read(contains, {pattern}, order);
 }
 
 QList<ProductRow> ProductSearch::read(const QString& where, const QVariantList& params, int order) {
     const QString col = column(order);
     QString sql = selectRows;
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY ") + db_.quote(col);
+    const bool text = col == QLatin1String("Descricao") || col == QLatin1String("Referencia");
+    sql += QStringLiteral(" ORDER BY ") + (text ? db_.dialect().ordered(db_.quote(col)) : db_.quote(col));
     if (col != QLatin1String("Codigo")) sql += QStringLiteral(", Codigo");
     QList<ProductRow> rows;
     store::Cursor cursor = db_.cursor(sql, params);

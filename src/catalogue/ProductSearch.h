@@ -21,15 +21,16 @@ struct ProductRow {
 // The product pickers' queries: every product in the order of a column, or those whose
 // column contains a typed text.
 //
-// The typed text is compared upper-cased, ASCII letters without regard to case and every
-// other character exactly: SQLite's LIKE does that by itself; on MariaDB, whose columns
-// compare in binary, the column's lower-case ASCII letters that the text holds are raised
-// first. Both engines give the same rows.
+// The typed text is found without regard to accents or letter case ("facao" finds FACÃO,
+// "Água" finds AGUA): the rows are those a plain LIKE of the text finds, plus those that
+// differ from them only in accents. Both engines give the same rows (store::Collation), and
+// descriptions and references come in Portuguese alphabetical order.
 //
-// On SQLite a text of three characters or more first takes its candidate rows from the
-// trigram index of the product texts (store::SchemaUpgrade::productTextIndex), then the
-// same LIKE decides among them, so the rows are exactly those of the plain query. Shorter
-// texts, and databases without the index, run the plain query.
+// On SQLite a text of three characters or more none of whose letters can carry an accent
+// (digits, most codes and barcodes) first takes its candidate rows from the trigram index
+// of the product texts (store::SchemaUpgrade::productTextIndex), then the same comparison
+// decides among them, so the rows are exactly those of the plain query. The index holds the
+// texts as stored, accents included, so it cannot narrow the other searches.
 class ProductSearch {
 public:
     // The sort and search columns, numbered as the option TipoListProd keeps them.
@@ -38,6 +39,9 @@ public:
     static QString column(int order);
     // The bound pattern: "%" + the text upper-cased, with \, % and _ escaped by \, + "%".
     static QString likePattern(const QString& text);
+    // Whether the trigram index can narrow a search for this text: no letter of it has an
+    // accented form.
+    static bool indexCanNarrow(const QString& text);
     // The fewest characters the trigram index can look for.
     static constexpr int indexMinimum = 3;
 

@@ -214,16 +214,16 @@ void Produtos::load() {
                        : QString::number(casas2_);
 
         unidades.clear();
-        for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT Descricao FROM Unidades ORDER BY Descricao")))
+        for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Descricao FROM Unidades ORDER BY ") +
+                                               db.dialect().ordered(QStringLiteral("Descricao"))))
             unidades << row.value(0).toString().trimmed();
         grupos.clear();
         for (const QSqlRecord& row :
              db.select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos ORDER BY Codigo")))
             grupos << row.value(0).toString() + QStringLiteral(" - ") + row.value(1).toString();
         locais.clear();
-        for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT Descricao FROM Locais ORDER BY Descricao")))
+        for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Descricao FROM Locais ORDER BY ") +
+                                               db.dialect().ordered(QStringLiteral("Descricao"))))
             locais << row.value(0).toString().trimmed();
     } catch (const store::DbError& e) {
         reportError(e.text());

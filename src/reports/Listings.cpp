@@ -70,7 +70,8 @@ std::optional<ListDocument> plain(shell::AppContext& ctx, const QString& titulo,
 // A description-and-code register (groups, payment forms, places, ...).
 std::optional<ListDocument> described(shell::AppContext& ctx, const QString& titulo, const QString& table) {
     return plain(ctx, titulo, {{"Descricao", 35, "Descricao"}, {"Código", 9, "Codigo"}},
-                 QStringLiteral("SELECT * FROM %1 ORDER BY Descricao").arg(table));
+                 QStringLiteral("SELECT * FROM %1 ORDER BY %2, Codigo")
+                     .arg(table, ctx.db().dialect().ordered(QStringLiteral("Descricao"))));
 }
 
 // Entry documents are those of movement types below 20, exit documents those from 20 on.
@@ -153,8 +154,9 @@ std::optional<ListDocument> Listings::subGrupos(shell::AppContext& ctx) {
     return fill(ctx,
                 start(QStringLiteral("Listagem de SubGrupos de Produtos"),
                       {{"Grupo", 5, ""}, {"Descricao", 35, ""}, {"Código", 9, ""}}),
-                QStringLiteral("SELECT * FROM SubGrupos ORDER BY Grupo, Descricao"), {},
-                [&groups](ListDocument& list, const QSqlRecord& r) {
+                QStringLiteral("SELECT * FROM SubGrupos ORDER BY Grupo, %1, Codigo")
+                    .arg(ctx.db().dialect().ordered(QStringLiteral("Descricao"))),
+                {}, [&groups](ListDocument& list, const QSqlRecord& r) {
                     list.LstCelula(groups.value(r.value(QStringLiteral("Grupo")).toString(),
                                                 store::Lookups::NaoCadastrado));
                     list.LstCelula(r.value(QStringLiteral("Descricao")).toString());
@@ -181,7 +183,8 @@ std::optional<ListDocument> Listings::plano(shell::AppContext& ctx) {
 std::optional<ListDocument> Listings::vendedores(shell::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Usuários/Vendedores"),
                  {{"Nome", 35, "Nome"}, {"Código", 9, "Codigo"}},
-                 QStringLiteral("SELECT * FROM Vendedores ORDER BY Nome"));
+                 QStringLiteral("SELECT * FROM Vendedores ORDER BY %1, Codigo")
+                     .arg(ctx.db().dialect().ordered(QStringLiteral("Nome"))));
 }
 
 std::optional<ListDocument> Listings::formasPagamento(shell::AppContext& ctx) {
@@ -191,7 +194,8 @@ std::optional<ListDocument> Listings::formasPagamento(shell::AppContext& ctx) {
 std::optional<ListDocument> Listings::unidades(shell::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Unidades"),
                  {{"Unidade", 15, "Descricao"}, {"Código", 9, "Codigo"}},
-                 QStringLiteral("SELECT * FROM Unidades ORDER BY Descricao"));
+                 QStringLiteral("SELECT * FROM Unidades ORDER BY %1, Codigo")
+                     .arg(ctx.db().dialect().ordered(QStringLiteral("Descricao"))));
 }
 
 std::optional<ListDocument> Listings::segmentos(shell::AppContext& ctx) {
@@ -209,7 +213,8 @@ std::optional<ListDocument> Listings::locais(shell::AppContext& ctx) {
 std::optional<ListDocument> Listings::transportadores(shell::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Transportadores"),
                  {{"Nome", 70, "Nome"}, {"Código", 7, "Codigo"}},
-                 QStringLiteral("SELECT * FROM Transportador ORDER BY Nome"));
+                 QStringLiteral("SELECT * FROM Transportador ORDER BY %1, Codigo")
+                     .arg(ctx.db().dialect().ordered(QStringLiteral("Nome"))));
 }
 
 std::optional<ListDocument> Listings::documentosEntrada(shell::AppContext& ctx, const QDate& de,

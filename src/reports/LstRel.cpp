@@ -1,5 +1,7 @@
 #include "reports/LstRel.h"
 
+#include "store/Collation.h"
+
 #include "reports/ListDocument.h"
 #include "reports/ListPrinter.h"
 #include "shell/Prompter.h"
@@ -88,13 +90,12 @@ void LstRel::typed(QChar c) {
         return;
     if (rowCount() == 0 || busca_.isEmpty()) return;
     // The rows are usually in first-column order, but not in every listing, so the first
-    // row that qualifies in list order is taken rather than a bisection. Plain character
-    // order, like the database's ORDER BY.
-    const QString wanted = busca_.toUpper();
+    // row that qualifies in list order is taken rather than a bisection. Portuguese
+    // alphabetical order, like the listings' ORDER BY.
     int found = rowCount() - 1;
     for (int i = 0; i < rowCount(); ++i) {
         const QString first = list_.rows()[i].isEmpty() ? QString() : list_.rows()[i].front().text;
-        if (first.toUpper().compare(wanted) >= 0) {
+        if (store::Collation::compare(first, busca_) >= 0) {
             found = i;
             break;
         }

@@ -99,7 +99,9 @@ int relTabPre(UsrXRel& x, const ReportInputs& in) {
         in.db.select(QStringLiteral("SELECT Codigo, Descricao, Unidade, %1 FROM Produtos WHERE Listar = ? "
                                     "ORDER BY %2")
                          .arg(QLatin1String(tiers[tier - 1]),
-                              alfabetica ? QLatin1String("Descricao, Codigo") : QLatin1String("Codigo")),
+                              alfabetica ? in.db.dialect().ordered(QStringLiteral("Descricao")) +
+                                               QStringLiteral(", Codigo")
+                                         : QStringLiteral("Codigo")),
                      {1});
     const int casas = companyCasas2(in.company);
     startDocument(x, in);

@@ -57,7 +57,7 @@ bool Relatorios::build() {
         return false;
     }
     const ReportInputs in = inputs();
-    ImagePageSink sink(folder_);
+    ImagePageSink sink(folder_, sheet());
     UsrXRel x(sink);
     int pages = 0;
     try {
@@ -78,6 +78,10 @@ bool Relatorios::build() {
     txtPagFim = total;
     show(1);
     return true;
+}
+
+QSizeF Relatorios::sheet() const {
+    return optPaisagem ? ImagePageSink::a4().transposed() : ImagePageSink::a4();
 }
 
 ReportInputs Relatorios::inputs() const {
@@ -131,6 +135,7 @@ void Relatorios::clickOptRetrato() {
     optPaisagem = !optRetrato;
     saveOption(QStringLiteral("Retrato"), optRetrato);
     saveOption(QStringLiteral("Paisagem"), optPaisagem);
+    if (total > 0) rebuild();
 }
 
 void Relatorios::clickOptPaisagem() {
@@ -147,11 +152,15 @@ void Relatorios::leaveTxtPagInicial() {
 }
 
 void Relatorios::rebuild() {
-    // Same report, other looks: the page on show and the range to print stay.
+    // Same report, other looks: the page on show and the range to print stay, unless the
+    // report now has another number of pages (another orientation), when the range is all
+    // of it again.
     const int shown = pagina;
+    const int pages = total;
     const int from = txtPagIni, to = txtPagFim;
     if (!build()) return;
     show(shown);
+    if (total != pages) return;
     txtPagIni = from;
     txtPagFim = to;
 }
@@ -216,7 +225,8 @@ bool Relatorios::salvarPdf(const QString& file) {
     int pages = 0;
     QString error;
     {
-        PdfPageSink sink(file);
+        PdfPageSink sink(file, QPageSize(QPageSize::A4),
+                         optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
         UsrXRel x(sink);
         try {
             pages = catalogue_.build(request.codigo, x, in);
@@ -257,7 +267,26 @@ void Relatorios::btnJPG(const std::optional<QString>& pasta) {
             return;
         }
     }
-    ctx_.prompter.info(QStringLiteral("Imagens copiadas com sucesso para a pasta informada!"));
+    offerToOpen(QStringLiteral("Imagens copiadas com sucesso para a pasta informada!\n") +
+                    QDir::toNativeSeparators(dir.absolutePath()) +
+                    QStringLiteral("\n\nDeseja abrir a pasta agora?"),
+                dir.absolutePath());
+}
+
+void Relatorios::pdfSalvo(const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    offerToOpen(QStringLiteral("Relatório gravado no arquivo\n") + QDir::toNativeSeparators(path) +
+                    QStringLiteral("\n\nDeseja abrir o arquivo agora?"),
+                path);
+}
+
+void Relatorios::offerToOpen(const QString& question, const QString& path) {
+    documentToOpen = ctx_.prompter.question(question) ? path : QString();
+}
+
+void Relatorios::naoAbriu(const QString& path) {
+    ctx_.prompter.warning(QStringLiteral("Não há neste computador um programa para abrir ") +
+                          QDir::toNativeSeparators(path));
 }
 
 void Relatorios::close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -64,8 +65,9 @@ public:
     void proxima();
     void ultima();
 
-    // The stripe changes the pages, so they are built again; the other options are only
-    // remembered (they apply to printing).
+    // The stripe and the orientation change the pages, so they are built again (landscape
+    // lays the preview, the printout and the saved PDF on a landscape sheet); the other
+    // options are only remembered (they apply to printing).
     void clickChkTarja();
     void clickChkRascunho();
     void clickOptRetrato();
@@ -98,6 +100,12 @@ public:
 
     // "Salvar PDF" to the file the user chose.
     bool salvarPdf(const QString& file);
+    // After a PDF was saved: says where it went and offers to open it (documentToOpen).
+    void pdfSalvo(const QString& file);
+    // A file or folder the user chose to open now; the view hands it to the system and
+    // clears it, calling naoAbriu() when nothing could open it.
+    QString documentToOpen;
+    void naoAbriu(const QString& path);
     // The folder the user chose for the page images (nullopt when the choice was cancelled).
     void btnJPG(const std::optional<QString>& pasta);
     static QString pastaCaption() { return QStringLiteral("Selecione a pasta a copiar as imagens"); }
@@ -108,9 +116,12 @@ public:
 private:
     bool build();
     void rebuild();
+    // The sheet of the preview and the PDF, in twips: A4 in the chosen orientation.
+    QSizeF sheet() const;
     ReportInputs inputs() const;
     void show(int page);
     void saveOption(const QString& key, bool on);
+    void offerToOpen(const QString& question, const QString& path);
 
     shell::AppContext& ctx_;
     const ReportCatalogue& catalogue_;

@@ -136,8 +136,10 @@ int relAgenda(UsrXRel& x, const ReportInputs& in) {
                              {QStringLiteral("Celular"), 14},
                              {QStringLiteral("E-mail"), 19}}};
     // Read before the document starts, so a database error leaves no half-made pages.
-    const auto rows = in.db.select(QStringLiteral("SELECT Nome, Fone1, Fone2, Celular, Email FROM Agenda "
-                                                  "ORDER BY Nome"));
+    const auto rows =
+        in.db.select(QStringLiteral("SELECT Nome, Fone1, Fone2, Celular, Email FROM Agenda "
+                                    "ORDER BY ") +
+                     in.db.dialect().ordered(QStringLiteral("Nome")) + QStringLiteral(", Sequencia"));
     startDocument(x, in);
     writePageHeader(x, in, header);
     for (const QSqlRecord& row : rows) {

@@ -110,7 +110,8 @@ QList<QSqlRecord> productsByGroup(store::Database& db, const QStringList& groups
         for (const QString& g : groups)
             values << g;
     }
-    sql += QStringLiteral(" ORDER BY p.Grupo, p.Descricao, p.Codigo");
+    sql += QStringLiteral(" ORDER BY p.Grupo, ") + db.dialect().ordered(QStringLiteral("p.Descricao")) +
+           QStringLiteral(", p.Codigo");
     return db.select(sql, values);
 }
 

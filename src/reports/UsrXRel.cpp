@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace reports {
@@ -171,7 +172,15 @@ void UsrXRel::NovaLinha() {
 }
 
 bool UsrXRel::TestaFimPag() const {
-    return y_ + tamLin_ > tamPag_;
+    // TamPag is measured on a portrait A4 sheet; a shorter sheet (the same report in
+    // landscape) keeps the same room below the last line.
+    constexpr double portraitA4Height = 16838;
+    double limit = tamPag_;
+    // A sheet as tall as A4 (within a pixel: a printer's or a PDF's size comes rounded) keeps
+    // TamPag as it is.
+    if (const double height = sink_.pageSize().height(); height + 15 < portraitA4Height)
+        limit = std::min(limit, height - std::max(portraitA4Height - tamPag_, 567.0));
+    return y_ + tamLin_ > limit;
 }
 
 void UsrXRel::beginPage() {

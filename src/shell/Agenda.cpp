@@ -2,6 +2,7 @@
 
 #include "shell/AppContext.h"
 #include "shell/Prompter.h"
+#include "store/Lookups.h"
 
 #include <QSqlRecord>
 
@@ -127,16 +128,21 @@ void Agenda::refreshList() {
     const QString part = txtProcura.trimmed().toUpper();
     const QString columns =
         QStringLiteral("SELECT Sequencia, Nome, Fone1, Fone2, Celular, Email FROM Agenda");
-    const QString order = QStringLiteral(" ORDER BY Nome, Sequencia");
-    const auto rows = part.isEmpty()
-                          ? ctx_.db().select(columns + order)
-                          : ctx_.db().select(columns + QStringLiteral(" WHERE Nome LIKE ?") + order,
-                                             {QLatin1Char('%') + part + QLatin1Char('%')});
+    const QString order = QStringLiteral(" ORDER BY ") + ctx_.db().dialect().ordered(QStringLiteral("Nome")) +
+                          QStringLiteral(", Sequencia");
+    // The name is found anywhere, accents and case aside.
+    const auto rows =
+        part.isEmpty()
+            ? ctx_.db().select(columns + order)
+            : ctx_.db().select(columns + QStringLiteral(" WHERE ") +
+                                   ctx_.db().dialect().containsFolded(QStringLiteral("Nome")) + order,
+                               {store::Dialect::likeFolded(part)});
     for (const QSqlRecord& row : rows) {
         listed_ << row.value(0).toLongLong();
         grdLst << QStringList{row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
                               row.value(4).toString(), row.value(5).toString()};
     }
+    lblVazio = grdLst.isEmpty() && !part.isEmpty() ? store::Lookups::NenhumRegistro : QString();
 }
 
 } // namespace shell

@@ -20,6 +20,7 @@ public:
     QString txtNome, txtFone1, txtFone2, txtCelular, txtEmail;
     QString txtProcura;        // part of a name: the list shows only the names holding it
     QList<QStringList> grdLst; // Nome, Fone1, Fone2, Celular, Email, by name
+    QString lblVazio;          // "Nenhum registro encontrado" when a search found no one
     QString focus;             // control to focus after an event ("TxtNome"), empty: leave it
 
     // The entry on the screen: its Sequencia, 0 for a new one.

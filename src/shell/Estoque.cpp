@@ -235,6 +235,20 @@ bool Estoque::enabled(const QString& name) const {
     return false;
 }
 
+bool Estoque::available(const QString& name) const {
+    return unavailableReason(name).isEmpty();
+}
+
+QString Estoque::unavailableReason(const QString& name) const {
+    const Command* command = Commands::find(name);
+    if (!command) return notBuilt;
+    if (!command->runs.isEmpty()) return unavailableReason(command->runs);
+    if (!visible(name)) return notActive;
+    if (!enabled(name)) return notBuilt;
+    if (command->kind == Command::Kind::Submenu || command->kind == Command::Kind::Window) return {};
+    return allowed(*command) ? QString() : command->refusal;
+}
+
 QString Estoque::caption(const QString& name) const {
     if (const auto it = captions_.constFind(name); it != captions_.cend()) return *it;
     const Command* command = Commands::find(name);
@@ -249,7 +263,14 @@ void Estoque::runCommand(const QString& name) {
         return;
     }
     if (command->kind == Command::Kind::Submenu || command->kind == Command::Kind::Window) return;
-    if (!visible(name) || !enabled(name)) return;
+    if (!visible(name)) {
+        ctx_.prompter.info(notActive);
+        return;
+    }
+    if (!enabled(name)) {
+        ctx_.prompter.info(notBuilt);
+        return;
+    }
     if (!allowed(*command)) {
         ctx_.prompter.critical(command->refusal);
         return;
@@ -306,6 +327,33 @@ void Estoque::afterScreen(const Command& command, const QString& result) {
         showReferenceCommands();
         hideServiceOrders();
     }
+}
+
+std::optional<Estoque::Placement> Estoque::savedPlacement() const {
+    // "left top width height maximized", kept by savePlacement().
+    const QStringList parts = ctx_.settings.GetSetting(QStringLiteral("JanelaPrincipal"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 5) return std::nullopt;
+    int values[5];
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (values[2] < smallestWidth || values[3] < smallestHeight || values[2] > 20000 || values[3] > 20000)
+        return std::nullopt;
+    return Placement{QRect(values[0], values[1], values[2], values[3]), values[4] == 1};
+}
+
+void Estoque::savePlacement(const Placement& placement) {
+    const QRect& r = placement.normal;
+    if (r.width() < smallestWidth || r.height() < smallestHeight) return;
+    ctx_.settings.SaveSetting(QStringLiteral("JanelaPrincipal"), QStringLiteral("%1 %2 %3 %4 %5")
+                                                                     .arg(r.left())
+                                                                     .arg(r.top())
+                                                                     .arg(r.width())
+                                                                     .arg(r.height())
+                                                                     .arg(placement.maximized ? 1 : 0));
 }
 
 void Estoque::logOut() {

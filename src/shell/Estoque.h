@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace shell {
 
@@ -73,7 +75,7 @@ public:
 
     // Runs a menu command, toolbar button or desktop icon by its name: the permission
     // check, the administrator guard, then the screen or the routine. A command that is
-    // hidden or not available does nothing.
+    // hidden or not available only says why (a desk icon can still be double-clicked).
     void runCommand(const QString& command);
     // Available: its screen exists (or the model runs it). Others are shown greyed. A
     // submenu is available while it has entries to show.
@@ -82,6 +84,27 @@ public:
     QString caption(const QString& command) const;
     // Whether the logged user may run it (before the guard).
     bool allowed(const Command& command) const;
+    // Whether the command can run here for this user: shown, available and allowed. The
+    // desk's icons and the toolbar draw the others disabled.
+    bool available(const QString& command) const;
+    // Why a command cannot run, in one line; empty when it can.
+    QString unavailableReason(const QString& command) const;
+    static inline const QString notBuilt =
+        QStringLiteral("Esta função ainda não está disponível nesta versão do TOLV.");
+    static inline const QString notActive =
+        QStringLiteral("Esta função não está ativada no cadastro da empresa.");
+
+    // Where the window was when it last closed on this workstation: its normal (not
+    // maximized) place and size, and whether it was maximized. None when never stored or
+    // unreadable.
+    struct Placement {
+        QRect normal;
+        bool maximized = false;
+        bool operator==(const Placement&) const = default;
+    };
+    std::optional<Placement> savedPlacement() const;
+    void savePlacement(const Placement& placement);
+    static constexpr int smallestWidth = 640, smallestHeight = 480;
 
     // BtnLogOut: the name is cleared and the re-login screen shown; cancelling it keeps
     // the user who was logged in.

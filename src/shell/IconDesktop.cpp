@@ -1,6 +1,7 @@
 #include "shell/IconDesktop.h"
 
 #include "shell/AppContext.h"
+#include "shell/Estoque.h"
 #include "shell/PrivateFile.h"
 #include "shell/Prompter.h"
 #include "store/Log.h"
@@ -157,6 +158,11 @@ bool IconDesktop::save(QString* error) {
     store::Log::write(QStringLiteral("Posições dos ícones"), reason);
     if (error) *error = reason;
     return false;
+}
+
+void IconDesktop::followCommands(const Estoque& estoque) {
+    for (Icon& icon : icons)
+        icon.available = estoque.available(icon.command);
 }
 
 void IconDesktop::select(int index) {

@@ -16,6 +16,8 @@ struct AppContext;
 // Icones.ini of the workstation folder holds icons 0 to 24, record n+1 for icon n, eight bytes
 // each: icon left, icon top, caption left, caption top, little-endian 16-bit signed integers.
 // The last icon is not in the file and always starts at its default place.
+class Estoque;
+
 class IconDesktop {
 public:
     struct Position {
@@ -26,6 +28,9 @@ public:
         QString caption;
         QString command; // what the main window runs on a double click
         Position position;
+        // Drawn disabled when its command cannot run here; a double click still runs it, and
+        // the main window says why.
+        bool available = true;
     };
 
     static constexpr int iconCount = 26;
@@ -66,6 +71,9 @@ public:
     // short or implausible keep their default place.
     static QList<Position> readPositions(const QByteArray& bytes);
     QByteArray fileBytes() const;
+
+    // Which icons the logged user can open, as the main window's commands say.
+    void followCommands(const Estoque& estoque);
 
     void select(int index);
     // Selects the icon and gives the command to run; empty for an index out of range.

@@ -95,8 +95,21 @@ void Identifica::enterTxtSenha() {
     lookUp();
 }
 
+bool Identifica::leaveTxtData() {
+    const QString date = store::NormalizeDate(txtData);
+    if (!store::ParseDateText(date).isValid()) {
+        ctx_.prompter.warning(QStringLiteral("Data inválida!"));
+        focus = QStringLiteral("TxtData");
+        return false;
+    }
+    txtData = date;
+    return true;
+}
+
 bool Identifica::btnOK() {
     focus.clear();
+    // The working date is checked first: every document of the session takes it.
+    if (!leaveTxtData()) return false;
     // The user is read again, so a click on OK straight from the code box works too.
     if (!lookUp()) return false;
     const bool administrator = txtCodigo == administratorCode;

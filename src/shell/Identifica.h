@@ -38,6 +38,9 @@ public:
     bool load(const QString& pathOverride = {});
     void leaveTxtCodigo();
     void enterTxtSenha();
+    // Completes the typed date; "Data inválida!" for a date that does not exist (32/13/2026),
+    // and the cursor stays in the box.
+    bool leaveTxtData();
     // True when the user was identified: the session now holds the login.
     bool btnOK();
     void btnCancelar();

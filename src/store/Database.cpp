@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "store/Collation.h"
 #include "store/FailureHint.h"
 #include "store/Log.h"
 #include "store/ShownPath.h"
@@ -129,6 +130,7 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
                             error, connection);
             }
         }
+        Collation::install(connection);
         std::unique_ptr<Database> db(new Database(dbInfo, connection));
         db->runPlain(QStringLiteral("PRAGMA busy_timeout = 10000"));
         // Looking at a database changes nothing in it, not even its journal mode.

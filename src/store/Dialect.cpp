@@ -1,5 +1,6 @@
 #include "store/Dialect.h"
 
+#include "store/Collation.h"
 #include "store/DbError.h"
 
 #include <QRegularExpression>
@@ -313,6 +314,28 @@ QStringList Dialect::translateAlter(const QString& statement) const {
         }
     }
     return out;
+}
+
+QString Dialect::ordered(const QString& expression) const {
+    return expression + QStringLiteral(" COLLATE ") +
+           (backend_ == Backend::Sqlite ? Collation::sqliteCollation : Collation::mariaDbCollation);
+}
+
+QString Dialect::containsFolded(const QString& expression) const {
+    if (backend_ == Backend::Sqlite)
+        return Collation::sqliteFold + QLatin1Char('(') + expression + QStringLiteral(") LIKE ? ESCAPE '\\'");
+    return expression + QStringLiteral(" COLLATE ") + Collation::mariaDbCollation +
+           QStringLiteral(" LIKE ? ESCAPE '\\'");
+}
+
+QString Dialect::likeFolded(const QString& text) {
+    QString pattern = QStringLiteral("%");
+    for (const QChar c : Collation::fold(text)) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern + QLatin1Char('%');
 }
 
 QString Dialect::beginTransaction() const {

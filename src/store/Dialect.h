@@ -53,6 +53,14 @@ public:
     static std::optional<std::pair<QString, QStringList>> addedColumns(const QString& jetStatement);
     static std::optional<std::pair<QString, JetColumn>> addedAutoNumber(const QString& jetStatement);
 
+    // An ORDER BY term in Portuguese alphabetical order, the same on both engines (Collation).
+    QString ordered(const QString& expression) const;
+    // "The expression contains the bound pattern", accents and letter case aside; the pattern
+    // comes from likeFolded().
+    QString containsFolded(const QString& expression) const;
+    // The LIKE pattern, with '\' escapes, of a text typed to be found anywhere in a column.
+    static QString likeFolded(const QString& text);
+
     QString beginTransaction() const;
     // Appended to a SELECT that reads a row to change it: MariaDB locks the row; SQLite
     // already holds the database lock taken by BEGIN IMMEDIATE.

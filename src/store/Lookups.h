@@ -12,6 +12,8 @@ class Database;
 class Lookups {
 public:
     static inline const QString NaoCadastrado = QStringLiteral("NÃO CADASTRADO");
+    // What a search list shows when the search found nothing.
+    static inline const QString NenhumRegistro = QStringLiteral("Nenhum registro encontrado");
 
     // What a caller wants back for a code that is not in the table.
     enum class Missing { NaoCadastrado, Empty };

@@ -7,6 +7,11 @@ namespace widgets {
 ComboList::ComboList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A chosen item longer than the box shows its start ("24 - FERRAMENTAS..."), where its
+    // code is, not its end.
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (lineEdit() && !lineEdit()->hasFocus()) lineEdit()->setCursorPosition(0);
+    });
 }
 
 void ComboList::setItems(const QStringList& items) {
@@ -22,6 +27,7 @@ void ComboList::setText(const QString& text) {
         setCurrentIndex(index);
     else
         setEditText(text);
+    if (lineEdit()) lineEdit()->setCursorPosition(0);
 }
 
 } // namespace widgets

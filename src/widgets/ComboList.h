@@ -4,7 +4,8 @@
 
 namespace widgets {
 
-// A list to choose from that also takes typing (e.g. "001-ABERTURA DE CAIXA").
+// A list to choose from that also takes typing (e.g. "001-ABERTURA DE CAIXA"). A text longer
+// than the box shows its start.
 class ComboList : public QComboBox {
     Q_OBJECT
 public:

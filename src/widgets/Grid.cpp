@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace widgets {
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
@@ -10,6 +12,9 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
+    // One line a row: a text wider than its column ends in "…" rather than being cut.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { Q_EMIT rowChosen(row); });
@@ -22,8 +27,10 @@ void Grid::setColumns(const QStringList& headers, const QList<int>& widths) {
     const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int i = 0; i < headers.size(); ++i) {
         const int width = i < widths.size() ? widths[i] : 0;
+        // Never narrower than its heading.
+        const int heading = horizontalHeader()->fontMetrics().horizontalAdvance(headers[i]) + 16;
         if (width > 0)
-            setColumnWidth(i, width * charWidth + 12);
+            setColumnWidth(i, std::max(width * charWidth + 12, heading));
         else
             horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
     }

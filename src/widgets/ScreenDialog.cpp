@@ -1,7 +1,14 @@
 #include "widgets/ScreenDialog.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -39,6 +46,49 @@ void ScreenDialog::chainTabOrder(const QList<QWidget*>& widgets) {
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void ScreenDialog::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        fitTexts();
+    }
+    QDialog::showEvent(event);
+}
+
+void ScreenDialog::fitTexts() {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        // Combo boxes and spin boxes size their own line; password boxes need no width.
+        QWidget* owner = edit->parentWidget();
+        if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)) continue;
+        if (edit->echoMode() != QLineEdit::Normal) continue;
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int widest = metrics.horizontalAdvance(QString(widestFieldChars, QLatin1Char('N'))) + 12;
+        // Capitals, as registers keep their texts, plus the frame and margins; a hint in the
+        // empty field shows whole too.
+        int wanted = edit->maxLength() < 32767
+                         ? metrics.horizontalAdvance(QString(edit->maxLength(), QLatin1Char('N'))) + 12
+                         : 0;
+        if (!edit->placeholderText().isEmpty())
+            wanted = std::max(wanted, metrics.horizontalAdvance(edit->placeholderText()) + 16);
+        wanted = std::min(wanted, widest);
+        if (wanted == 0 || edit->maximumWidth() < wanted || edit->minimumWidth() >= wanted) continue;
+        edit->setMinimumWidth(wanted);
+    }
+    if (layout()) layout()->activate();
+    // The window manager draws the title with an icon and three buttons beside it.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160;
+    int width = std::max({this->width(), minimumSizeHint().width(), titleWidth});
+    int height = std::max(this->height(), minimumSizeHint().height());
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        width = std::min(width, screen->availableGeometry().width());
+        height = std::min(height, screen->availableGeometry().height());
+    }
+    width = std::min(width, maximumWidth());
+    height = std::min(height, maximumHeight());
+    if (width != this->width() || height != this->height()) resize(width, height);
 }
 
 QWidget* ScreenDialog::focusAsAsked(QString& focus) {

@@ -35,6 +35,16 @@ protected:
     void chainTabOrder(const QList<QWidget*>& widgets);
     // Moves the focus to the control the model named, if any, and clears the request.
     QWidget* focusAsAsked(QString& focus);
+
+    // On first showing: every one-line field is widened to show as many characters as its
+    // column holds (up to a sensible limit, and never past a width the screen set itself),
+    // and the screen grows until its title fits, so neither shows a text cut short.
+    void showEvent(QShowEvent* event) override;
+    static constexpr int widestFieldChars = 40;
+
+private:
+    void fitTexts();
+    bool fitted_ = false;
 };
 
 template <class View> std::pair<QPushButton*, QPushButton*> ScreenDialog::okCancel(void (View::*ok)()) {

@@ -67,12 +67,18 @@ TEST_F(ListaProdTest, SearchGivesTheRowsOfThePlainLikeOnBothEngines) {
         {ProductSearch::PorDescricao, "%", numbered({2})},
         {ProductSearch::PorDescricao, "ção", numbered({3})}, // accents raised with the text
         {ProductSearch::PorDescricao, "Água", numbered({3})},
-        {ProductSearch::PorDescricao, "pe", numbered({4, 3, 6})},
+        // Accents and case aside, in Portuguese order (AÇÃO before ARRUELA).
+        {ProductSearch::PorDescricao, "acao", numbered({3})},
+        {ProductSearch::PorDescricao, "agua", numbered({3})},
+        {ProductSearch::PorDescricao, "CAFE", numbered({6})},
+        {ProductSearch::PorDescricao, "cafê", numbered({6})},
+        {ProductSearch::PorDescricao, "pe", numbered({3, 4, 6})},
         {ProductSearch::PorDescricao, "\"esp", numbered({6})},
-        {ProductSearch::PorDescricao, "", numbered({4, 3, 6, 1, 5, 2})},
+        {ProductSearch::PorDescricao, "", numbered({3, 4, 6, 1, 5, 2})},
         {ProductSearch::PorDescricao, "xyz", {}},
-        // Lower-case stored text: ASCII letters meet their capitals, others only themselves.
-        {ProductSearch::PorReferencia, "ação", {}},
+        // Lower-case stored text meets its capitals, accented or not.
+        {ProductSearch::PorReferencia, "ação", numbered({3})},
+        {ProductSearch::PorReferencia, "ACAO", numbered({3})},
         {ProductSearch::PorReferencia, "pf", numbered({5})},
         {ProductSearch::PorReferencia, "PF-", numbered({5})},
         {ProductSearch::PorReferencia, "a\\b", numbered({4})},
@@ -87,9 +93,13 @@ TEST_F(ListaProdTest, SearchGivesTheRowsOfThePlainLikeOnBothEngines) {
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(ProductSearch::column(c.order).toStdString() + " " + c.text);
-        EXPECT_EQ(codes(search.filter(c.order, text)), c.expected);
-        EXPECT_EQ(search.usedTextIndex(), sqlite && text.size() >= ProductSearch::indexMinimum);
-        if (sqlite) EXPECT_EQ(plainLike(c.order, text), c.expected);
+        const QStringList found = codes(search.filter(c.order, text));
+        EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(search.usedTextIndex(), sqlite && ProductSearch::indexCanNarrow(text));
+        // What the plain search finds is always found too.
+        if (sqlite)
+            for (const QString& code : plainLike(c.order, text))
+                EXPECT_TRUE(found.contains(code)) << code.toStdString();
     }
 }
 
@@ -97,35 +107,46 @@ TEST_F(ListaProdTest, TheTextIndexFollowsTheProductsAndIsRebuiltWhenOutOfStep) {
     if (database.isMariaDb()) GTEST_SKIP() << "the trigram index is SQLite's";
     addShop();
     store::Database& db = ctx.db();
+    // Barcodes: texts without letters, which the index narrows.
     const auto find = [&](const char* text) {
         ProductSearch search(db);
-        const QStringList found = codes(search.filter(ProductSearch::PorDescricao, QString::fromUtf8(text)));
+        const QStringList found = codes(search.filter(ProductSearch::PorCodBarra, QString::fromUtf8(text)));
         EXPECT_EQ(search.usedTextIndex(), db.tableExists(store::SchemaUpgrade::productTextIndex)) << text;
         return found;
     };
-    db.exec(QStringLiteral("UPDATE Produtos SET Descricao = 'SABÃO EM PÓ' WHERE Codigo = '000003'"));
+    db.exec(QStringLiteral("UPDATE Produtos SET CodBarra = '5552229' WHERE Codigo = '000001'"));
     db.exec(QStringLiteral("UPDATE Produtos SET Quant = 5, Pv = 2"));
-    EXPECT_EQ(find("limpeza"), QStringList());
-    EXPECT_EQ(find("sabão"), numbered({3}));
-    db.exec(QStringLiteral("DELETE FROM Produtos WHERE Codigo = '000003'"));
-    EXPECT_EQ(find("sabão"), QStringList());
+    EXPECT_EQ(find("0000011"), QStringList());
+    EXPECT_EQ(find("2229"), numbered({1}));
+    db.exec(QStringLiteral("DELETE FROM Produtos WHERE Codigo = '000001'"));
+    EXPECT_EQ(find("2229"), QStringList());
 
     // A database from before the index: plain searches, then the index filled once made.
     for (const char* trigger : {"_inclusao", "_exclusao", "_alteracao"})
         db.exec(QStringLiteral("DROP TRIGGER ") +
                 db.quote(store::SchemaUpgrade::productTextIndex + QLatin1String(trigger)));
     db.exec(QStringLiteral("DROP TABLE ") + db.quote(store::SchemaUpgrade::productTextIndex));
-    addProduct(QStringLiteral("000007"), QStringLiteral("PARAFUSO DE ROSCA"));
-    EXPECT_EQ(find("parafuso"), numbered({7, 1, 5}));
+    addProduct(QStringLiteral("000007"), QStringLiteral("PARAFUSO DE ROSCA"), {},
+               QStringLiteral("7891000000097"));
+    EXPECT_EQ(find("789"), numbered({2, 5, 7}));
     store::SchemaUpgrade::ensureIndexes(db);
-    EXPECT_EQ(find("parafuso"), numbered({7, 1, 5}));
+    EXPECT_EQ(find("789"), numbered({2, 5, 7}));
 
     // Produtos rebuilt without its triggers: rows added meanwhile are indexed again.
     db.exec(QStringLiteral("DROP TRIGGER ") +
             db.quote(store::SchemaUpgrade::productTextIndex + QStringLiteral("_inclusao")));
-    addProduct(QStringLiteral("000008"), QStringLiteral("PARAFUSO AUTOBROCANTE"));
+    addProduct(QStringLiteral("000008"), QStringLiteral("PARAFUSO AUTOBROCANTE"), {},
+               QStringLiteral("7891000000103"));
     store::SchemaUpgrade::ensureIndexes(db);
-    EXPECT_EQ(find("parafuso"), numbered({8, 7, 1, 5}));
+    EXPECT_EQ(find("789"), numbered({2, 5, 7, 8}));
+
+    // Descriptions hold accented letters, which the index cannot fold: read without it.
+    ProductSearch search(db);
+    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza agua"))),
+              numbered({3}));
+    EXPECT_EQ(codes(search.filter(ProductSearch::PorDescricao, QStringLiteral("limpeza água"))),
+              numbered({3}));
+    EXPECT_FALSE(search.usedTextIndex());
 }
 
 TEST_F(ListaProdTest, OpensWithTheWholeListOnlyUpToTheLimit) {
@@ -177,9 +198,9 @@ TEST_F(ListaProdTest, FourOrdersEachWithItsJumpToThePrefix) {
         const char* typed;
         const char* jumpsTo;
     } cases[] = {
-        {ProductSearch::PorDescricao, numbered({4, 3, 6, 1, 5, 2}), "par", "000001"},
+        {ProductSearch::PorDescricao, numbered({3, 4, 6, 1, 5, 2}), "par", "000001"},
         {ProductSearch::PorCodigo, numbered({1, 2, 3, 4, 5, 6}), "000005", "000005"},
-        {ProductSearch::PorReferencia, numbered({4, 6, 1, 2, 3, 5}), "pf", "000005"},
+        {ProductSearch::PorReferencia, numbered({4, 3, 6, 2, 5, 1}), "pf", "000005"},
         {ProductSearch::PorCodBarra, numbered({3, 4, 6, 1, 2, 5}), "6", "000006"},
     };
     ListaProd screen(ctx);
@@ -193,14 +214,25 @@ TEST_F(ListaProdTest, FourOrdersEachWithItsJumpToThePrefix) {
         screen.txtDescricao = QLatin1String(c.typed);
         screen.changeTxtDescricao();
         EXPECT_EQ(screen.grdLst.at(screen.grdLstRow).codigo, QLatin1String(c.jumpsTo));
+        // No row begins with the text: none is current, and Enter chooses nothing.
         screen.txtDescricao = QStringLiteral("ZZZ");
         screen.changeTxtDescricao();
-        EXPECT_EQ(screen.grdLst.at(screen.grdLstRow).codigo, QLatin1String(c.jumpsTo))
-            << "no match: it stays";
+        EXPECT_EQ(screen.grdLstRow, -1);
+        screen.result.clear();
+        EXPECT_FALSE(screen.enterTxtDescricao());
+        EXPECT_TRUE(screen.result.isEmpty());
     }
+    // The jump ignores accents and case as the order does.
+    screen.clickOpt(ProductSearch::PorDescricao);
+    screen.txtDescricao = QStringLiteral("acao");
+    screen.changeTxtDescricao();
+    ASSERT_GE(screen.grdLstRow, 0);
+    EXPECT_EQ(screen.grdLst.at(screen.grdLstRow).codigo, QStringLiteral("000003"));
+    EXPECT_TRUE(screen.enterTxtDescricao());
+    EXPECT_EQ(screen.result, QStringLiteral("000003"));
     ListaProd again(ctx);
     again.load();
-    EXPECT_EQ(again.tipoListProd, ProductSearch::PorCodBarra);
+    EXPECT_EQ(again.tipoListProd, ProductSearch::PorDescricao);
 }
 
 TEST_F(ListaProdTest, DirectSearchWaitsForTheTimerAndGoesBackToTheWholeList) {
@@ -230,6 +262,33 @@ TEST_F(ListaProdTest, DirectSearchWaitsForTheTimerAndGoesBackToTheWholeList) {
     EXPECT_EQ(setting("BuscaDireta"), QStringLiteral("0"));
     EXPECT_EQ(screen.grdLst.size(), 6);
     EXPECT_EQ(screen.grdLst.at(screen.grdLstRow).codigo, QStringLiteral("000002"));
+}
+
+TEST_F(ListaProdTest, AnEmptyResultSaysSoButNothingLookedForSaysNothing) {
+    addShop();
+    const QString nenhum = QStringLiteral("Nenhum registro encontrado");
+    ListaProd screen(ctx);
+    screen.load();
+    EXPECT_TRUE(screen.lblVazio.isEmpty());
+    screen.txtDescricao = QStringLiteral("xyz");
+    screen.filtrar();
+    EXPECT_TRUE(screen.grdLst.isEmpty());
+    EXPECT_EQ(screen.lblVazio, nenhum);
+    screen.txtDescricao = QStringLiteral("limpeza");
+    screen.filtrar();
+    EXPECT_EQ(codes(screen.grdLst), numbered({3}));
+    EXPECT_TRUE(screen.lblVazio.isEmpty());
+
+    // Forced direct search: an empty grid before the first search is no empty result.
+    ListaProd net(ctx, ListaProd::Mode::Net);
+    net.load();
+    EXPECT_TRUE(net.grdLst.isEmpty());
+    EXPECT_TRUE(net.lblVazio.isEmpty());
+    net.txtDescricao = QStringLiteral("zzz");
+    EXPECT_FALSE(net.enterTxtDescricao());
+    EXPECT_EQ(net.lblVazio, nenhum);
+    EXPECT_EQ(net.focus, QStringLiteral("TxtDescricao"));
+    EXPECT_TRUE(prompter.shown().isEmpty());
 }
 
 TEST_F(ListaProdTest, ColumnsFollowTheSetUpTheCostOptionAndTheWorkstationsPrice) {

@@ -7,6 +7,7 @@
 #include "shell/view/QtNavigator.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,29 @@ TEST_F(ListaProdViewTest, TypingJumpsDownGoesToTheGridAndEnterChooses) {
     EXPECT_EQ(model.result, QStringLiteral("000020"));
 }
 
+TEST_F(ListaProdViewTest, TypedTextNoRowBeginsWithChoosesNothingOnEnter) {
+    ListaProd model(ctx);
+    model.load();
+    ListaProdView view(model);
+    view.show();
+    auto* grid = child<QTableView>(&view, "GrdLst");
+    auto* text = child<QLineEdit>(&view, "TxtDescricao");
+    QTest::keyClicks(text, QStringLiteral("par"));
+    EXPECT_EQ(currentCode(grid), QStringLiteral("000010"));
+    // "parx" begins no description: the row of "par" is no longer marked, and Enter stays.
+    QTest::keyClicks(text, QStringLiteral("x"));
+    EXPECT_FALSE(grid->currentIndex().isValid());
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_TRUE(model.result.isEmpty());
+    // Every column shows its heading whole.
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+    }
+}
+
 TEST_F(ListaProdViewTest, DirectSearchRunsOnceTheTimerHasTickedFiveTimes) {
     ctx.settings.SaveSetting(QStringLiteral("BuscaDireta"), QStringLiteral("1"));
     ctx.settings.SaveSetting(QStringLiteral("TempoEspera"), QStringLiteral("10"));
@@ -97,8 +121,18 @@ TEST_F(ListaProdViewTest, ManyProductsWaitForEnterAndEscChoosesNothing) {
     QTest::keyClicks(text, QStringLiteral("parafuso 3"));
     QTest::qWait(100);
     EXPECT_EQ(grid->model()->rowCount(), 0);
+    auto* vazio = child<QLabel>(&view, "LblVazio");
+    ASSERT_TRUE(vazio);
+    EXPECT_FALSE(vazio->isVisible()) << "nothing was looked for yet";
+    QTest::keyClicks(text, QStringLiteral("xyz"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(vazio->isVisible());
+    EXPECT_EQ(vazio->text(), QStringLiteral("Nenhum registro encontrado"));
+    text->clear();
+    QTest::keyClicks(text, QStringLiteral("parafuso 3"));
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_FALSE(vazio->isVisible());
     EXPECT_EQ(view.focusWidget(), grid);
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_EQ(view.result(), QDialog::Rejected);

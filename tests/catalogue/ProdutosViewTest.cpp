@@ -1,6 +1,7 @@
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/Produtos.h"
 #include "shell/LoginFixture.h"
+#include "support/KeyboardWalk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,6 +78,10 @@ TEST_F(ProdutosViewTest, TheKeyboardWalksTheFieldsAndRunsTheirRules) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     auto* code = view.findChild<QLineEdit*>(QStringLiteral("TxtCodigo"));
     ASSERT_EQ(QApplication::focusWidget(), code);
+    // The pickers' "..." buttons are for the mouse: F1 opens them from the keyboard.
+    const QStringList walk = testing_support::tabWalk(code, 200);
+    for (const char* picker : {"BtnListaPro", "BtnListaFor", "BtnListaPro2"})
+        EXPECT_FALSE(walk.contains(QLatin1String(picker))) << picker;
     QTest::keyClicks(code, QStringLiteral("1"));
     QTest::keyClick(code, Qt::Key_Return);
     QTest::qWait(50); // the rules of leaving run once the focus has settled

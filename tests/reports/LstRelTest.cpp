@@ -85,6 +85,10 @@ TEST(LstRel, TypingFindsTheFirstRowNotBeforeTheTypedText) {
                 QStringLiteral("caqui"), QStringLiteral("MANGA")});
     const ListDocument unsorted =
         listOf({QStringLiteral("MELÃO"), QStringLiteral("ABACATE"), QStringLiteral("BANANA")});
+    // In Portuguese order, as the listings' queries give them.
+    const ListDocument portuguese =
+        listOf({QStringLiteral("ABACAXI"), QStringLiteral("ÁGUA DE COCO"), QStringLiteral("AMEIXA"),
+                QStringLiteral("ÓLEO"), QStringLiteral("PÊRA")});
     const struct {
         const ListDocument& list;
         QString typed; // "\b" is Backspace
@@ -100,6 +104,11 @@ TEST(LstRel, TypingFindsTheFirstRowNotBeforeTheTypedText) {
         // In list order: the first row that is not before the text, even out of order.
         {unsorted, QStringLiteral("b"), QStringLiteral("b"), 0},
         {unsorted, QStringLiteral("n"), QStringLiteral("n"), 2},
+        // Accents and case aside: ÁGUA comes before AMEIXA, ÓLEO among the O's.
+        {portuguese, QStringLiteral("am"), QStringLiteral("am"), 2},
+        {portuguese, QStringLiteral("agua"), QStringLiteral("agua"), 1},
+        {portuguese, QStringLiteral("ol"), QStringLiteral("ol"), 3},
+        {portuguese, QStringLiteral("pe"), QStringLiteral("pe"), 4},
     };
     for (const auto& c : cases) {
         LstRel s(c.list);

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,44 @@ TEST_F(RelatoriosTest, OptionsAreRememberedAndTheStripeRebuildsThePages) {
     EXPECT_FALSE(again.chkTarja);
 }
 
+TEST_F(RelatoriosTest, LandscapeLaysThePreviewThePrintoutAndThePdfOnAWideSheet) {
+    addContacts(100);
+    Relatorios s(ctx);
+    s.request.codigo = QStringLiteral("RELAGENDA");
+    ASSERT_TRUE(s.load());
+    const int portraitPages = s.total;
+    const QImage portrait(s.imagemAtual());
+    ASSERT_GT(portrait.height(), portrait.width());
+
+    s.optPaisagem = true;
+    s.clickOptPaisagem();
+    const QImage landscape(s.imagemAtual());
+    EXPECT_EQ(landscape.size(), portrait.size().transposed()) << "the preview was built again";
+    EXPECT_GT(s.total, portraitPages) << "a shorter sheet holds fewer lines";
+    EXPECT_EQ(s.txtPagFim, s.total);
+
+    // Printed on a landscape sheet, no line falls below its foot.
+    const auto job = s.printJob();
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->landscape);
+    reports::RecordingPageSink sheet(100, reports::ImagePageSink::a4().transposed());
+    ASSERT_TRUE(s.imprimir(sheet, *job));
+    for (const auto& call : sheet.of(reports::RecordingPageSink::Kind::Text))
+        EXPECT_LT(call.y, sheet.pageSize().height() - 567) << call.text.toStdString();
+
+    // The PDF's pages are wider than tall.
+    const QString pdf = dir.filePath(QStringLiteral("paisagem.pdf"));
+    ASSERT_TRUE(s.salvarPdf(pdf));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(written.readAll()));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
+    EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
 TEST_F(RelatoriosTest, CopiesImagesToAChosenFolder) {
     addContacts(100);
     Relatorios s(ctx);
@@ -185,13 +225,25 @@ TEST_F(RelatoriosTest, CopiesImagesToAChosenFolder) {
         {target.filePath(QStringLiteral("nao-existe")),
          {{QStringLiteral("Pasta inválida!"), Icon::Warning, {}}}},
         {file, {{QStringLiteral("Pasta inválida!"), Icon::Warning, {}}}},
-        {target.path(),
-         {{QStringLiteral("Imagens copiadas com sucesso para a pasta informada!"), Icon::Information, {}}}},
     };
     for (const auto& c : cases) {
         prompter.clear();
         s.btnJPG(c.pasta);
         EXPECT_EQ(prompter.shown(), c.shown) << c.pasta.value_or(QStringLiteral("(cancelado)")).toStdString();
+        EXPECT_TRUE(prompter.asked().isEmpty());
+        EXPECT_TRUE(s.documentToOpen.isEmpty());
+    }
+    // Copied: the message says where the images went and offers to open the folder.
+    for (const bool open : {false, true}) {
+        prompter.clear();
+        prompter.answer(open);
+        s.btnJPG(target.path());
+        EXPECT_TRUE(prompter.shown().isEmpty());
+        ASSERT_EQ(prompter.asked().size(), 1);
+        EXPECT_EQ(prompter.asked().front().text,
+                  QStringLiteral("Imagens copiadas com sucesso para a pasta informada!\n") +
+                      QDir(target.path()).absolutePath() + QStringLiteral("\n\nDeseja abrir a pasta agora?"));
+        EXPECT_EQ(s.documentToOpen, open ? QDir(target.path()).absolutePath() : QString());
     }
     EXPECT_EQ(QDir(target.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name), images());
 }
@@ -206,6 +258,13 @@ TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+    prompter.answer(true);
+    s.pdfSalvo(pdf);
+    ASSERT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(prompter.asked().front().text, QStringLiteral("Relatório gravado no arquivo\n") +
+                                                 QFileInfo(pdf).absoluteFilePath() +
+                                                 QStringLiteral("\n\nDeseja abrir o arquivo agora?"));
+    EXPECT_EQ(s.documentToOpen, QFileInfo(pdf).absoluteFilePath());
 
     Relatorios unknown(ctx);
     unknown.request.codigo = QStringLiteral("NAOEXISTE");

@@ -105,6 +105,8 @@ TEST_F(AgendaTest, FindsByPartOfTheName) {
     } cases[] = {
         {"josé", {QStringLiteral("JOSÉ CARLOS"), QStringLiteral("MARIA JOSÉ")}},
         {"PED", {QStringLiteral("PEDRO")}},
+        {"jose", {QStringLiteral("JOSÉ CARLOS"), QStringLiteral("MARIA JOSÉ")}}, // accents aside
+        {"pecas", {QStringLiteral("100% PEÇAS")}},
         {"0%", {QStringLiteral("100% PEÇAS")}},
         {"x'y", {}}, // bound, not pasted into the statement
         {"",
@@ -118,6 +120,10 @@ TEST_F(AgendaTest, FindsByPartOfTheName) {
         for (const QStringList& row : s.grdLst)
             names << row.front();
         EXPECT_EQ(names, c.names) << c.typed;
+        // Only a search that found no one says so.
+        EXPECT_EQ(s.lblVazio,
+                  names.isEmpty() && *c.typed ? QStringLiteral("Nenhum registro encontrado") : QString())
+            << c.typed;
     }
     // A row of the narrowed list is the entry shown there.
     s.txtProcura = QStringLiteral("pedro");

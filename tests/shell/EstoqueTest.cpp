@@ -2,6 +2,7 @@
 // rules, and the routines it runs itself.
 #include "shell/Estoque.h"
 #include "shell/Commands.h"
+#include "shell/IconDesktop.h"
 #include "shell/LoginFixture.h"
 #include "store/Transaction.h"
 
@@ -107,8 +108,9 @@ TEST_F(EstoqueTest, EveryScreenCommandChecksItsPermissionThenItsGuard) {
                 navigator.answerScreen(command.screen, QStringLiteral("CANCELAR"));
                 const qsizetype before = navigator.opened().size();
                 model.runCommand(command.name);
-                QStringList expected{command.report.isEmpty() ? command.screen
-                                                              : QStringLiteral("Relatorios:") + command.report};
+                QStringList expected{command.report.isEmpty()
+                                         ? command.screen
+                                         : QStringLiteral("Relatorios:") + command.report};
                 if (command.guard) expected.prepend(QStringLiteral("Permissao"));
                 EXPECT_EQ(openedSince(before), expected);
                 EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
@@ -157,7 +159,7 @@ TEST_F(EstoqueTest, TheAdministratorRoutinesAreAllGuarded) {
     EXPECT_TRUE(routines.contains(QStringLiteral("MenuAtuBDMySQL")));
 }
 
-TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndDoNothing) {
+TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndSayWhy) {
     KnownScreens known({QStringLiteral("CadEmp"), QStringLiteral("Sobre"), QStringLiteral("ConfGeral")});
     shell::AppContext other{shell::Workstation(dir.path()), prompter, known};
     other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
@@ -180,10 +182,78 @@ TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndDoNothing) 
     for (const auto& c : cases)
         EXPECT_EQ(s.enabled(QLatin1String(c.command)), c.enabled) << c.command;
 
+    // A desk icon can still be activated: it opens nothing and says why in one line.
     s.runCommand(QStringLiteral("MenuCadFor"));
+    EXPECT_EQ(prompter.shown(), OneMessage(Estoque::notBuilt, Prompter::Icon::Information));
+    prompter.clear();
     s.runCommand(QStringLiteral("MenuConfGerais"));
     EXPECT_EQ(known.opened(), QStringList{QStringLiteral("ConfGeral")});
     EXPECT_TRUE(prompter.shown().isEmpty());
+}
+
+TEST_F(EstoqueTest, DeskIconsFollowWhatTheUserCanRun) {
+    // Screens that exist; service orders are off in the company record, so hidden.
+    KnownScreens known({QStringLiteral("CadEmp"), QStringLiteral("Produtos"), QStringLiteral("TopCalc"),
+                        QStringLiteral("OrdemServico")});
+    shell::AppContext other{shell::Workstation(dir.path()), prompter, known};
+    other.database = database.openAnother();
+    other.company = std::make_unique<shell::CompanyRecord>(*other.database);
+    other.company->load();
+    other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
+    Estoque model(other);
+    model.hideServiceOrders();
+    shell::IconDesktop desk(other);
+    desk.followCommands(model);
+
+    const struct {
+        const char* command;
+        QString reason;
+    } cases[] = {
+        {"MenuCadEmp", {}},                      // built, behind the guard only
+        {"MenuCalc", {}},                        // built, open to anyone
+        {"BtnProdutos", Commands::denied},       // built, the user lacks CadastroProdutos
+        {"MenuCadCli", Estoque::notBuilt},       // no screen yet
+        {"BtnBalcao", Estoque::notBuilt},        // no screen yet, whatever the permission
+        {"MenuOrdemServico", Estoque::notActive} // switched off for the shop
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(model.unavailableReason(QLatin1String(c.command)), c.reason);
+        for (const auto& icon : desk.icons)
+            if (icon.command == QLatin1String(c.command)) EXPECT_EQ(icon.available, c.reason.isEmpty());
+    }
+    EXPECT_EQ(
+        std::count_if(desk.icons.cbegin(), desk.icons.cend(), [](const auto& i) { return i.available; }),
+        2); // the company and the calculator
+    // Granted the permission, the products icon comes alive.
+    other.session.setPermission(QStringLiteral("CadastroProdutos"), 1);
+    desk.followCommands(model);
+    EXPECT_TRUE(desk.icons.at(4).available);
+    // Activating a disabled icon says why in one line and opens nothing.
+    for (const char* command : {"MenuCadCli", "MenuOrdemServico"}) {
+        prompter.clear();
+        model.runCommand(QLatin1String(command));
+        ASSERT_EQ(prompter.shown().size(), 1) << command;
+        EXPECT_FALSE(prompter.lastText().contains(QLatin1Char('\n')));
+    }
+    EXPECT_TRUE(known.opened().isEmpty());
+}
+
+TEST_F(EstoqueBeforeLoginTest, TheWindowComesBackWhereItWas) {
+    Estoque s(ctx);
+    EXPECT_FALSE(s.savedPlacement()) << "never stored";
+    const Estoque::Placement maximized{QRect(40, 30, 1200, 800), true};
+    s.savePlacement(maximized);
+    EXPECT_EQ(s.savedPlacement(), maximized);
+    s.savePlacement({QRect(-5, 0, 800, 600), false});
+    EXPECT_EQ(s.savedPlacement(), (Estoque::Placement{QRect(-5, 0, 800, 600), false}));
+    // A window shrunk to nothing is not kept; a garbled setting is ignored.
+    s.savePlacement({QRect(0, 0, 100, 50), false});
+    EXPECT_EQ(s.savedPlacement()->normal.size(), QSize(800, 600));
+    for (const char* stored : {"10 10 800", "a b c d e", "0 0 200 100 0", "0 0 800 600 0 9"}) {
+        ctx.settings.SaveSetting(QStringLiteral("JanelaPrincipal"), QLatin1String(stored));
+        EXPECT_FALSE(s.savedPlacement()) << stored;
+    }
 }
 
 TEST(CommandsTest, RowsAsTheShopKnowsThem) {

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolBar>
 
 namespace {
 
@@ -111,7 +112,22 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     EXPECT_TRUE(window.action(QStringLiteral("BtnCadUsu"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadPro"))->isEnabled());
     EXPECT_FALSE(window.action(QStringLiteral("MenuCadCli"))->isEnabled());
-    EXPECT_FALSE(window.action(QStringLiteral("BtnBalcao"))->isEnabled());
+    // A toolbar button looks disabled like its menu entry, and a click says why.
+    auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
+    ASSERT_TRUE(toolbar);
+    QWidget* balcao = toolbar->widgetForAction(window.action(QStringLiteral("BtnBalcao")));
+    QWidget* cadUsu = toolbar->widgetForAction(window.action(QStringLiteral("BtnCadUsu")));
+    ASSERT_TRUE(balcao && cadUsu);
+    EXPECT_FALSE(balcao->property("available").toBool());
+    EXPECT_TRUE(cadUsu->property("available").toBool());
+    EXPECT_EQ(balcao->palette().color(QPalette::Active, QPalette::ButtonText),
+              balcao->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(cadUsu->palette().color(QPalette::Active, QPalette::ButtonText),
+              cadUsu->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    prompter.clear();
+    window.action(QStringLiteral("BtnBalcao"))->trigger();
+    EXPECT_EQ(prompter.shown(),
+              testing_support::OneMessage(shell::Estoque::notBuilt, shell::Prompter::Icon::Information));
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));
     // Menus open on their greyed entries; only an empty one is greyed itself.
     EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("MenuRel"))->menuAction()->isEnabled());

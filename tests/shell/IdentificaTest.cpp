@@ -149,6 +149,32 @@ TEST_F(IdentificaTest, AWrongPasswordMayBeTypedAgainWithoutLimit) {
     EXPECT_EQ(ctx.session.userCode(), QStringLiteral("0001"));
 }
 
+TEST_F(IdentificaTest, AWorkingDateThatDoesNotExistIsRefusedInItsBox) {
+    addUser(QStringLiteral("0001"), QStringLiteral("ANA"), shell::PasswordHash::hash(QStringLiteral("certa")),
+            QStringLiteral("001"));
+    Identifica screen(ctx);
+    ASSERT_TRUE(screen.load());
+    const ScriptedPrompter::Shown invalid{QStringLiteral("Data inválida!"), Prompter::Icon::Warning, {}};
+    for (const char* typed : {"32/13/2026", "29/02/2025", "abc"}) {
+        SCOPED_TRACE(typed);
+        prompter.clear();
+        screen.txtData = QLatin1String(typed);
+        EXPECT_FALSE(screen.leaveTxtData());
+        EXPECT_EQ(screen.focus, QStringLiteral("TxtData"));
+        screen.focus.clear();
+        // OK straight away is refused the same way, before the password is even read.
+        EXPECT_FALSE(login(screen, QStringLiteral("1"), QStringLiteral("certa")));
+        EXPECT_EQ(screen.focus, QStringLiteral("TxtData"));
+        EXPECT_EQ(prompter.shown(), QList<ScriptedPrompter::Shown>(2, invalid));
+        EXPECT_FALSE(ctx.session.loggedIn());
+    }
+    screen.txtData = QStringLiteral("29/2/2024");
+    EXPECT_TRUE(screen.leaveTxtData());
+    EXPECT_EQ(screen.txtData, QStringLiteral("29/02/2024"));
+    EXPECT_TRUE(login(screen, QStringLiteral("1"), QStringLiteral("certa")));
+    EXPECT_EQ(ctx.session.workingDate(), QStringLiteral("29/02/2024"));
+}
+
 TEST_F(IdentificaTest, TheAdministratorPasswordComesFromTheCompanyRecordOrTheLocator) {
     struct Case {
         const char* name;

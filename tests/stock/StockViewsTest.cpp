@@ -15,6 +15,7 @@
 #include "widgets/Grid.h"
 
 #include "StockFixture.h"
+#include "support/KeyboardWalk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,6 +131,29 @@ TEST_F(StockViewsTest, RequestScreensHandTheirChoiceToTheReport) {
         EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("ate")), QStringLiteral("31/03/2024"));
     }
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+}
+
+TEST_F(StockViewsTest, KardexWalksItsFieldsWithEnterAndOpensThePickerOnlyWithF1) {
+    stock::Kardex model(ctx);
+    model.load();
+    stock::KardexView view(model);
+    view.show();
+    auto* codigo = child<QLineEdit>(view, "TxtCodigo");
+    ASSERT_TRUE(codigo);
+    const QStringList walk = testing_support::tabWalk(codigo, 6);
+    EXPECT_EQ(walk.mid(0, 4), (QStringList{QStringLiteral("TxtDataInicial"), QStringLiteral("TxtDataFinal"),
+                                           QStringLiteral("OptData"), QStringLiteral("OptDocumento")}));
+    EXPECT_FALSE(walk.contains(QStringLiteral("BtnListaPro")));
+    EXPECT_FALSE(testing_support::tabWalk(codigo).contains(QStringLiteral("BtnListaPro")));
+
+    stock::KardexVideo video(ctx);
+    video.load();
+    stock::KardexVideoView videoView(video);
+    videoView.show();
+    auto* codigoVideo = child<QLineEdit>(videoView, "TxtCodigo");
+    ASSERT_TRUE(codigoVideo);
+    EXPECT_EQ(testing_support::tabWalk(codigoVideo, 1), QStringList{QStringLiteral("TxtDataInicial")});
+    EXPECT_FALSE(testing_support::tabWalk(codigoVideo).contains(QStringLiteral("BtnListaPro")));
 }
 
 TEST_F(StockViewsTest, CadTipoMovWritesWhatWasTyped) {

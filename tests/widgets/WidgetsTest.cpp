@@ -1,13 +1,18 @@
+#include "shell/ScriptedPrompter.h"
 #include "store/Dates.h"
 #include "widgets/CodeBox.h"
 #include "widgets/DateBox.h"
 #include "widgets/Grid.h"
 #include "widgets/MoneyBox.h"
 #include "widgets/NumberBox.h"
+#include "widgets/ScreenDialog.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +46,80 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
     widgets::CodeBox code(4);
     EXPECT_EQ(leave(code, QStringLiteral("7")), QStringLiteral("0007"));
     EXPECT_EQ(leave(code, QString()), QString());
+}
+
+TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
+    shell::ScriptedPrompter prompter;
+    widgets::DateBox::setPrompter(&prompter);
+    QWidget window;
+    auto* date = new widgets::DateBox(&window);
+    auto* next = new QLineEdit(&window);
+    window.show();
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"32/13/2026", true},  {"29/02/2025", true}, {"31/04/2024", true}, {"00/01/2024", true},
+        {"29/02/2024", false}, {"5/3/49", false},    {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        date->clear();
+        next->setFocus();
+        prompter.clear();
+        leave(*date, QLatin1String(c.typed));
+        QCoreApplication::processEvents(); // the message waits for the focus to settle
+        if (c.refused) {
+            EXPECT_EQ(prompter.shown(),
+                      (QList<shell::ScriptedPrompter::Shown>{
+                          {QStringLiteral("Data inválida!"), shell::Prompter::Icon::Warning, {}}}));
+            EXPECT_EQ(window.focusWidget(), date) << "the cursor stays in the date";
+            EXPECT_FALSE(date->acceptable());
+        } else {
+            EXPECT_TRUE(prompter.shown().isEmpty());
+            EXPECT_EQ(window.focusWidget(), next);
+            EXPECT_TRUE(date->acceptable());
+        }
+    }
+    // A message box or another window taking the focus is not the user moving on.
+    prompter.clear();
+    date->setText(QStringLiteral("32/13/2026"));
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(date, &away);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    widgets::DateBox::setPrompter(nullptr);
+}
+
+TEST(Widgets, ScreensShowTheirTitlesAndFieldsWhole) {
+    widgets::ScreenDialog screen;
+    screen.setWindowTitle(QStringLiteral("Relatório de estoque em determinada data"));
+    auto* layout = new QVBoxLayout(&screen);
+    auto* nome = new QLineEdit(&screen);
+    nome->setMaxLength(30);
+    auto* hint = new QLineEdit(&screen);
+    hint->setPlaceholderText(QStringLiteral("CONTA REFERENTE À VENDA NO BALCÃO"));
+    auto* narrow = new QLineEdit(&screen);
+    narrow->setMaxLength(30);
+    narrow->setMaximumWidth(60); // a width the screen chose itself stays
+    for (QLineEdit* edit : {nome, hint, narrow})
+        layout->addWidget(edit);
+    screen.resize(120, 60);
+    screen.show();
+    const QFontMetrics metrics = nome->fontMetrics();
+    EXPECT_GE(nome->width(), metrics.horizontalAdvance(QString(30, QLatin1Char('N'))));
+    EXPECT_GE(hint->width(), metrics.horizontalAdvance(hint->placeholderText()));
+    EXPECT_LE(narrow->width(), 60);
+    EXPECT_GE(screen.width(), screen.fontMetrics().horizontalAdvance(screen.windowTitle()));
+}
+
+TEST(Widgets, GridEndsACutTextInAnEllipsisAndShowsWholeHeadings) {
+    widgets::Grid grid;
+    grid.setColumns({QStringLiteral("Quant."), QStringLiteral("Descrição")}, {1, 5});
+    EXPECT_FALSE(grid.wordWrap());
+    EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
+    EXPECT_GE(grid.columnWidth(0),
+              grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Quant.")));
 }
 
 TEST(Widgets, GridShowsRowsAndReportsTheChosenOne) {

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace catalogue {
 
 // The picker's rows as the grid reads them: nothing is copied, each cell is asked for when drawn.
@@ -99,7 +101,10 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
         });
     }
 
-    chkBusca_ = new QCheckBox(QStringLiteral("Busca direta"), this);
+    chkBusca_ = new QCheckBox(QStringLiteral("Busca direta (em qualquer parte do texto)"), this);
+    chkBusca_->setToolTip(QStringLiteral("Acha o texto digitado em qualquer parte da descrição (ou do campo "
+                                         "da ordem escolhida), sem distinguir acentos nem maiúsculas. "
+                                         "Desmarcada, a lista vai à primeira linha que começa com o texto."));
     chkBusca_->setObjectName(QStringLiteral("ChkBusca"));
     auto* lblTempo = new QLabel(QStringLiteral("Tempo de espera (ms):"), this);
     txtTempoEspera_ = new QLineEdit(this);
@@ -122,6 +127,7 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     grdLst_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLst_->setAlternatingRowColors(true);
     grdLst_->setWordWrap(false);
+    grdLst_->setTextElideMode(Qt::ElideRight);
     grdLst_->setTabKeyNavigation(false);
     grdLst_->verticalHeader()->setVisible(false);
     // Fixed row heights keep a long list as cheap to scroll as a short one.
@@ -130,6 +136,7 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     grdLst_->horizontalHeader()->setHighlightSections(false);
     grdLst_->horizontalHeader()->setStretchLastSection(false);
     grdLst_->installEventFilter(this);
+    lblVazio_ = new widgets::EmptyNotice(grdLst_);
 
     imgImagem_ = new QLabel(this);
     imgImagem_->setObjectName(QStringLiteral("ImgImagem"));
@@ -245,11 +252,15 @@ void ListaProdView::fromModel() {
 
 void ListaProdView::showGrid() {
     rows_->reset();
+    lblVazio_->setNotice(model_.lblVazio);
     const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < model_.colunas.size(); ++c) {
         const ListaProd::Coluna& coluna = model_.colunas.at(c);
         const int pixels = coluna.largura / twipsPerPixel;
-        grdLst_->setColumnWidth(c, pixels >= narrowest ? pixels : usualChars(coluna.campo) * charWidth + 12);
+        // Never narrower than its heading ("Quant."), whatever width was configured.
+        const int heading = grdLst_->horizontalHeader()->fontMetrics().horizontalAdvance(coluna.titulo) + 16;
+        grdLst_->setColumnWidth(
+            c, std::max(pixels >= narrowest ? pixels : usualChars(coluna.campo) * charWidth + 12, heading));
     }
     if (model_.grdLstRow >= 0) {
         const QModelIndex index = rows_->index(model_.grdLstRow, 0);
@@ -288,6 +299,10 @@ void ListaProdView::typed(const QString& text) {
         const QModelIndex index = rows_->index(model_.grdLstRow, 0);
         grdLst_->setCurrentIndex(index);
         grdLst_->scrollTo(index, QAbstractItemView::PositionAtTop);
+    } else {
+        // No row begins with the text: none stays marked as if it did.
+        grdLst_->selectionModel()->clearCurrentIndex();
+        grdLst_->clearSelection();
     }
 }
 

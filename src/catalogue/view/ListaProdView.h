@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/EmptyNotice.h"
 #include "widgets/ScreenDialog.h"
 
 #include <QTimer>
@@ -50,6 +51,7 @@ private:
     QCheckBox *chkBusca_, *chkImagem_, *chkCusto_;
     QLineEdit* txtTempoEspera_;
     QTableView* grdLst_;
+    widgets::EmptyNotice* lblVazio_;
     QLabel* imgImagem_;
     QTimer timer_;
     int ticks_ = 0;

@@ -6,6 +6,7 @@
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PickerButton.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -183,6 +184,7 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     code_->setFixedWidth(code_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     code_->setToolTip(QStringLiteral("F1: lista de produtos"));
     auto* btnListaPro = button("BtnListaPro", QStringLiteral("..."), &Produtos::btnListaPro, false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaPro);
     btnListaPro->setToolTip(QStringLiteral("Lista de produtos (F1)"));
     btnListaPro->setMaximumWidth(32);
     auto* txtPS = list("TxtPS", &Produtos::txtPS);
@@ -208,6 +210,7 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     auto* txtFornecedor = line("TxtFornecedor", &Produtos::txtFornecedor, 10);
     txtFornecedor->setFixedWidth(code_->width());
     auto* btnListaFor = button("BtnListaFor", QStringLiteral("..."), nullptr, false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaFor);
     btnListaFor->setMaximumWidth(32);
     btnListaFor->setEnabled(false); // the supplier picker is not part of this program yet
     auto* btnCadFor = button("BtnCadFor", QStringLiteral("Ca&dastrar"), &Produtos::btnCadFor, false);
@@ -361,6 +364,7 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     code2_->setMaximumWidth(100);
     code2_->setToolTip(QStringLiteral("F1: lista de produtos"));
     auto* btnListaPro2 = button("BtnListaPro2", QStringLiteral("..."), &Produtos::btnListaPro2, false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaPro2);
     btnListaPro2->setMaximumWidth(32);
     auto* lblDescComp = label("LblDescComp", &Produtos::lblDescComp);
     auto* lblUnidade = label("LblUnidade", &Produtos::lblUnidade);

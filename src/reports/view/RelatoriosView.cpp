@@ -4,6 +4,7 @@
 #include "widgets/FormKeys.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -181,7 +183,10 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     connect(txtPagInicial_, &QSpinBox::editingFinished, this, onModel(&Relatorios::leaveTxtPagInicial));
     connect(btnImprimir, &QPushButton::clicked, this, &RelatoriosView::imprimir);
     connect(btnPdf, &QPushButton::clicked, this, &RelatoriosView::salvarPdf);
-    connect(btnJpg, &QPushButton::clicked, this, [this] { model_.btnJPG(chooseFolder()); });
+    connect(btnJpg, &QPushButton::clicked, this, [this] {
+        model_.btnJPG(chooseFolder());
+        openChosen();
+    });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
     widgets::FormKeys::install(this, true);
@@ -277,7 +282,15 @@ void RelatoriosView::salvarPdf() {
     QString file = choosePdfFile();
     if (file.isEmpty()) return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-    model_.salvarPdf(file);
+    if (model_.salvarPdf(file)) model_.pdfSalvo(file);
+    openChosen();
+}
+
+void RelatoriosView::openChosen() {
+    if (model_.documentToOpen.isEmpty()) return;
+    const QString path = model_.documentToOpen;
+    model_.documentToOpen.clear();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) model_.naoAbriu(path);
 }
 
 std::optional<QString> RelatoriosView::chooseFolder() {

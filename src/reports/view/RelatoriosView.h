@@ -31,6 +31,8 @@ private:
     void arrow(void (Relatorios::*move)());
     void imprimir();
     void salvarPdf();
+    // Opens what the user chose to open after saving.
+    void openChosen();
     // The dialogs, kept apart so that nothing else waits on the user.
     bool choosePrinter(QPrinter& printer, const Relatorios::PrintJob& job);
     std::optional<QString> chooseFolder();

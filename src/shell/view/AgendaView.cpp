@@ -58,6 +58,7 @@ AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(p
     grdLst_->setColumns({QStringLiteral("Nome"), QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"),
                          QStringLiteral("Celular"), QStringLiteral("E-mail")},
                         {0, 14, 14, 14, 22});
+    lblVazio_ = new widgets::EmptyNotice(grdLst_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -114,6 +115,7 @@ void AgendaView::fromModel() {
         shownRows_ = model_.grdLst;
         grdLst_->setRows(shownRows_);
     }
+    lblVazio_->setNotice(model_.lblVazio);
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/EmptyNotice.h"
 #include "widgets/ScreenDialog.h"
 
 #include <QList>
@@ -34,6 +35,7 @@ private:
     QLineEdit* txtEmail_;
     QLineEdit* txtProcura_;
     widgets::Grid* grdLst_;
+    widgets::EmptyNotice* lblVazio_;
     QList<QStringList> shownRows_;
 };
 

@@ -99,6 +99,7 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
                 auto* browse = new QPushButton(QStringLiteral("..."), printing);
                 browse->setObjectName(QStringLiteral("BtnImgFrenteCaixa"));
                 browse->setAutoDefault(false);
+                browse->setMaximumWidth(32);
                 connect(browse, &QPushButton::clicked, this, [this, edit] {
                     const QString chosen = QFileDialog::getOpenFileName(
                         this, QStringLiteral("Localizar arquivo"), QFileInfo(edit->text()).path(),

@@ -7,9 +7,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -21,10 +23,11 @@ EstoqueView::EstoqueView(Estoque& model, QWidget* parent) : QMainWindow(parent),
     setObjectName(QStringLiteral("Estoque"));
     setWindowTitle(QStringLiteral("TOLV"));
     resize(1024, 700);
+    restorePlacement();
 
     buildMenu(nullptr, QString());
 
-    auto* toolbar = new QToolBar(QStringLiteral("Barra de ferramentas"), this);
+    auto* toolbar = toolbar_ = new QToolBar(QStringLiteral("Barra de ferramentas"), this);
     toolbar->setObjectName(QStringLiteral("Toolbar"));
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -141,11 +144,28 @@ void EstoqueView::refresh() {
         action->setText(it.key().startsWith(QLatin1String("Btn")) ? action->text()
                                                                   : model_.caption(it.key()));
         action->setVisible(model_.visible(it.key()));
-        action->setEnabled(model_.enabled(it.key()));
+        QWidget* button = toolbar_->widgetForAction(action);
+        if (!button) {
+            action->setEnabled(model_.enabled(it.key()));
+            continue;
+        }
+        // A toolbar button of a command that cannot run here looks disabled like its menu
+        // entry, yet a click still reaches the model, which says why.
+        const QString reason = model_.unavailableReason(it.key());
+        QPalette look = toolbar_->palette();
+        if (!reason.isEmpty())
+            for (const auto role : {QPalette::ButtonText, QPalette::WindowText}) {
+                look.setColor(QPalette::Active, role, look.color(QPalette::Disabled, role));
+                look.setColor(QPalette::Inactive, role, look.color(QPalette::Disabled, role));
+            }
+        button->setPalette(look);
+        button->setProperty("available", reason.isEmpty());
+        button->setToolTip(reason.isEmpty() ? action->toolTip() : reason);
     }
     // An empty submenu is greyed too.
     for (auto it = menus_.cbegin(); it != menus_.cend(); ++it)
         it.value()->menuAction()->setEnabled(model_.enabled(it.key()));
+    Q_EMIT refreshed();
 }
 
 void EstoqueView::showLogo() {
@@ -162,9 +182,27 @@ void EstoqueView::showLogo() {
                             : logo);
 }
 
+void EstoqueView::restorePlacement() {
+    const auto placement = model_.savedPlacement();
+    if (!placement) return;
+    // A place on a screen no longer attached comes back on the primary screen.
+    QRect normal = placement->normal;
+    const QScreen* screen = QGuiApplication::screenAt(normal.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        normal.setSize(normal.size().boundedTo(room.size()));
+        if (!room.contains(normal.center())) normal.moveCenter(room.center());
+    }
+    resize(normal.size());
+    move(normal.topLeft());
+    if (placement->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void EstoqueView::closeEvent(QCloseEvent* event) {
     if (!exited_) {
         exited_ = true;
+        model_.savePlacement({isMaximized() ? normalGeometry() : geometry(), isMaximized()});
         clock_->stop();
         Q_EMIT aboutToExit();
         model_.exit();

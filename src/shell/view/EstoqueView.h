@@ -7,6 +7,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class QToolBar;
 
 namespace shell {
 
@@ -36,6 +37,9 @@ Q_SIGNALS:
     void windowCommand(const QString& command);
     // The window is closing: the desk saves its icons and notes before the program ends.
     void aboutToExit();
+    // The model's state was shown again (the user or the company's settings may have changed
+    // which commands can run); the desk's icons follow.
+    void refreshed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +48,8 @@ private:
     void buildMenu(QMenu* menu, const QString& submenu);
     QAction* commandAction(const QString& command, const QString& caption, QObject* parent);
     void showLogo();
+    // The size and place the window had when it last closed, maximized again if it was.
+    void restorePlacement();
 
     Estoque& model_;
     QWidget* desktop_;
@@ -51,6 +57,7 @@ private:
     QLabel *lblUsuario_, *lblData_, *lblVersao_, *lblHorario_;
     QTimer* clock_;
     QHash<QString, QAction*> actions_;
+    QToolBar* toolbar_;
     QHash<QString, QMenu*> menus_;
     QString logoShown_;
     bool exited_ = false;

@@ -117,18 +117,23 @@ void IconDesktopView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int i = 0; i < IconDesktop::iconCount; ++i) {
         const bool selected = i == model_.selected;
+        const bool available = model_.icons.at(i).available;
         const QRect caption = captionRect(i);
         // Some standard pictures only come small; they are drawn at the icon's size all the same.
         const QRect place = iconRect(i);
         const QPixmap picture = pictures_.at(i).pixmap(place.size(), devicePixelRatioF(),
-                                                       selected ? QIcon::Selected : QIcon::Normal);
+                                                       !available ? QIcon::Disabled
+                                                       : selected ? QIcon::Selected
+                                                                  : QIcon::Normal);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(place, picture);
         if (selected) {
             painter.fillRect(caption, palette().highlight());
-            painter.setPen(palette().highlightedText().color());
+            painter.setPen(palette().color(available ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::HighlightedText));
         } else {
-            painter.setPen(palette().windowText().color());
+            painter.setPen(
+                palette().color(available ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         }
         painter.drawText(caption, textFlags, model_.icons.at(i).caption);
     }

@@ -2,6 +2,7 @@
 
 #include "stock/KardexFilter.h"
 #include "widgets/DateBox.h"
+#include "widgets/PickerButton.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -23,11 +24,8 @@ KardexFields::KardexFields(KardexFilter& model, QWidget* screen)
     txtCodigo_->setFixedWidth(txtCodigo_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     txtCodigo_->setToolTip(QStringLiteral("F1: lista de produtos"));
     txtCodigo_->installEventFilter(this);
-    btnListaPro_ = new QPushButton(QStringLiteral("..."), screen);
-    btnListaPro_->setObjectName(QStringLiteral("BtnListaPro"));
-    btnListaPro_->setToolTip(QStringLiteral("Lista de produtos (F1)"));
-    btnListaPro_->setMaximumWidth(32);
-    btnListaPro_->setAutoDefault(false);
+    btnListaPro_ = new widgets::PickerButton(QStringLiteral("BtnListaPro"),
+                                             QStringLiteral("Lista de produtos (F1)"), screen);
     lblDescricao_ = new QLabel(screen);
     lblDescricao_->setObjectName(QStringLiteral("LblDescricao"));
     lblDescricao_->setFrameShape(QFrame::StyledPanel);
@@ -66,8 +64,7 @@ KardexFields::KardexFields(KardexFilter& model, QWidget* screen)
     layout_->addLayout(period, 1, 1, 1, 3);
     layout_->setColumnStretch(3, 1);
 
-    QWidget::setTabOrder(txtCodigo_, btnListaPro_);
-    QWidget::setTabOrder(btnListaPro_, txtDataInicial_);
+    QWidget::setTabOrder(txtCodigo_, txtDataInicial_);
     QWidget::setTabOrder(txtDataInicial_, txtDataFinal_);
     QWidget::setTabOrder(txtDataFinal_, optData_);
     QWidget::setTabOrder(optData_, optDocumento_);
