@@ -1,25 +1,18 @@
 #include "output/DataExtenso.h"
 
+#include "output/ValorExtenso.h"
 #include "store/Dates.h"
 
 namespace output {
 
 namespace {
 
-const char* const small[] = {"",         "um",     "dois",      "três",      "quatro",  "cinco",   "seis",
-                             "sete",     "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
-                             "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char* const tens[] = {"",          "",         "vinte",   "trinta",  "quarenta",
-                            "cinqüenta", "sessenta", "setenta", "oitenta", "noventa"};
 const char* const months[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
                               "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-// 1 to 99 in small letters: "vinte e nove".
+// 1 to 99 in small letters ("vinte e nove"), from the amounts' own words.
 QString below100(int n) {
-    if (n < 20) return QString::fromUtf8(small[n]);
-    QString text = QString::fromUtf8(tens[n / 10]);
-    if (n % 10 != 0) text += QStringLiteral(" e ") + QString::fromUtf8(small[n % 10]);
-    return text;
+    return ValorExtenso(n, {}, {}).trimmed().toLower();
 }
 
 QString capitalised(QString text) {
