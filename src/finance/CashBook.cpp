@@ -35,13 +35,19 @@ qint64 CashBook::LancaCaixa(const QString& numero, qint64 idMov, const QString& 
     } else if (conta == fechamento) {
         codigo = QStringLiteral("004");
     }
+    return post(numero, entrada ? QStringLiteral("E") : QStringLiteral("S"), codigo, idMov, data, descricao,
+                valor, tipoPgto);
+}
+
+qint64 CashBook::post(const QString& numero, const QString& tipo, const QString& conta, qint64 idMov,
+                      const QString& data, const QString& descricao, double valor, const QString& tipoPgto) {
     const QDateTime now = clock_();
     db_.exec(
         QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Conta, Descricao, TipoPgto, IdMov, Data, DataSis, "
                        "Hora, Valor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {registerNumber(numero), entrada ? QStringLiteral("E") : QStringLiteral("S"), codigo, descricao,
-         tipoPgto, idMov, store::DateToDb(data), store::DateToDb(store::FormatDate(now.date())),
-         now.time().toString(QStringLiteral("hh:mm:ss")), valor});
+        {registerNumber(numero), tipo, conta, descricao, tipoPgto, idMov, store::DateToDb(data),
+         store::DateToDb(store::FormatDate(now.date())), now.time().toString(QStringLiteral("hh:mm:ss")),
+         valor});
     return db_.lastInsertId();
 }
 

@@ -54,6 +54,11 @@ public:
     qint64 LancaCaixa(const QString& numero, qint64 idMov, const QString& data, const QString& descricao,
                       double valor, const QString& conta, const QString& tipoPgto);
 
+    // Appends an entry whose kind and account the caller knows ("E"/"S", "002"/"003" of a
+    // settlement); its `Sequencia`.
+    qint64 post(const QString& numero, const QString& tipo, const QString& conta, qint64 idMov,
+                const QString& data, const QString& descricao, double valor, const QString& tipoPgto);
+
     // Whether the register is open: its last entry is not a closing (a register without
     // entries is closed). Reads only that last entry.
     bool CaixaAberto(const QString& numero);

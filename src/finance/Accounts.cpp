@@ -1,0 +1,151 @@
+#include "finance/Accounts.h"
+
+#include "store/Database.h"
+#include "store/Dates.h"
+#include "store/Rounding.h"
+#include "store/Transaction.h"
+
+#include <QSqlRecord>
+
+namespace finance {
+
+namespace {
+
+// "01 - NOTA FISCAL" as its code and description; a text without "-" is all description.
+std::pair<QString, QString> codeAndText(const QString& combined) {
+    const qsizetype dash = combined.indexOf(QLatin1Char('-'));
+    if (dash < 0) return {QString(), combined.trimmed()};
+    return {combined.left(dash).trimmed(), combined.mid(dash + 1).trimmed()};
+}
+
+QString stored(const QDate& date) {
+    return store::DateToDb(store::FormatDate(date));
+}
+
+} // namespace
+
+qint64 Accounts::IncluiConta(const NewAccount& a) {
+    const auto [codTipoDoc, tipoDoc] = codeAndText(a.tipoDoc);
+    const auto [codCenCus, centroCustos] = codeAndText(a.centroCustos);
+    qint64 ordem = 0;
+    if (a.idMov != 0)
+        ordem = db_.scalar(QStringLiteral("SELECT Ordem FROM IdMovimento WHERE Numero = ?"), {a.idMov})
+                    .toLongLong();
+    db_.exec(QStringLiteral(
+                 "INSERT INTO ContasPagRec (IdMov, Tipo, CodTipoDoc, TipoDoc, NumeroDoc, CodCenCus, "
+                 "CentroCustos, RazaoSocial, Emissor, Descricao, Valor, ValorLiquido, Imposto, "
+                 "DataEmissao, DataVencimento, Situacao, DataBaixa, Pago, Banco, Agencia, DescBaixa, "
+                 "Juros, Desconto, ValorPago, Ordem) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', 0, 0, 0, ?)"),
+             {a.idMov, a.tipo, codTipoDoc.toInt(), tipoDoc, a.numeroDoc, codCenCus.toInt(), centroCustos,
+              a.razaoSocial, a.emissor, a.descricao, a.valor, a.valorLiquido, a.imposto,
+              store::DateToDb(a.emissao), store::DateToDb(a.vencimento), a.situacao,
+              store::DateToDb(a.dataBaixa), a.pago, ordem});
+    return db_.lastInsertId();
+}
+
+store::Outcome<Accounts::Settled> Accounts::settle(qint64 sequencia, const Settlement& s,
+                                                   const QString& workingDate, int casas2,
+                                                   const std::optional<CashPosting>& posting) {
+    store::Transaction transaction(db_);
+    const auto row = db_.selectOne(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia = ?") +
+                                       db_.dialect().forUpdate(),
+                                   {sequencia});
+    if (!row)
+        return store::Outcome<Settled>::refused(
+            QStringLiteral("Erro: Sequência não encontrada: %1").arg(sequencia));
+    if (row->value(QStringLiteral("Situacao")).toString().trimmed() == QLatin1String("B"))
+        return store::Outcome<Settled>::refused(QStringLiteral("Esta conta já foi baixada!"));
+    const double valor = row->value(QStringLiteral("Valor")).toDouble();
+    const double amount = store::Round(s.valor, casas2);
+    if (amount > store::Round(valor, casas2))
+        return store::Outcome<Settled>::refused(
+            QStringLiteral("O valor a baixar não pode ser maior do que o valor da conta!"));
+    const QString pago = s.pago.trimmed().left(1).toUpper();
+    const bool full = amount == store::Round(valor, casas2);
+    if (full) {
+        db_.exec(
+            QStringLiteral("UPDATE ContasPagRec SET Situacao = 'B', DescBaixa = ?, DataBaixa = ?, Pago = ?, "
+                           "Juros = ?, Desconto = ?, ValorPago = ? WHERE Sequencia = ?"),
+            {s.descBaixa, store::DateToDb(s.dataBaixa), pago, s.juros, s.desconto, s.valorPago, sequencia});
+    } else {
+        const double imposto = row->value(QStringLiteral("Imposto")).toDouble();
+        const double rest = store::Round(valor - amount, casas2);
+        db_.exec(
+            QStringLiteral("UPDATE ContasPagRec SET Valor = ?, ValorLiquido = ?, Juros = ?, Desconto = ?, "
+                           "ValorPago = ? WHERE Sequencia = ?"),
+            {rest, store::Round(rest - imposto, casas2), s.juros, s.desconto, s.valorPago, sequencia});
+        const auto text = [&](const char* column) {
+            return row->value(QLatin1String(column)).toString().trimmed();
+        };
+        NewAccount part;
+        part.idMov = row->value(QStringLiteral("IdMov")).toLongLong();
+        part.tipo = text("Tipo");
+        part.tipoDoc = text("CodTipoDoc") + QStringLiteral(" - ") + text("TipoDoc");
+        part.numeroDoc = text("NumeroDoc");
+        part.centroCustos = text("CodCenCus") + QStringLiteral(" - ") + text("CentroCustos");
+        part.razaoSocial = text("RazaoSocial");
+        part.emissor = text("Emissor");
+        part.descricao = text("Descricao") + QStringLiteral(" (PARCIAL)");
+        part.valor = part.valorLiquido = amount;
+        part.emissao = store::DateToDb(text("DataEmissao"));
+        part.vencimento = store::DateToDb(text("DataVencimento"));
+        part.situacao = QStringLiteral("B");
+        // The working date, not the one typed in the dialog, as it has always been.
+        part.dataBaixa = workingDate;
+        part.pago = pago;
+        IncluiConta(part);
+    }
+
+    if (pago == QLatin1String("S") && posting) {
+        const bool receivable = row->value(QStringLiteral("Tipo")).toString().trimmed() == QLatin1String("R");
+        const qint64 idMov = row->value(QStringLiteral("IdMov")).toLongLong();
+        const QString in = QStringLiteral("E"), out = QStringLiteral("S");
+        const QString inAccount = QStringLiteral("002"), outAccount = QStringLiteral("003");
+        const auto form = [&](const QString& own) {
+            return posting->tipoPgto.isEmpty() ? own : posting->tipoPgto;
+        };
+        cash_.post(posting->numero, receivable ? in : out, receivable ? inAccount : outAccount, idMov,
+                   posting->data, s.caixaDescricao, amount, form(s.tipoPgto));
+        if (s.juros != 0)
+            cash_.post(posting->numero, receivable ? in : out, receivable ? inAccount : outAccount, idMov,
+                       posting->data, QStringLiteral("JUROS - ") + s.caixaDescricao, s.juros,
+                       form(s.tipoPgto));
+        if (s.desconto != 0)
+            cash_.post(posting->numero, receivable ? out : in, receivable ? outAccount : inAccount, idMov,
+                       posting->data, QStringLiteral("DESCONTO - ") + s.caixaDescricao, s.desconto,
+                       form(receivable ? QStringLiteral("DESCONTO CONCEDIDO")
+                                       : QStringLiteral("DESCONTO RECEBIDO")));
+    }
+    transaction.commit();
+    return {full ? Settled::Full : Settled::Partial, {}};
+}
+
+double Accounts::interest(double amount, double percentPerDay, int days, int casas2) {
+    const double rate = store::Round(percentPerDay * days, 2);
+    return store::Round(amount * rate / 100, casas2);
+}
+
+double Accounts::totalPaid(double amount, double juros, double desconto, int casas2) {
+    return store::Round(amount + juros - desconto, casas2);
+}
+
+double Accounts::overdueTotal(const QString& emissor, const QDate& date) {
+    return db_
+        .scalar(QStringLiteral("SELECT COALESCE(SUM(ValorLiquido), 0) FROM ContasPagRec WHERE Tipo = 'R' AND "
+                               "Situacao = 'A' AND Emissor = ? AND DataVencimento < ?"),
+                {emissor, stored(date)})
+        .toDouble();
+}
+
+int Accounts::deleteByDocument(qint64 idMov) {
+    return db_.exec(QStringLiteral("DELETE FROM ContasPagRec WHERE IdMov = ?"), {idMov});
+}
+
+int Accounts::deleteSettled(const QString& tipo, const QDate& date) {
+    return db_.exec(
+        QStringLiteral("DELETE FROM ContasPagRec WHERE Tipo = ? AND Situacao = 'B' AND DataVencimento <= ?"),
+        {tipo, stored(date)});
+}
+
+} // namespace finance

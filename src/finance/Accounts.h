@@ -1,0 +1,96 @@
+#pragma once
+
+#include "finance/CashBook.h"
+#include "store/Outcome.h"
+
+#include <QDate>
+#include <QString>
+
+namespace store {
+class Database;
+}
+
+namespace finance {
+
+// Accounts payable ("P") and receivable ("R"), table `ContasPagRec`: one row per document
+// or instalment. This is its only writer. Settling can post to the cash book, through
+// CashBook, in the same transaction.
+class Accounts {
+public:
+    // What IncluiConta writes; dates as typed (dd/mm/yyyy). The document type and the cost
+    // centre come as their screen texts, "01 - NOTA FISCAL": the code before the first
+    // "-", the description after it.
+    struct NewAccount {
+        qint64 idMov = 0;
+        QString tipo;
+        QString tipoDoc;
+        QString numeroDoc;
+        QString centroCustos;
+        QString razaoSocial;
+        QString emissor;
+        QString descricao;
+        double valor = 0;
+        double valorLiquido = 0;
+        double imposto = 0;
+        QString emissao;
+        QString vencimento;
+        QString situacao = QStringLiteral("A");
+        QString dataBaixa;
+        QString pago = QStringLiteral("N");
+    };
+
+    // The settlement dialog's answer.
+    struct Settlement {
+        QString descBaixa;
+        QString dataBaixa; // dd/mm/yyyy
+        QString pago;      // "SIM" or "NÃO"
+        QString caixaDescricao;
+        QString tipoPgto;
+        double valor = 0; // the amount settled
+        double juros = 0;
+        double desconto = 0;
+        double valorPago = 0;
+    };
+    // Where a paid settlement goes in the cash book; `tipoPgto` replaces the payment form
+    // of the rows when given (settling from the customer query posts "CONTAS RECEBIDAS").
+    struct CashPosting {
+        QString numero; // the user's register
+        QString data;   // the working date, dd/mm/yyyy
+        QString tipoPgto;
+    };
+    enum class Settled { Full, Partial };
+
+    Accounts(store::Database& db, CashBook& cash) : db_(db), cash_(cash) {}
+
+    // Appends one row (Banco, Agencia, DescBaixa empty; Juros, Desconto, ValorPago 0; Ordem
+    // from the source document); its `Sequencia`.
+    qint64 IncluiConta(const NewAccount& account);
+
+    // Settles the open account `sequencia` at `workingDate` (dd/mm/yyyy), wholly when the
+    // amount is its value (at `casas2` places), otherwise partly: the open row keeps the
+    // rest and a settled sibling "(PARCIAL)" takes the amount. A paid settlement ("S…")
+    // with a `posting` writes the settlement, interest and discount rows of the cash book.
+    // One transaction, the account's row held. Refused: no such row, a settled one, an
+    // amount above the value.
+    store::Outcome<Settled> settle(qint64 sequencia, const Settlement& s, const QString& workingDate,
+                                   int casas2, const std::optional<CashPosting>& posting);
+
+    // The interest of `days` late at `percentPerDay`: the rate rounded to 2 places, the
+    // interest to `casas2`.
+    static double interest(double amount, double percentPerDay, int days, int casas2);
+    // What is paid: amount + interest − discount, at `casas2` places.
+    static double totalPaid(double amount, double juros, double desconto, int casas2);
+
+    // The net value of a customer's open receivables due before `date`.
+    double overdueTotal(const QString& emissor, const QDate& date);
+    // Every account of a movement document, when the document goes.
+    int deleteByDocument(qint64 idMov);
+    // The settled accounts of kind `tipo` due up to `date`.
+    int deleteSettled(const QString& tipo, const QDate& date);
+
+private:
+    store::Database& db_;
+    CashBook& cash_;
+};
+
+} // namespace finance
