@@ -1,6 +1,7 @@
 #include "maintenance/DemoYear.h"
 
 #include "catalogue/ProductPricing.h"
+#include "finance/InstalmentPlan.h"
 #include "shell/AppContext.h"
 #include "stock/MudaMes.h"
 #include "store/Dates.h"
@@ -50,7 +51,8 @@ double dayWeight(const QDate& day) {
 DemoYear::DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
                    const DemoShop::Progress& progress)
     : ctx_(ctx), catalogue_(catalogue), random_(random), progress_(progress),
-      writer_(ctx.db(), [this] { return clock_; }) {}
+      writer_(ctx.db(), [this] { return clock_; }), cash_(ctx.db(), [this] { return clock_; }),
+      accounts_(ctx.db(), cash_) {}
 
 DemoYear::~DemoYear() = default;
 
@@ -82,6 +84,9 @@ DemoYear::Counts DemoYear::run(const QDate& first, const QDate& last, const QDat
         // The day's share of what is left, deliveries included.
         const double budget = remaining > 0 ? (target_ - counts_.lines) * weight / remaining : 0;
         remaining -= weight;
+        if (cashDay_.isValid() && cashDay_ != day) closeCash();
+        clock_ = QDateTime(day, QTime(8, 0));
+        collect(day);
         const int restocked = counts_.lines;
         deliver(day, day == first);
         if (day != first) restockLines += counts_.lines - restocked;
@@ -393,10 +398,99 @@ void DemoYear::sale(const QDate& day) {
     closing.troco = troco;
     closing.cliente = header.cliente;
     closing.vendedor = seller;
+    // Some customers buy on terms.
+    const bool terms = customer && total >= 50 && random_.chance(0.2);
+    if (terms) {
+        closing.tipoVenda = QStringLiteral("A PRAZO");
+        closing.troco = 0;
+    }
     const auto ordem = writer_.close(numero, closing);
     if (!ordem) throw store::DbError(ordem.message);
+    if (terms)
+        onTerms(numero, *ordem, header.cliente, total, day);
+    else
+        cashIn(numero, day, QStringLiteral("VENDA CUPOM Nº %1").arg(*ordem, 6, 10, QLatin1Char('0')), total,
+               closing.tipoPgto);
     ++counts_.sales;
     wrote(written);
+}
+
+void DemoYear::openCash(const QDate& day) {
+    if (cashDay_ == day) return;
+    if (cashDay_.isValid()) closeCash();
+    cash_.LancaCaixa(register_, 0, store::FormatDate(day), finance::CashBook::abertura, 0,
+                     finance::CashBook::abertura, QStringLiteral("VARIOS"));
+    cashDay_ = day;
+    cashBalance_ = 0;
+}
+
+void DemoYear::closeCash() {
+    if (!cashDay_.isValid()) return;
+    if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
+    clock_ = QDateTime(cashDay_, QTime(19, random_.below(30), random_.below(60)));
+    cash_.LancaCaixa(register_, 0, store::FormatDate(cashDay_), finance::CashBook::fechamento, cashBalance_,
+                     finance::CashBook::fechamento, QStringLiteral("VARIOS"));
+    cashDay_ = QDate();
+}
+
+void DemoYear::cashIn(qint64 numero, const QDate& day, const QString& descricao, double valor,
+                      const QString& tipoPgto) {
+    openCash(day);
+    cash_.LancaCaixa(register_, numero, store::FormatDate(day), descricao, valor,
+                     QStringLiteral("ENTRADA NO CAIXA"), tipoPgto);
+    cashBalance_ = store::Round(cashBalance_ + valor, 2);
+}
+
+void DemoYear::onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day) {
+    const int parcelas = 1 + random_.below(3);
+    const auto amounts = finance::InstalmentPlan::amounts(total, 0, 0, parcelas);
+    const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
+    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, true, 0);
+    const QString cupom = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
+    for (int i = 0; i < parcelas; ++i) {
+        finance::Accounts::NewAccount a;
+        a.idMov = numero;
+        a.tipo = QStringLiteral("R");
+        a.tipoDoc = QStringLiteral("000 - PARCELA");
+        a.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(parcelas).arg(cupom);
+        a.centroCustos = QStringLiteral("002-VENDAS");
+        a.razaoSocial = QStringLiteral("000");
+        a.emissor = cliente;
+        a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + cupom;
+        a.valor = a.valorLiquido = values[i];
+        a.emissao = store::FormatDate(day);
+        a.vencimento = store::FormatDate(due[i]);
+        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc});
+        ++counts_.instalments;
+    }
+}
+
+void DemoYear::collect(const QDate& day) {
+    while (!receivables_.empty() && receivables_.begin()->first <= day) {
+        const Receivable r = receivables_.begin()->second;
+        const bool late = receivables_.begin()->first < day;
+        receivables_.erase(receivables_.begin());
+        // One in eight is never paid and stays overdue.
+        if (late || random_.chance(0.125)) continue;
+        if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
+        openCash(day);
+        const double valor =
+            ctx_.db()
+                .scalar(QStringLiteral("SELECT Valor FROM ContasPagRec WHERE Sequencia = ?"), {r.sequencia})
+                .toDouble();
+        finance::Accounts::Settlement s;
+        s.descBaixa = QStringLiteral("CONTA RECEBIDA EM ") + store::FormatDate(day);
+        s.dataBaixa = store::FormatDate(day);
+        s.pago = QStringLiteral("SIM");
+        s.caixaDescricao = QStringLiteral("PARCELA ") + r.descricao + QStringLiteral(" (DINHEIRO)");
+        s.tipoPgto = QStringLiteral("DINHEIRO");
+        s.valor = s.valorPago = valor;
+        const auto settled =
+            accounts_.settle(r.sequencia, s, store::FormatDate(day), 2,
+                             finance::Accounts::CashPosting{register_, store::FormatDate(day), {}});
+        if (!settled) throw store::DbError(settled.message);
+        cashBalance_ = store::Round(cashBalance_ + valor, 2);
+    }
 }
 
 void DemoYear::wrote(int lines) {

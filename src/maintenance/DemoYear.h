@@ -1,5 +1,7 @@
 #pragma once
 
+#include "finance/Accounts.h"
+#include "finance/CashBook.h"
 #include "maintenance/DemoCatalogue.h"
 #include "maintenance/DemoShop.h"
 #include "shell/Prompter.h"
@@ -47,6 +49,7 @@ public:
         int entries = 0;
         int sales = 0;
         int lines = 0;
+        int instalments = 0; // receivables of sales on terms
     };
 
     DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
@@ -63,7 +66,21 @@ private:
         QDate due;
     };
 
+    struct Receivable {
+        qint64 sequencia;
+        QString descricao;
+    };
+
     void changeMonth(const QDate& day);
+    // The register is opened at the day's first cash movement and closed with its balance
+    // when the next day starts.
+    void openCash(const QDate& day);
+    void closeCash();
+    void cashIn(qint64 numero, const QDate& day, const QString& descricao, double valor,
+                const QString& tipoPgto);
+    // Most customers pay an instalment on its due day; the others stay overdue.
+    void collect(const QDate& day);
+    void onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day);
     void deliver(const QDate& day, bool everything);
     void purchase(int supplier, const QList<int>& products, const QDate& day, bool opening);
     void sale(const QDate& day);
@@ -81,6 +98,12 @@ private:
     DemoShop::Progress progress_;
     QDateTime clock_;
     stock::MovementWriter writer_;
+    finance::CashBook cash_;
+    finance::Accounts accounts_;
+    const QString register_ = QStringLiteral("001"); // the shop's one till
+    QDate cashDay_;                                  // the day the register is open for, null when closed
+    double cashBalance_ = 0;
+    std::multimap<QDate, Receivable> receivables_; // open instalments by due date
     std::unique_ptr<store::Transaction> batch_;
     int batchLines_ = 0;
     Counts counts_;

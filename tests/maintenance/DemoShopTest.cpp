@@ -55,9 +55,10 @@ struct Shop {
 // The shop's data, less what a new hash salts differently each time (the passwords).
 QByteArray digest(store::Database& db) {
     static const char* const tables[] = {
-        "Empresa", "Vendedores",  "Grupos",       "SubGrupos",    "Unidades",   "Locais",     "FormaPgto",
-        "Ref1",    "Ref2",        "Fornecedores", "Clientes",     "Produtos",   "Composicao", "PrecosCompra",
-        "Lotes",   "IdMovimento", "Movimentos",   "OrdemEntrada", "OrdemSaida", "Plano"};
+        "Empresa",    "Vendedores",   "Grupos", "SubGrupos",    "Unidades",   "Locais",
+        "FormaPgto",  "Ref1",         "Ref2",   "Fornecedores", "Clientes",   "Produtos",
+        "Composicao", "PrecosCompra", "Lotes",  "IdMovimento",  "Movimentos", "OrdemEntrada",
+        "OrdemSaida", "Plano",        "Caixa",  "ContasPagRec"};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char* table : tables) {
         QStringList rows;
@@ -237,6 +238,36 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
                                          "(SELECT Codigo FROM Composicao)"))
                   .toInt(),
               0);
+}
+
+TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
+    const auto money = [](const QVariant& v) { return std::llround(v.toDouble() * 100); };
+    // Cash sales went into the till, sales on terms into instalments of the same total.
+    EXPECT_EQ(
+        money(
+            db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'VENDA CUPOM%'"))),
+        money(db().scalar(QStringLiteral(
+            "SELECT SUM(ValorConta) FROM IdMovimento WHERE TipoMov = '20' AND TipoVenda = 'A VISTA'"))));
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'R'")).toInt(), 0);
+    EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoVenda = 'A PRAZO' AND "
+                                      "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
+                                      "c.IdMov = i.Numero)) > 0.001"))
+                    .isEmpty());
+    // Every paid instalment has its cash row; every closing takes the day's balance, so the
+    // balance is nothing after it.
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Situacao = 'B'")).toInt(),
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'PARCELA%'")).toInt());
+    double balance = 0;
+    for (const QSqlRecord& row :
+         db().select(QStringLiteral("SELECT Tipo, Descricao, Valor FROM Caixa WHERE Numero = "
+                                    "'001' ORDER BY Sequencia"))) {
+        const double valor = row.value(2).toDouble();
+        if (row.value(1).toString() == QStringLiteral("FECHAMENTO DE CAIXA"))
+            EXPECT_NEAR(valor, balance, 0.001);
+        balance += row.value(0).toString() == QStringLiteral("E") ? valor : -valor;
+        if (row.value(1).toString() == QStringLiteral("FECHAMENTO DE CAIXA")) EXPECT_NEAR(balance, 0, 0.001);
+    }
 }
 
 TEST_F(DemoShopTest, TheSameSeedGivesTheSameShop) {
