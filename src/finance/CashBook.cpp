@@ -51,6 +51,10 @@ qint64 CashBook::post(const QString& numero, const QString& tipo, const QString&
     return db_.lastInsertId();
 }
 
+void CashBook::remove(qint64 sequencia) {
+    db_.exec(QStringLiteral("DELETE FROM Caixa WHERE Sequencia = ?"), {sequencia});
+}
+
 bool CashBook::CaixaAberto(const QString& numero) {
     const QVariant last = db_.scalar(
         QStringLiteral("SELECT Descricao FROM Caixa WHERE Numero = ? ORDER BY Sequencia DESC LIMIT 1"),

@@ -59,6 +59,9 @@ public:
     qint64 post(const QString& numero, const QString& tipo, const QString& conta, qint64 idMov,
                 const QString& data, const QString& descricao, double valor, const QString& tipoPgto);
 
+    // Deletes one entry (an administrator's correction).
+    void remove(qint64 sequencia);
+
     // Whether the register is open: its last entry is not a closing (a register without
     // entries is closed). Reads only that last entry.
     bool CaixaAberto(const QString& numero);

@@ -1,0 +1,117 @@
+#include "finance/Caixa.h"
+#include "shell/AppContext.h"
+#include "shell/DatabaseUpgrade.h"
+#include "shell/Identifica.h"
+#include "shell/ScriptedNavigator.h"
+#include "shell/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using finance::Caixa;
+using shell::Prompter;
+using shell::ScriptedPrompter;
+
+namespace {
+
+class CaixaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx.database = database.openAnother();
+        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
+        ctx.company->load();
+        shell::Identifica(ctx).load(); // the chart of cash accounts of a first login
+        ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QString());
+        ctx.session.setWorkingDate(QStringLiteral("15/03/2025"));
+        model = std::make_unique<Caixa>(ctx);
+        model->load();
+    }
+    QStringList column(int c) {
+        QStringList values;
+        for (const QStringList& row : model->grdLst)
+            values << row[c];
+        return values;
+    }
+
+    testing_support::TestDatabase database;
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    shell::ScriptedNavigator navigator;
+    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    std::unique_ptr<Caixa> model;
+};
+
+} // namespace
+
+TEST_F(CaixaTest, ADayAtTheTill) {
+    Caixa& screen = *model;
+    EXPECT_EQ(screen.lblNumeroCaixa, QStringLiteral("CAIXA Nº 001"));
+    EXPECT_EQ(screen.lblSitCaixa, Caixa::fechado);
+    EXPECT_TRUE(screen.contas.contains(QStringLiteral("ENTRADA NO CAIXA")));
+
+    ASSERT_TRUE(screen.btnAbrirCaixa());
+    EXPECT_EQ(screen.lblSitCaixa, Caixa::aberto);
+    screen.txtConta = QStringLiteral("ENTRADA NO CAIXA");
+    screen.leaveTxtConta();
+    EXPECT_FALSE(screen.descricaoLocked);
+    screen.txtDescricao = QStringLiteral("troco inicial");
+    screen.txtValor = QStringLiteral("50,00");
+    ASSERT_TRUE(screen.btnIncluir());
+    screen.txtConta = QStringLiteral("SAÍDA DE CAIXA");
+    screen.txtValor = QStringLiteral("12,35");
+    ASSERT_TRUE(screen.btnIncluir());
+    EXPECT_EQ(column(1), (QStringList{"(+)", "(+)", "(-)"}));
+    EXPECT_EQ(column(3), (QStringList{"ABERTURA DE CAIXA", "TROCO INICIAL", "SAÍDA DE CAIXA"}));
+    EXPECT_EQ(column(6), (QStringList{"0,00", "50,00", "37,65"}));
+    EXPECT_EQ(screen.lblSaldo, QStringLiteral("Saldo do caixa R$: 37,65"));
+
+    // A withdrawal leaves the register open with nothing in it; a closing closes it.
+    prompter.answer(true);
+    ASSERT_TRUE(screen.btnSangria());
+    EXPECT_EQ(screen.lblSitCaixa, Caixa::aberto);
+    EXPECT_EQ(screen.saldo(), 0);
+    ASSERT_TRUE(screen.btnFecharCaixa());
+    EXPECT_EQ(screen.lblSitCaixa, Caixa::fechado);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(CaixaTest, RefusalsWriteNothing) {
+    Caixa& screen = *model;
+    const struct {
+        const char* conta;
+        const char* valor;
+        bool open;
+        const char* says;
+    } cases[] = {
+        {"", "1", false, "Informe a conta!"},
+        {"FECHAMENTO DE CAIXA", "", false, "O caixa já está fechado!"},
+        {"ABERTURA DE CAIXA", "", true, "O caixa já está aberto!"},
+        {"ENTRADA NO CAIXA", "dez", true, "Valor inválido!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        if (c.open && screen.lblSitCaixa != Caixa::aberto) ASSERT_TRUE(screen.btnAbrirCaixa());
+        const qsizetype rows = screen.grdLst.size();
+        prompter.clear();
+        screen.txtConta = QString::fromUtf8(c.conta);
+        screen.leaveTxtConta();
+        screen.txtValor = QString::fromLatin1(c.valor);
+        EXPECT_FALSE(screen.btnIncluir());
+        EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.says)});
+        EXPECT_EQ(screen.grdLst.size(), rows);
+    }
+
+    // Only a super user deletes an entry.
+    prompter.clear();
+    screen.deleteGrdLst(0);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Exclusão permitida somente para administrador!")});
+    ctx.session.setSuperUser(true);
+    prompter.answer(true);
+    screen.deleteGrdLst(0);
+    EXPECT_TRUE(screen.grdLst.isEmpty());
+    EXPECT_EQ(screen.lblSitCaixa, Caixa::fechado);
+}
