@@ -1,4 +1,5 @@
 #include "finance/Caixa.h"
+#include "finance/view/CaixaView.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseUpgrade.h"
 #include "shell/Identifica.h"
@@ -6,6 +7,9 @@
 #include "shell/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,4 +118,16 @@ TEST_F(CaixaTest, RefusalsWriteNothing) {
     screen.deleteGrdLst(0);
     EXPECT_TRUE(screen.grdLst.isEmpty());
     EXPECT_EQ(screen.lblSitCaixa, Caixa::fechado);
+}
+
+TEST_F(CaixaTest, TheViewShowsTheRegisterAndRunsItsCommands) {
+    finance::CaixaView view(*model);
+    view.show();
+    const auto label = [&](const char* name) { return view.findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(label("LblSitCaixa"), Caixa::fechado);
+    view.findChild<QPushButton*>(QStringLiteral("BtnAbrirCaixa"))->click();
+    EXPECT_EQ(label("LblSitCaixa"), Caixa::aberto);
+    EXPECT_EQ(label("LblSaldo"), QStringLiteral("Saldo do caixa R$: 0,00"));
+    EXPECT_EQ(model->grdLst.size(), 1);
+    EXPECT_TRUE(prompter.shown().isEmpty());
 }

@@ -14,6 +14,8 @@
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
+#include "finance/Caixa.h"
+#include "finance/view/CaixaView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
@@ -130,6 +132,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AgendaCompromissos"), &show<AgendaCompromissos, AgendaCompromissosView>},
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
+        {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
         {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
         {QStringLiteral("ConfListaProd"), &show<catalogue::ConfListaProd, catalogue::ConfListaProdView>},
         {QStringLiteral("Config"), &show<Config, ConfigView>},
