@@ -227,9 +227,12 @@ void DemoYear::purchase(int supplier, const QList<int>& items, const QDate& day,
     closing.dataSaida = day;
     closing.tipoPgto = QStringLiteral("BOLETO");
     closing.valorConta = store::Round(total, 2);
-    closing.tipoVenda = QStringLiteral("A VISTA");
+    // Restocking is mostly bought on terms; the opening stock was paid at once.
+    const bool terms = !opening && random_.chance(0.6);
+    closing.tipoVenda = terms ? QStringLiteral("A PRAZO") : QStringLiteral("A VISTA");
     const auto ordem = writer_.close(numero, closing);
     if (!ordem) throw store::DbError(ordem.message);
+    if (terms) payables(numero, *ordem, from.codigo, closing.valorConta, day);
     ++counts_.entries;
     wrote(written);
 }
@@ -465,31 +468,61 @@ void DemoYear::onTerms(qint64 numero, int ordem, const QString& cliente, double 
     }
 }
 
+void DemoYear::payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day) {
+    const int parcelas = 1 + random_.below(3);
+    const auto amounts = finance::InstalmentPlan::amounts(total, 0, 0, parcelas);
+    const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
+    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, false, 30);
+    const QString order = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
+    for (int i = 0; i < parcelas; ++i) {
+        finance::Accounts::NewAccount a;
+        a.idMov = numero;
+        a.tipo = QStringLiteral("P");
+        a.tipoDoc = QStringLiteral("000-PARCELA");
+        a.numeroDoc = QStringLiteral("%1/%2-%3")
+                          .arg(i + 1, 3, 10, QLatin1Char('0'))
+                          .arg(parcelas, 3, 10, QLatin1Char('0'))
+                          .arg(order);
+        a.centroCustos = QStringLiteral("001-COMPRAS");
+        a.razaoSocial = QStringLiteral("000");
+        a.emissor = fornecedor;
+        a.descricao = QStringLiteral("PARCELA REF. COMPRA ORDEM Nº ") + order;
+        a.valor = a.valorLiquido = values[i];
+        a.emissao = store::FormatDate(day);
+        a.vencimento = store::FormatDate(due[i]);
+        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, true});
+        ++counts_.payables;
+    }
+}
+
 void DemoYear::collect(const QDate& day) {
     while (!receivables_.empty() && receivables_.begin()->first <= day) {
         const Receivable r = receivables_.begin()->second;
         const bool late = receivables_.begin()->first < day;
         receivables_.erase(receivables_.begin());
-        // One in eight is never paid and stays overdue.
-        if (late || random_.chance(0.125)) continue;
+        // One customer in eight never pays and stays overdue; the shop pays its suppliers
+        // on the day, at the bank.
+        if (late || (!r.payable && random_.chance(0.125))) continue;
         if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
-        openCash(day);
+        if (!r.payable) openCash(day);
         const double valor =
             ctx_.db()
                 .scalar(QStringLiteral("SELECT Valor FROM ContasPagRec WHERE Sequencia = ?"), {r.sequencia})
                 .toDouble();
         finance::Accounts::Settlement s;
-        s.descBaixa = QStringLiteral("CONTA RECEBIDA EM ") + store::FormatDate(day);
+        s.descBaixa = (r.payable ? QStringLiteral("CONTA PAGA EM ") : QStringLiteral("CONTA RECEBIDA EM ")) +
+                      store::FormatDate(day);
         s.dataBaixa = store::FormatDate(day);
         s.pago = QStringLiteral("SIM");
-        s.caixaDescricao = QStringLiteral("PARCELA ") + r.descricao + QStringLiteral(" (DINHEIRO)");
-        s.tipoPgto = QStringLiteral("DINHEIRO");
+        s.tipoPgto = r.payable ? QStringLiteral("BOLETO") : QStringLiteral("DINHEIRO");
+        s.caixaDescricao =
+            QStringLiteral("PARCELA ") + r.descricao + QStringLiteral(" (") + s.tipoPgto + QLatin1Char(')');
         s.valor = s.valorPago = valor;
-        const auto settled =
-            accounts_.settle(r.sequencia, s, store::FormatDate(day), 2,
-                             finance::Accounts::CashPosting{register_, store::FormatDate(day), {}});
+        std::optional<finance::Accounts::CashPosting> posting;
+        if (!r.payable) posting = finance::Accounts::CashPosting{register_, store::FormatDate(day), {}};
+        const auto settled = accounts_.settle(r.sequencia, s, store::FormatDate(day), 2, posting);
         if (!settled) throw store::DbError(settled.message);
-        cashBalance_ = store::Round(cashBalance_ + valor, 2);
+        if (!r.payable) cashBalance_ = store::Round(cashBalance_ + valor, 2);
     }
 }
 

@@ -50,6 +50,7 @@ public:
         int sales = 0;
         int lines = 0;
         int instalments = 0; // receivables of sales on terms
+        int payables = 0;    // instalments of purchases on terms
     };
 
     DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
@@ -69,6 +70,7 @@ private:
     struct Receivable {
         qint64 sequencia;
         QString descricao;
+        bool payable = false; // a supplier's: paid at the bank, not from the till
     };
 
     void changeMonth(const QDate& day);
@@ -81,6 +83,8 @@ private:
     // Most customers pay an instalment on its due day; the others stay overdue.
     void collect(const QDate& day);
     void onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day);
+    // A purchase paid in instalments 30 days apart.
+    void payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day);
     void deliver(const QDate& day, bool everything);
     void purchase(int supplier, const QList<int>& products, const QDate& day, bool opening);
     void sale(const QDate& day);

@@ -242,7 +242,8 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
 
 TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
     const auto money = [](const QVariant& v) { return std::llround(v.toDouble() * 100); };
-    // Cash sales went into the till, sales on terms into instalments of the same total.
+    // Cash sales went into the till; sales and purchases on terms into instalments of the
+    // same total.
     EXPECT_EQ(
         money(
             db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'VENDA CUPOM%'"))),
@@ -253,10 +254,13 @@ TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
                                       "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
                                       "c.IdMov = i.Numero)) > 0.001"))
                     .isEmpty());
-    // Every paid instalment has its cash row; every closing takes the day's balance, so the
+    // Purchases on terms owe their suppliers; every instalment a customer paid has its cash
+    // row (suppliers are paid at the bank); every closing takes the day's balance, so the
     // balance is nothing after it.
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'P'")).toInt(), 0);
     EXPECT_EQ(
-        db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Situacao = 'B'")).toInt(),
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'R' AND Situacao = 'B'"))
+            .toInt(),
         db().scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'PARCELA%'")).toInt());
     double balance = 0;
     for (const QSqlRecord& row :
