@@ -2,16 +2,21 @@
 #include "store/Dates.h"
 #include "widgets/CodeBox.h"
 #include "widgets/DateBox.h"
+#include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
 #include "widgets/MoneyBox.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PickerButton.h"
 #include "widgets/ScreenDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -111,6 +116,33 @@ TEST(Widgets, ScreensShowTheirTitlesAndFieldsWhole) {
     EXPECT_GE(hint->width(), metrics.horizontalAdvance(hint->placeholderText()));
     EXPECT_LE(narrow->width(), 60);
     EXPECT_GE(screen.width(), screen.fontMetrics().horizontalAdvance(screen.windowTitle()));
+}
+
+TEST(Widgets, F1OpensAFieldsChooserAndEnterGoesPastItsButton) {
+    QDialog screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* path = new QLineEdit(&screen);
+    auto* browse = new QPushButton(QStringLiteral("..."), &screen);
+    auto* next = new QLineEdit(&screen);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(path), static_cast<QWidget*>(browse), static_cast<QWidget*>(next)})
+        layout->addWidget(widget);
+    widgets::PickerButton::openWithF1(path, browse);
+    widgets::FormKeys::install(&screen, true);
+    QSignalSpy clicked(browse, &QPushButton::clicked);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus()) << "Enter passes the button by";
+    QTest::keyClick(next, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1) << "a field without a chooser ignores F1";
+    browse->setEnabled(false);
+    QTest::keyClick(path, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1) << "a disabled chooser stays shut";
 }
 
 TEST(Widgets, GridEndsACutTextInAnEllipsisAndShowsWholeHeadings) {
