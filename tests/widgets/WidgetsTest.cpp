@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -143,6 +144,34 @@ TEST(Widgets, F1OpensAFieldsChooserAndEnterGoesPastItsButton) {
     browse->setEnabled(false);
     QTest::keyClick(path, Qt::Key_F1);
     EXPECT_EQ(clicked.count(), 1) << "a disabled chooser stays shut";
+}
+
+TEST(Widgets, EnterStopsAtEveryOptionOfAGroupEvenAfterOneHadTheFocus) {
+    QDialog screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* before = new QLineEdit(&screen);
+    auto* byDate = new QRadioButton(QStringLiteral("Por data"), &screen);
+    auto* byDocument = new QRadioButton(QStringLiteral("Por documento"), &screen);
+    auto* after = new QLineEdit(&screen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, byDate, byDocument, after})
+        layout->addWidget(widget);
+    byDate->setChecked(true);
+    widgets::FormKeys::install(&screen, true);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+
+    // Coming back to the options, after Qt has taken the unfocused one out of the Tab chain.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        before->setFocus();
+        for (QWidget* expected : std::initializer_list<QWidget*>{byDate, byDocument, after}) {
+            QTest::keyClick(QApplication::focusWidget(), round == 0 ? Qt::Key_Return : Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        }
+        QTest::keyClick(after, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), byDocument);
+    }
+    EXPECT_TRUE(byDate->isChecked()) << "walking past the options chooses none";
 }
 
 TEST(Widgets, GridEndsACutTextInAnEllipsisAndShowsWholeHeadings) {
