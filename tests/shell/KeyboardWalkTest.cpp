@@ -13,12 +13,15 @@
 #include "shell/DatabaseUpgrade.h"
 #include "shell/ExcProGru.h"
 #include "shell/Identifica.h"
+#include "shell/InfoSenha.h"
 #include "shell/InfoSenha2.h"
 #include "shell/InformaVendedor.h"
+#include "shell/MsgSenha.h"
 #include "shell/MudaCaminho.h"
 #include "shell/MudaSenha.h"
 #include "shell/Permissao.h"
 #include "shell/ScriptedNavigator.h"
+#include "shell/Sobre.h"
 #include "shell/ScriptedPrompter.h"
 #include "shell/Vendedores.h"
 #include "shell/view/AgendaCompromissosView.h"
@@ -31,10 +34,13 @@
 #include "shell/view/ExcProGruView.h"
 #include "shell/view/IdentificaView.h"
 #include "shell/view/InfoSenha2View.h"
+#include "shell/view/InfoSenhaView.h"
 #include "shell/view/InformaVendedorView.h"
+#include "shell/view/MsgSenhaView.h"
 #include "shell/view/MudaCaminhoView.h"
 #include "shell/view/MudaSenhaView.h"
 #include "shell/view/PermissaoView.h"
+#include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
 #include "support/TestDatabase.h"
 
@@ -109,6 +115,12 @@ TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
     const Screen screens[] = {
         {"Identifica", [this] { return open<shell::Identifica, shell::IdentificaView>(); }, "TxtCodigo",
          names("TxtSenha TxtData BtnOK BtnCancelar ChkShowSenha ChkCampos"), false},
+        {"InfoSenha",
+         [this] { return open<shell::InfoSenha, shell::InfoSenhaView>(QStringLiteral("SEGREDO")); },
+         "TxtSenha", names("BtnOK BtnCancelar")},
+        {"MsgSenha", [this] { return open<shell::MsgSenha, shell::MsgSenhaView>(); }, "ChkOcultarSenha",
+         names("BtnOK")},
+        {"Sobre", [this] { return open<shell::Sobre, shell::SobreView>(); }, "BtnOK", names("")},
         {"InfoSenha2", [this] { return open<shell::InfoSenha2, shell::InfoSenha2View>(); }, "TxtSenha",
          names("BtnOK BtnCancelar")},
         {"AlteraMes", [this] { return open<shell::AlteraMes, shell::AlteraMesView>(); }, "TxtMes",
