@@ -3,12 +3,14 @@
 // a register's code, and Esc closes.
 #include "support/KeyboardWalk.h"
 #include "catalogue/ConfListaProd.h"
+#include "catalogue/CriaSegDiv.h"
 #include "catalogue/Esgotando.h"
 #include "catalogue/InfoListagem.h"
 #include "catalogue/Registers.h"
 #include "catalogue/RelEstoqueMinimo.h"
 #include "catalogue/view/CadastroView.h"
 #include "catalogue/view/ConfListaProdView.h"
+#include "catalogue/view/CriaSegDivView.h"
 #include "catalogue/view/EsgotandoView.h"
 #include "catalogue/view/InfoListagemView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
@@ -67,6 +69,16 @@ TEST_F(KeyboardWalkTest, RequestScreensWalkInTheirOrderAndEscCloses) {
                "TxtPrecoVenda ChkPreco1 TxtPreco1 ChkPreco2 TxtPreco2 ChkPreco3 TxtPreco3 ChkQuant TxtQuant "
                "BtnOK "
                "BtnCancelar")},
+        {"CriaSegDiv",
+         [this] {
+             auto* model = new catalogue::CriaSegDiv(ctx, 7, QStringLiteral("MARIA"));
+             model->load();
+             auto view = std::make_unique<catalogue::CriaSegDivView>(*model);
+             QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
+             return std::unique_ptr<QDialog>(std::move(view));
+         },
+         // The list of what was included comes last, as in the registers.
+         "TxtSegmento", names("TxtDivisao BtnIncluir BtnExcluir BtnSair GrdLst")},
         {"Esgotando", [this] { return open<catalogue::Esgotando, catalogue::EsgotandoView>(); }, "GrdLst",
          names("BtnFechaPicEstMin")},
     };
