@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -30,6 +31,14 @@ void moveFocus(QWidget* from, bool forward) {
     QApplication::sendEvent(from, &tab);
 }
 
+// Qt leaves only the focused option of a group in the Tab chain (arrows being its way
+// between options), but here the arrows walk the fields, so every option stays a stop.
+void keepOptionsInTheWalk(QWidget* screen) {
+    for (QRadioButton* option : screen->findChildren<QRadioButton*>())
+        if (!(option->focusPolicy() & Qt::TabFocus))
+            option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
+}
+
 } // namespace
 
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -42,6 +51,18 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     const bool multiLine = qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
     const bool list = widget->inherits("QAbstractItemView");
     const bool combo = qobject_cast<QComboBox*>(widget) || qobject_cast<QComboBox*>(widget->parentWidget());
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        keepOptionsInTheWalk(screen_);
+        break;
+    default:
+        break;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

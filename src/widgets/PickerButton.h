@@ -12,6 +12,8 @@ public:
     PickerButton(const QString& name, const QString& toolTip, QWidget* parent);
     // Makes a button built elsewhere behave as a picker button.
     static void keepOutOfTheKeys(QPushButton* button);
+    // F1 in `field` presses `button`, for a chooser the screen has no picker handling of its own for.
+    static void openWithF1(QWidget* field, QPushButton* button);
 };
 
 } // namespace widgets

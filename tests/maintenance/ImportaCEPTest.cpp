@@ -7,15 +7,18 @@
 #include "shell/ScriptedNavigator.h"
 #include "shell/ScriptedPrompter.h"
 #include "store/Cp1252.h"
+#include "support/KeyboardWalk.h"
 #include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using maintenance::ImportaCEP;
@@ -351,6 +354,22 @@ TEST_F(ImportaCEPTest, ViewRunsTheImportAndShowsTheResult) {
     EXPECT_TRUE(resultado->toPlainText().contains(QStringLiteral("Cidades incluídas: 1")));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("RS|PELOTAS||4314407")});
     view.close();
+}
+
+TEST_F(ImportaCEPTest, EnterWalksTheFileAndTheCommandsAndEscCloses) {
+    ImportaCEP screen(ctx);
+    maintenance::ImportaCEPView view(screen);
+    view.show();
+    auto* arquivo = view.findChild<QLineEdit*>(QStringLiteral("TxtArquivo"));
+    ASSERT_TRUE(arquivo);
+    // The result below is read, not typed into, so the walk leaves it out.
+    const QStringList walk = testing_support::tabWalk(arquivo);
+    EXPECT_EQ(walk, QString::fromLatin1("BtnProcurar BtnImportar BtnFechar").split(QLatin1Char(' ')))
+        << walk.join(QLatin1Char(' ')).toStdString();
+    QApplication::setActiveWindow(&view);
+    arquivo->setFocus();
+    QTest::keyClick(arquivo, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
 }
 
 struct Outcome {

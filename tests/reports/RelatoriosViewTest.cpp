@@ -7,6 +7,7 @@
 #include "shell/DatabaseUpgrade.h"
 #include "shell/ScriptedNavigator.h"
 #include "shell/ScriptedPrompter.h"
+#include "support/KeyboardWalk.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -108,4 +109,25 @@ TEST_F(RelatoriosViewTest, ArrowsAndPageKeysStopAtTheEnds) {
     }
     view.reject();
     EXPECT_FALSE(QFileInfo::exists(reports::ImagePageSink::workFolder(dir.path())));
+}
+
+TEST_F(RelatoriosViewTest, EnterWalksTheCommandsThenTheOptionsAndEscCloses) {
+    addContacts(3);
+    reports::Relatorios model(ctx);
+    model.request.codigo = QStringLiteral("RELAGENDA");
+    ASSERT_TRUE(model.load());
+    reports::RelatoriosView view(model);
+    view.show();
+    auto* first = view.findChild<QWidget*>(QStringLiteral("BtnImprimir"));
+    ASSERT_TRUE(first);
+    const QStringList walk = testing_support::tabWalk(first);
+    // The commands above the page, the options below them, then the page itself.
+    EXPECT_EQ(walk, QString::fromLatin1("BtnPDF BtnJPG BtnFechar ChkTarja ChkRascunho OptRetrato OptPaisagem "
+                                        "ChkCabecalho TxtPagInicial TxtPagIni TxtPagFim Pagina")
+                        .split(QLatin1Char(' ')))
+        << walk.join(QLatin1Char(' ')).toStdString();
+    QApplication::setActiveWindow(&view);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
 }

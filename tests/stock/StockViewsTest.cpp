@@ -23,6 +23,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -171,4 +175,91 @@ TEST_F(StockViewsTest, CadTipoMovWritesWhatWasTyped) {
                   .scalar(QStringLiteral("SELECT Descricao FROM TipoMovimentos WHERE Codigo = '05'"))
                   .toString(),
               QStringLiteral("BONIFICAÇÃO"));
+}
+
+TEST_F(StockViewsTest, RequestScreensWalkInTheirOrderAndEscCloses) {
+    struct Screen {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> open;
+        const char* first; // where the walk starts
+        QStringList walk;  // every stop after it, round to the first again
+    };
+    // The screen's view on a model it takes with it when it goes.
+    const auto open = [](auto* model, auto make) {
+        model->load();
+        std::unique_ptr<QDialog> view = make(*model);
+        QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
+        return view;
+    };
+    const auto names = [](const char* list) {
+        return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    const Screen screens[] = {
+        {"RelEstoque",
+         [&] {
+             return open(new stock::RelEstoque(ctx),
+                         [](auto& m) { return std::make_unique<stock::RelEstoqueView>(m); });
+         },
+         "TxtData", names("BtnOK BtnCancelar")},
+        {"RelMovimentos",
+         [&] {
+             return open(new stock::RelMovimentos(ctx, QStringLiteral("RelSaiExtravio")),
+                         [](auto& m) { return std::make_unique<stock::RelMovimentosView>(m); });
+         },
+         "TxtDataInicial", names("TxtDataFinal BtnOK BtnCancelar")},
+        {"RelatorioInventario",
+         [&] {
+             return open(new stock::RelatorioInventario(ctx),
+                         [](auto& m) { return std::make_unique<stock::RelatorioBalancoView>(m); });
+         },
+         // The groups' list is left out until a listing by groups is chosen.
+         "TxtDataInicial", names("TxtDataFinal OptGeral OptGrupos BtnOK BtnCancelar")},
+        {"RelatorioBalanco",
+         [&] {
+             return open(new stock::RelatorioBalanco(ctx),
+                         [](auto& m) { return std::make_unique<stock::RelatorioBalancoView>(m); });
+         },
+         "OptGeral", names("OptGrupos BtnOK BtnCancelar")},
+        {"KardexVideo",
+         [&] {
+             return open(new stock::KardexVideo(ctx),
+                         [](auto& m) { return std::make_unique<stock::KardexVideoView>(m); });
+         },
+         "TxtCodigo", names("TxtDataInicial TxtDataFinal OptData OptDocumento BtnListar GrdLst BtnSair")},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::unique_ptr<QDialog> view = screen.open();
+        view->show();
+        auto* first = view->findChild<QWidget*>(QString::fromLatin1(screen.first));
+        ASSERT_TRUE(first) << screen.first;
+        const QStringList walk = testing_support::tabWalk(first, 200);
+        EXPECT_EQ(walk, screen.walk) << walk.join(QLatin1Char(' ')).toStdString();
+        QApplication::setActiveWindow(view.get());
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Escape);
+        EXPECT_FALSE(view->isVisible()) << "Esc closes the screen";
+    }
+}
+
+TEST_F(StockViewsTest, CadTipoMovWalksDescriptionAndMarkRowByRowPastTheCodes) {
+    stock::CadTipoMov model(ctx);
+    model.load();
+    stock::CadTipoMovView view(model);
+    view.show();
+    auto* first = child<QLineEdit>(view, "TxtDescEntra0");
+    ASSERT_TRUE(first);
+    const QStringList walk = testing_support::tabWalk(first, 200);
+    const QString last = QString::number(stock::CadTipoMov::rows - 1);
+    const QStringList expectedStart{QStringLiteral("TxtValorEnt0"), QStringLiteral("TxtDescEntra1"),
+                                    QStringLiteral("TxtValorEnt1")};
+    const QStringList expectedEnd{QStringLiteral("TxtValorEnt") + last, QStringLiteral("TxtDescSai0"),
+                                  QStringLiteral("TxtValorSai0")};
+    EXPECT_EQ(walk.mid(0, 3), expectedStart);
+    EXPECT_EQ(walk.mid(walk.indexOf(QStringLiteral("TxtValorEnt") + last), 3), expectedEnd);
+    EXPECT_EQ(walk.mid(walk.size() - 4),
+              (QStringList{QStringLiteral("TxtDescSai") + last, QStringLiteral("TxtValorSai") + last,
+                           QStringLiteral("BtnGravar"), QStringLiteral("BtnSair")}));
+    EXPECT_EQ(walk.filter(QStringLiteral("TxtCod")), QStringList{}) << "the codes are fixed";
+    EXPECT_EQ(walk.size(), 4 * stock::CadTipoMov::rows + 1);
 }

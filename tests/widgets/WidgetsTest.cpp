@@ -2,16 +2,22 @@
 #include "store/Dates.h"
 #include "widgets/CodeBox.h"
 #include "widgets/DateBox.h"
+#include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
 #include "widgets/MoneyBox.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PickerButton.h"
 #include "widgets/ScreenDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -111,6 +117,61 @@ TEST(Widgets, ScreensShowTheirTitlesAndFieldsWhole) {
     EXPECT_GE(hint->width(), metrics.horizontalAdvance(hint->placeholderText()));
     EXPECT_LE(narrow->width(), 60);
     EXPECT_GE(screen.width(), screen.fontMetrics().horizontalAdvance(screen.windowTitle()));
+}
+
+TEST(Widgets, F1OpensAFieldsChooserAndEnterGoesPastItsButton) {
+    QDialog screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* path = new QLineEdit(&screen);
+    auto* browse = new QPushButton(QStringLiteral("..."), &screen);
+    auto* next = new QLineEdit(&screen);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(path), static_cast<QWidget*>(browse), static_cast<QWidget*>(next)})
+        layout->addWidget(widget);
+    widgets::PickerButton::openWithF1(path, browse);
+    widgets::FormKeys::install(&screen, true);
+    QSignalSpy clicked(browse, &QPushButton::clicked);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus()) << "Enter passes the button by";
+    QTest::keyClick(next, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1) << "a field without a chooser ignores F1";
+    browse->setEnabled(false);
+    QTest::keyClick(path, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1) << "a disabled chooser stays shut";
+}
+
+TEST(Widgets, EnterStopsAtEveryOptionOfAGroupEvenAfterOneHadTheFocus) {
+    QDialog screen;
+    auto* layout = new QVBoxLayout(&screen);
+    auto* before = new QLineEdit(&screen);
+    auto* byDate = new QRadioButton(QStringLiteral("Por data"), &screen);
+    auto* byDocument = new QRadioButton(QStringLiteral("Por documento"), &screen);
+    auto* after = new QLineEdit(&screen);
+    for (QWidget* widget : std::initializer_list<QWidget*>{before, byDate, byDocument, after})
+        layout->addWidget(widget);
+    byDate->setChecked(true);
+    widgets::FormKeys::install(&screen, true);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+
+    // Coming back to the options, after Qt has taken the unfocused one out of the Tab chain.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        before->setFocus();
+        for (QWidget* expected : std::initializer_list<QWidget*>{byDate, byDocument, after}) {
+            QTest::keyClick(QApplication::focusWidget(), round == 0 ? Qt::Key_Return : Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+        }
+        QTest::keyClick(after, Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), byDocument);
+    }
+    EXPECT_TRUE(byDate->isChecked()) << "walking past the options chooses none";
 }
 
 TEST(Widgets, GridEndsACutTextInAnEllipsisAndShowsWholeHeadings) {

@@ -34,6 +34,8 @@ ImportaCEPView::ImportaCEPView(ImportaCEP& model, QWidget* parent)
     txtResultado_ = new QPlainTextEdit(this);
     txtResultado_->setObjectName(QStringLiteral("TxtResultado"));
     txtResultado_->setReadOnly(true);
+    // Read, not typed into: a click selects in it, the keys walk past it.
+    txtResultado_->setFocusPolicy(Qt::ClickFocus);
     txtResultado_->setMinimumHeight(180);
 
     auto* fileRow = new QHBoxLayout;

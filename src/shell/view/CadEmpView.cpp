@@ -5,6 +5,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PickerButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -234,15 +235,15 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
 
     // Keyboard order: the company, printing, products, options, then the buttons.
     const QList<QWidget*> order = {
-        txtNome_,       txtNomeFantasia_, txtEndereco_,    txtCidade_,      txtUF_,        txtCEP_,
-        txtDDD_,        txtTelefone_,     txtEMail_,       txtCNPJ_,        txtCadEst_,    txtDataInicial_,
-        cmbImpressora_, txtSaidaImp_,     optPadrao_,      optDialogo_,     modelo_,       txtLogotipo_,
-        btnLogo1,       txtImgLogo_,      btnLogo2,        txtObservacao_,  txtTipoCod_,   txtCodPro_,
-        chkCodBarra_,   txtTamCodBarra_,  txtCasas_,       txtCasas2_,      txtQuantIni_,  txtMoeda_,
-        txtNomeMoeda_,  txtValOrc_,       chkComissao_,    txtComissao_,    chkRef_,       txtNomeRef1_,
-        txtNomeRef2_,   chkFluxo_,        chkShowCR_,      chkShowCP_,      chkEsgotando_, chkValidade_,
-        chkCliNum_,     chkForNum_,       chkInfoUsuario_, chkLancarCaixa_, chkObsCli_,    chkExcBalcao_,
-        chkAltDesc_,    chkImprimir_,     chkOS_,          btnGravar,       btnSair};
+        txtNome_,        txtNomeFantasia_, txtEndereco_,  txtCidade_,    txtUF_,        txtCEP_,
+        txtDDD_,         txtTelefone_,     txtEMail_,     txtCNPJ_,      txtCadEst_,    txtDataInicial_,
+        cmbImpressora_,  txtSaidaImp_,     optPadrao_,    optDialogo_,   modelo_,       txtLogotipo_,
+        txtImgLogo_,     txtObservacao_,   txtTipoCod_,   txtCodPro_,    chkCodBarra_,  txtTamCodBarra_,
+        txtCasas_,       txtCasas2_,       txtQuantIni_,  txtMoeda_,     txtNomeMoeda_, txtValOrc_,
+        chkComissao_,    txtComissao_,     chkRef_,       txtNomeRef1_,  txtNomeRef2_,  chkFluxo_,
+        chkShowCR_,      chkShowCP_,       chkEsgotando_, chkValidade_,  chkCliNum_,    chkForNum_,
+        chkInfoUsuario_, chkLancarCaixa_,  chkObsCli_,    chkExcBalcao_, chkAltDesc_,   chkImprimir_,
+        chkOS_,          btnGravar,        btnSair};
     chainTabOrder(order);
 
     txtCNPJ_->installEventFilter(this);
@@ -251,6 +252,9 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
         model_.leaveTxtDataInicial();
         fromModel();
     });
+    // The logos' file dialogs open with F1 in their fields, so Enter goes on past the buttons.
+    widgets::PickerButton::openWithF1(txtLogotipo_, btnLogo1);
+    widgets::PickerButton::openWithF1(txtImgLogo_, btnLogo2);
     connect(btnLogo1, &QPushButton::clicked, this, [this] { chooseFile(txtLogotipo_); });
     connect(btnLogo2, &QPushButton::clicked, this, [this] { chooseFile(txtImgLogo_); });
     connect(btnGravar, &QPushButton::clicked, this, &CadEmpView::gravar);

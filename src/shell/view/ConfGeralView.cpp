@@ -4,6 +4,7 @@
 #include "shell/ConfGeral.h"
 #include "widgets/ComboList.h"
 #include "widgets/FormKeys.h"
+#include "widgets/PickerButton.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -111,7 +112,7 @@ ConfGeralView::ConfGeralView(ConfGeral& model, QWidget* parent)
                 row->addWidget(edit);
                 row->addWidget(browse);
                 printingForm->addRow(caption, row);
-                order << browse;
+                widgets::PickerButton::openWithF1(edit, browse);
             } else {
                 printingForm->addRow(caption, edit);
             }

@@ -70,7 +70,7 @@ ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
     layout->addLayout(buttons);
 
     chainTabOrder({opcServidor_, opcCliente_, opcLocal_, opcRemota_, txtHost_, txtDatabase_, txtUsuario_,
-                   txtSenha_, btnGravar, btnTestar, btnUsar, btnSair});
+                   txtSenha_, btnUsar, btnTestar, btnGravar, btnSair});
 
     connect(btnGravar, &QPushButton::clicked, this, [this] {
         toModel();

@@ -95,11 +95,11 @@ VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    // Fields, then the permissions, then the buttons; the list last.
+    // Fields, then the permissions, then the buttons as they stand; the list last.
     QList<QWidget*> order = {txtCodigo_, txtNome_, txtCaixa_, txtSenha_};
     for (QCheckBox* box : checks_)
         order << box;
-    chainTabOrder(order << btnIncluir << btnAlterar << btnExcluir << btnNovo << btnSair << grdLst_);
+    chainTabOrder(order << btnNovo << btnIncluir << btnAlterar << btnExcluir << btnSair << grdLst_);
 
     txtCodigo_->installEventFilter(this);
     txtSenha_->installEventFilter(this);

@@ -1,0 +1,199 @@
+// The shell's screens from the keyboard alone: Enter (which walks as Tab does) visits the
+// fields in the order the screen lays them out and then its buttons, never stopping on a
+// chooser's "..." button; Esc closes where closing is allowed.
+#include "support/KeyboardWalk.h"
+#include "shell/Agenda.h"
+#include "shell/AgendaCompromissos.h"
+#include "shell/AlteraMes.h"
+#include "shell/AppContext.h"
+#include "shell/CadEmp.h"
+#include "shell/ConfGeral.h"
+#include "shell/Config.h"
+#include "shell/ConfigHost.h"
+#include "shell/DatabaseUpgrade.h"
+#include "shell/ExcProGru.h"
+#include "shell/Identifica.h"
+#include "shell/InfoSenha.h"
+#include "shell/InfoSenha2.h"
+#include "shell/InformaVendedor.h"
+#include "shell/MsgSenha.h"
+#include "shell/MudaCaminho.h"
+#include "shell/MudaSenha.h"
+#include "shell/Permissao.h"
+#include "shell/ScriptedNavigator.h"
+#include "shell/ScriptedPrompter.h"
+#include "shell/Sobre.h"
+#include "shell/Vendedores.h"
+#include "shell/view/AgendaCompromissosView.h"
+#include "shell/view/AgendaView.h"
+#include "shell/view/AlteraMesView.h"
+#include "shell/view/CadEmpView.h"
+#include "shell/view/ConfGeralView.h"
+#include "shell/view/ConfigHostView.h"
+#include "shell/view/ConfigView.h"
+#include "shell/view/ExcProGruView.h"
+#include "shell/view/IdentificaView.h"
+#include "shell/view/InfoSenha2View.h"
+#include "shell/view/InfoSenhaView.h"
+#include "shell/view/InformaVendedorView.h"
+#include "shell/view/MsgSenhaView.h"
+#include "shell/view/MudaCaminhoView.h"
+#include "shell/view/MudaSenhaView.h"
+#include "shell/view/PermissaoView.h"
+#include "shell/view/SobreView.h"
+#include "shell/view/VendedoresView.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class KeyboardWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+        ctx.database = t.openAnother();
+        shell::DatabaseUpgrade::initialise(*ctx.database, {});
+        // A named company, so its register closes when asked.
+        ctx.database->exec(QStringLiteral("UPDATE Empresa SET Nome = 'LOJA DO ZE'"));
+        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        ctx.company->load();
+    }
+    void TearDown() override {
+        if (hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The screen's view on a model it takes with it when it goes.
+    template <class Model, class View, class... Args> std::unique_ptr<QDialog> open(Args&&... args) {
+        auto* model = new Model(ctx, std::forward<Args>(args)...);
+        if constexpr (requires { model->load(); }) model->load();
+        auto view = std::make_unique<View>(*model);
+        QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
+        return view;
+    }
+
+    QTemporaryDir configHome;
+    QByteArray savedConfigHome;
+    bool hadConfigHome = false;
+    testing_support::TestDatabase t;
+    QTemporaryDir dir;
+    shell::ScriptedPrompter prompter;
+    shell::ScriptedNavigator navigator;
+    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+};
+
+struct Screen {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> open;
+    const char* first; // where the walk starts
+    QStringList walk;  // every stop after it, round to the first again
+    bool escCloses = true;
+};
+
+QStringList names(const char* list) {
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
+    const Screen screens[] = {
+        {"Identifica", [this] { return open<shell::Identifica, shell::IdentificaView>(); }, "TxtCodigo",
+         names("TxtSenha TxtData BtnOK BtnCancelar ChkShowSenha ChkCampos"), false},
+        {"InfoSenha",
+         [this] { return open<shell::InfoSenha, shell::InfoSenhaView>(QStringLiteral("SEGREDO")); },
+         "TxtSenha", names("BtnOK BtnCancelar")},
+        {"MsgSenha", [this] { return open<shell::MsgSenha, shell::MsgSenhaView>(); }, "ChkOcultarSenha",
+         names("BtnOK")},
+        {"Sobre", [this] { return open<shell::Sobre, shell::SobreView>(); }, "BtnOK", names("")},
+        {"InfoSenha2", [this] { return open<shell::InfoSenha2, shell::InfoSenha2View>(); }, "TxtSenha",
+         names("BtnOK BtnCancelar")},
+        {"AlteraMes", [this] { return open<shell::AlteraMes, shell::AlteraMesView>(); }, "TxtMes",
+         names("BtnOK BtnCancelar")},
+        {"MudaSenha", [this] { return open<shell::MudaSenha, shell::MudaSenhaView>(); }, "TxtSenha",
+         names("TxtConfirma BtnOK BtnCancelar")},
+        {"InformaVendedor", [this] { return open<shell::InformaVendedor, shell::InformaVendedorView>(); },
+         "TxtVendedor", names("TxtSenha BtnOK BtnCancelar")},
+        {"Permissao", [this] { return open<shell::Permissao, shell::PermissaoView>(); }, "TxtCodigo",
+         names("TxtSenha BtnOK BtnCancelar")},
+        {"ExcProGru", [this] { return open<shell::ExcProGru, shell::ExcProGruView>(); }, "CmbGrupo",
+         names("BtnExcluir BtnSair")},
+        {"MudaCaminho", [this] { return open<shell::MudaCaminho, shell::MudaCaminhoView>(); }, "TxtCaminho",
+         names("BtnProcurar BtnOK BtnCancelar")},
+        {"Config", [this] { return open<shell::Config, shell::ConfigView>(); }, "TxtCaminho",
+         names("BtnProcurar BtnTestar BtnGravar BtnCancelar")},
+        {"ConfigHost", [this] { return open<shell::ConfigHost, shell::ConfigHostView>(); }, "OpcServidor",
+         names("OpcCliente OpcLocal OpcRemota TxtHost TxtDatabase TxtUsuario TxtSenha BtnUsar BtnTestar "
+               "BtnGravar BtnSair")},
+        {"Agenda", [this] { return open<shell::Agenda, shell::AgendaView>(); }, "TxtNome",
+         names(
+             "TxtFone1 TxtFone2 TxtCelular TxtEmail BtnGravar BtnNovo BtnExcluir BtnSair TxtProcura GrdLst")},
+        {"AgendaCompromissos",
+         [this] {
+             auto* model = new shell::AgendaCompromissos(ctx);
+             model->load(QDate(2024, 3, 5));
+             auto view = std::make_unique<shell::AgendaCompromissosView>(*model);
+             QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
+             return std::unique_ptr<QDialog>(std::move(view));
+         },
+         "TxtDia", names("TxtData CmbTipo TxtLembrete BtnGravar BtnNovo BtnExcluir BtnSair GrdLst")},
+        {"Vendedores", [this] { return open<shell::Vendedores, shell::VendedoresView>(); }, "TxtCodigo",
+         names("TxtNome TxtCaixa TxtSenha ChkSuperUsuario ChkCadastroProdutos ChkEntradasEstoque "
+               "ChkSaidasEstoque "
+               "ChkAtualizacao ChkRelatorios ChkFluxoCaixa ChkPagar ChkReceber ChkOrcamento ChkPrecoCusto "
+               "ChkCheques "
+               "ChkBalcao ChkTroca ChkPedidos ChkClientes ChkFornecedores ChkGerenciais ChkMudancaMes "
+               "ChkConfigGeral "
+               "ChkFrenteCaixa ChkAlteraPreco ChkConsignacoes ChkExcLanc ChkLiberarCompras ChkAcertosEstoque "
+               "BtnNovo BtnIncluir BtnAlterar BtnExcluir BtnSair GrdLst")},
+        {"CadEmp", [this] { return open<shell::CadEmp, shell::CadEmpView>(); }, "TxtNome",
+         names(
+             "TxtNomeFantasia TxtEndereco TxtCidade TxtUF TxtCEP TxtDDD TxtTelefone TxtEMail TxtCNPJ "
+             "TxtCadEst "
+             "TxtDataInicial CmbImpressora TxtSaidaImp OptPadrao OptDialogo Modelo TxtLogotipo TxtImgLogo "
+             "TxtObservacao TxtTipoCod TxtCodPro ChkCodBarra TxtTamCodBarra TxtCasas TxtCasas2 TxtQuantIni "
+             "TxtMoeda TxtNomeMoeda TxtValOrc ChkComissao TxtComissao ChkRef TxtNomeRef1 TxtNomeRef2 "
+             "ChkFluxo "
+             "ChkShowCR ChkShowCP ChkEsgotando ChkValidade ChkCliNum ChkForNum ChkInfoUsuario ChkLancarCaixa "
+             "ChkObsCli ChkExcBalcao ChkAltDesc ChkImprimir ChkOS BtnGravar BtnSair")},
+        {"ConfGeral", [this] { return open<shell::ConfGeral, shell::ConfGeralView>(); }, "TxtPv1",
+         names(
+             "TxtPv2 TxtPv3 TxtPv4 OptPrecoVenda0 OptPrecoVenda1 OptPrecoVenda2 OptPrecoVenda3 TxtDescConta "
+             "TxtPalavraCupom CmbTipoImpressora TxtPortaImpressora CmbImpressora TxtComandoIniciar "
+             "TxtImgFrenteCaixa ChkFornecedorOrc ChkReferenciaOrc ChkLogo BtnConfigurar BtnGravar BtnSair "
+             "ChkAgrupar ChkCodBarra ChkEnter ChkAvisarEstoqueBalcao ChkPularQuant ChkValorRecebido "
+             "ChkAvisarInadimplente ChkDesativarAcrescimo ChkVendedorCliente ChkListaProdNet ChkInfoDelivery "
+             "ChkPermTipoImp ChkImpVendedor ChkDestacar ChkCopiaA4 ChkReduzido ChkTipoPag ChkValorPago "
+             "ChkImpLinhas ChkCopiaOrc ChkCarne ChkImpDescricao ChkImpPrecoVenda ChkCodEtiqueta ChkIniciar")},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::unique_ptr<QDialog> view = screen.open();
+        view->show();
+        auto* first = view->findChild<QWidget*>(QString::fromLatin1(screen.first));
+        ASSERT_TRUE(first) << screen.first;
+        const QStringList walk = testing_support::tabWalk(first, 200);
+        EXPECT_EQ(walk, screen.walk) << walk.join(QLatin1Char(' ')).toStdString();
+
+        QApplication::setActiveWindow(view.get());
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Escape);
+        EXPECT_EQ(view->isVisible(), !screen.escCloses) << "Esc closes only where closing is allowed";
+    }
+    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+}
