@@ -5,6 +5,7 @@
 #include "shell/Identifica.h"
 #include "shell/ScriptedNavigator.h"
 #include "shell/ScriptedPrompter.h"
+#include "support/KeyboardWalk.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -130,4 +131,10 @@ TEST_F(CaixaTest, TheViewShowsTheRegisterAndRunsItsCommands) {
     EXPECT_EQ(label("LblSaldo"), QStringLiteral("Saldo do caixa R$: 0,00"));
     EXPECT_EQ(model->grdLst.size(), 1);
     EXPECT_TRUE(prompter.shown().isEmpty());
+
+    // Enter walks the form in order, then the commands, then the entries.
+    EXPECT_EQ(
+        testing_support::tabWalk(view.findChild<QWidget*>(QStringLiteral("TxtData")), 11),
+        (QStringList{"TxtConta", "TxtDescricao", "TxtTipoPgto", "TxtValor", "BtnIncluir", "BtnAbrirCaixa",
+                     "BtnFecharCaixa", "BtnSangria", "BtnMudarCaixa", "BtnSair", "GrdLst"}));
 }
