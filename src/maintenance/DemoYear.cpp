@@ -444,55 +444,50 @@ void DemoYear::cashIn(qint64 numero, const QDate& day, const QString& descricao,
     cashBalance_ = store::Round(cashBalance_ + valor, 2);
 }
 
-void DemoYear::onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day) {
+void DemoYear::instalments(finance::Accounts::NewAccount base, double total, const QDate& day, bool monthly,
+                           int numberWidth, const QString& suffix) {
     const int parcelas = 1 + random_.below(3);
     const auto amounts = finance::InstalmentPlan::amounts(total, 0, 0, parcelas);
     const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
-    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, true, 0);
-    const QString cupom = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
+    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, monthly, 30);
+    const bool payable = base.tipo == QLatin1String("P");
+    base.razaoSocial = QStringLiteral("000");
+    base.emissao = store::FormatDate(day);
     for (int i = 0; i < parcelas; ++i) {
-        finance::Accounts::NewAccount a;
-        a.idMov = numero;
-        a.tipo = QStringLiteral("R");
-        a.tipoDoc = QStringLiteral("000 - PARCELA");
-        a.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(parcelas).arg(cupom);
-        a.centroCustos = QStringLiteral("002-VENDAS");
-        a.razaoSocial = QStringLiteral("000");
-        a.emissor = cliente;
-        a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + cupom;
+        finance::Accounts::NewAccount a = base;
+        a.numeroDoc = QStringLiteral("%1/%2-%3")
+                          .arg(i + 1, numberWidth, 10, QLatin1Char('0'))
+                          .arg(parcelas, numberWidth, 10, QLatin1Char('0'))
+                          .arg(suffix);
         a.valor = a.valorLiquido = values[i];
-        a.emissao = store::FormatDate(day);
         a.vencimento = store::FormatDate(due[i]);
-        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc});
-        ++counts_.instalments;
+        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, payable});
+        ++(payable ? counts_.payables : counts_.instalments);
     }
 }
 
+void DemoYear::onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day) {
+    const QString cupom = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
+    finance::Accounts::NewAccount a;
+    a.idMov = numero;
+    a.tipo = QStringLiteral("R");
+    a.tipoDoc = QStringLiteral("000 - PARCELA");
+    a.centroCustos = QStringLiteral("002-VENDAS");
+    a.emissor = cliente;
+    a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + cupom;
+    instalments(a, total, day, true, 1, cupom);
+}
+
 void DemoYear::payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day) {
-    const int parcelas = 1 + random_.below(3);
-    const auto amounts = finance::InstalmentPlan::amounts(total, 0, 0, parcelas);
-    const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
-    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, false, 30);
     const QString order = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
-    for (int i = 0; i < parcelas; ++i) {
-        finance::Accounts::NewAccount a;
-        a.idMov = numero;
-        a.tipo = QStringLiteral("P");
-        a.tipoDoc = QStringLiteral("000-PARCELA");
-        a.numeroDoc = QStringLiteral("%1/%2-%3")
-                          .arg(i + 1, 3, 10, QLatin1Char('0'))
-                          .arg(parcelas, 3, 10, QLatin1Char('0'))
-                          .arg(order);
-        a.centroCustos = QStringLiteral("001-COMPRAS");
-        a.razaoSocial = QStringLiteral("000");
-        a.emissor = fornecedor;
-        a.descricao = QStringLiteral("PARCELA REF. COMPRA ORDEM Nº ") + order;
-        a.valor = a.valorLiquido = values[i];
-        a.emissao = store::FormatDate(day);
-        a.vencimento = store::FormatDate(due[i]);
-        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, true});
-        ++counts_.payables;
-    }
+    finance::Accounts::NewAccount a;
+    a.idMov = numero;
+    a.tipo = QStringLiteral("P");
+    a.tipoDoc = QStringLiteral("000-PARCELA");
+    a.centroCustos = QStringLiteral("001-COMPRAS");
+    a.emissor = fornecedor;
+    a.descricao = QStringLiteral("PARCELA REF. COMPRA ORDEM Nº ") + order;
+    instalments(a, total, day, false, 3, order);
 }
 
 void DemoYear::collect(const QDate& day) {

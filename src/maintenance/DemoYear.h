@@ -83,6 +83,10 @@ private:
     // Most customers pay an instalment on its due day; the others stay overdue.
     void collect(const QDate& day);
     void onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day);
+    // One to three instalments of `total` from `base`, monthly or 30 days apart, numbered
+    // "i/N-" + `suffix` with `numberWidth` digits.
+    void instalments(finance::Accounts::NewAccount base, double total, const QDate& day, bool monthly,
+                     int numberWidth, const QString& suffix);
     // A purchase paid in instalments 30 days apart.
     void payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day);
     void deliver(const QDate& day, bool everything);

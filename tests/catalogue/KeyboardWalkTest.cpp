@@ -42,20 +42,12 @@ protected:
     }
 };
 
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
+using testing_support::names;
 
 } // namespace
 
 TEST_F(KeyboardWalkTest, RequestScreensWalkInTheirOrderAndEscCloses) {
-    struct Screen {
-        const char* name;
-        std::function<std::unique_ptr<QDialog>()> open;
-        const char* first; // where the walk starts
-        QStringList walk;  // every stop after it, round to the first again
-    };
-    const Screen screens[] = {
+    const QList<testing_support::WalkedScreen> screens = {
         {"InfoListagem", [this] { return open<catalogue::InfoListagem, catalogue::InfoListagemView>(); },
          "OptCodigo", names("OptAlfabetica OptPreco1 OptPreco2 OptPreco3 OptPreco4 BtnOK BtnCancelar")},
         {"RelEstoqueMinimo",
@@ -82,17 +74,7 @@ TEST_F(KeyboardWalkTest, RequestScreensWalkInTheirOrderAndEscCloses) {
         {"Esgotando", [this] { return open<catalogue::Esgotando, catalogue::EsgotandoView>(); }, "GrdLst",
          names("BtnFechaPicEstMin")},
     };
-    for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        std::unique_ptr<QDialog> view = screen.open();
-        view->show();
-        auto* first = view->findChild<QWidget*>(QString::fromLatin1(screen.first));
-        ASSERT_TRUE(first) << screen.first;
-        const QStringList walk = testing_support::tabWalk(first, 200);
-        EXPECT_EQ(walk, screen.walk) << walk.join(QLatin1Char(' ')).toStdString();
-        pressEsc(*view, first);
-        EXPECT_FALSE(view->isVisible()) << "Esc closes the screen";
-    }
+    testing_support::expectWalks(screens);
 }
 
 TEST_F(KeyboardWalkTest, EveryRegisterWalksItsFieldsThenItsButtonsAndOpensItsListingOnlyFromTheCode) {

@@ -58,6 +58,8 @@
 
 namespace {
 
+using testing_support::names;
+
 class KeyboardWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,22 +99,10 @@ protected:
     shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
 };
 
-struct Screen {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>()> open;
-    const char* first; // where the walk starts
-    QStringList walk;  // every stop after it, round to the first again
-    bool escCloses = true;
-};
-
-QStringList names(const char* list) {
-    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
-    const Screen screens[] = {
+    const QList<testing_support::WalkedScreen> screens = {
         {"Identifica", [this] { return open<shell::Identifica, shell::IdentificaView>(); }, "TxtCodigo",
          names("TxtSenha TxtData BtnOK BtnCancelar ChkShowSenha ChkCampos"), false},
         {"InfoSenha",
@@ -181,19 +171,6 @@ TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
              "ChkPermTipoImp ChkImpVendedor ChkDestacar ChkCopiaA4 ChkReduzido ChkTipoPag ChkValorPago "
              "ChkImpLinhas ChkCopiaOrc ChkCarne ChkImpDescricao ChkImpPrecoVenda ChkCodEtiqueta ChkIniciar")},
     };
-    for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        std::unique_ptr<QDialog> view = screen.open();
-        view->show();
-        auto* first = view->findChild<QWidget*>(QString::fromLatin1(screen.first));
-        ASSERT_TRUE(first) << screen.first;
-        const QStringList walk = testing_support::tabWalk(first, 200);
-        EXPECT_EQ(walk, screen.walk) << walk.join(QLatin1Char(' ')).toStdString();
-
-        QApplication::setActiveWindow(view.get());
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Escape);
-        EXPECT_EQ(view->isVisible(), !screen.escCloses) << "Esc closes only where closing is allowed";
-    }
+    testing_support::expectWalks(screens);
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
 }

@@ -178,12 +178,6 @@ TEST_F(StockViewsTest, CadTipoMovWritesWhatWasTyped) {
 }
 
 TEST_F(StockViewsTest, RequestScreensWalkInTheirOrderAndEscCloses) {
-    struct Screen {
-        const char* name;
-        std::function<std::unique_ptr<QDialog>()> open;
-        const char* first; // where the walk starts
-        QStringList walk;  // every stop after it, round to the first again
-    };
     // The screen's view on a model it takes with it when it goes.
     const auto open = [](auto* model, auto make) {
         model->load();
@@ -191,10 +185,8 @@ TEST_F(StockViewsTest, RequestScreensWalkInTheirOrderAndEscCloses) {
         QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
         return view;
     };
-    const auto names = [](const char* list) {
-        return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
-    const Screen screens[] = {
+    using testing_support::names;
+    const QList<testing_support::WalkedScreen> screens = {
         {"RelEstoque",
          [&] {
              return open(new stock::RelEstoque(ctx),
@@ -227,19 +219,7 @@ TEST_F(StockViewsTest, RequestScreensWalkInTheirOrderAndEscCloses) {
          },
          "TxtCodigo", names("TxtDataInicial TxtDataFinal OptData OptDocumento BtnListar GrdLst BtnSair")},
     };
-    for (const Screen& screen : screens) {
-        SCOPED_TRACE(screen.name);
-        std::unique_ptr<QDialog> view = screen.open();
-        view->show();
-        auto* first = view->findChild<QWidget*>(QString::fromLatin1(screen.first));
-        ASSERT_TRUE(first) << screen.first;
-        const QStringList walk = testing_support::tabWalk(first, 200);
-        EXPECT_EQ(walk, screen.walk) << walk.join(QLatin1Char(' ')).toStdString();
-        QApplication::setActiveWindow(view.get());
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Escape);
-        EXPECT_FALSE(view->isVisible()) << "Esc closes the screen";
-    }
+    testing_support::expectWalks(screens);
 }
 
 TEST_F(StockViewsTest, CadTipoMovWalksDescriptionAndMarkRowByRowPastTheCodes) {
