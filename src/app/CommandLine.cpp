@@ -3,9 +3,8 @@
 #include "app/ConsolePrompter.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
-#include "reports/PdfPageSink.h"
+#include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
-#include "reports/UsrXRel.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTest.h"
 #include "shell/DatabaseUpgrade.h"
@@ -22,7 +21,6 @@
 #include "store/Log.h"
 #include "store/Numbers.h"
 #include "store/Schema.h"
-#include "store/ShownPath.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -286,27 +284,13 @@ int report(shell::AppContext& ctx, const QStringList& args, const QString& banco
         return 1;
     }
 
-    reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
-    int pages = 0;
-    QString error;
-    {
-        reports::PdfPageSink sink(pdf);
-        reports::UsrXRel xrel(sink);
-        try {
-            pages = catalogue.build(code, xrel, inputs);
-        } catch (const store::DbError& e) {
-            ctx.prompter.critical(e.text());
-            return 1;
-        }
-        error = sink.error();
-    }
-    if (pages <= 0) {
-        ctx.prompter.critical(error.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo ") +
-                                                    store::ShownPath(pdf)
-                                              : error);
+    const reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
+    const auto saved = reports::PdfReport::write(catalogue, code, inputs, pdf);
+    if (saved.pages == 0) {
+        ctx.prompter.critical(saved.error);
         return 1;
     }
-    QTextStream(stdout) << pages << Qt::endl;
+    QTextStream(stdout) << saved.pages << Qt::endl;
     return 0;
 }
 

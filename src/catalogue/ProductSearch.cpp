@@ -28,13 +28,7 @@ QString ProductSearch::column(int order) {
 }
 
 QString ProductSearch::likePattern(const QString& text) {
-    QString pattern = QStringLiteral("%");
-    for (const QChar c : text.toUpper()) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('%');
+    return store::Dialect::likeContaining(text.toUpper());
 }
 
 ProductSearch::ProductSearch(store::Database& db) : db_(db) {}

@@ -461,7 +461,7 @@ void DemoYear::instalments(finance::Accounts::NewAccount base, double total, con
                           .arg(suffix);
         a.valor = a.valorLiquido = values[i];
         a.vencimento = store::FormatDate(due[i]);
-        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, payable});
+        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, a.valor, payable});
         ++(payable ? counts_.payables : counts_.instalments);
     }
 }
@@ -500,10 +500,7 @@ void DemoYear::collect(const QDate& day) {
         if (late || (!r.payable && random_.chance(0.125))) continue;
         if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
         if (!r.payable) openCash(day);
-        const double valor =
-            ctx_.db()
-                .scalar(QStringLiteral("SELECT Valor FROM ContasPagRec WHERE Sequencia = ?"), {r.sequencia})
-                .toDouble();
+        const double valor = r.valor;
         finance::Accounts::Settlement s;
         s.descBaixa = (r.payable ? QStringLiteral("CONTA PAGA EM ") : QStringLiteral("CONTA RECEBIDA EM ")) +
                       store::FormatDate(day);

@@ -70,6 +70,7 @@ private:
     struct Receivable {
         qint64 sequencia;
         QString descricao;
+        double valor;
         bool payable = false; // a supplier's: paid at the bank, not from the till
     };
 

@@ -1,7 +1,7 @@
 #include "reports/Relatorios.h"
 
 #include "reports/ImagePageSink.h"
-#include "reports/PdfPageSink.h"
+#include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AppContext.h"
@@ -221,24 +221,10 @@ bool Relatorios::salvarPdf(const QString& file) {
         ctx_.prompter.warning(refused);
         return false;
     }
-    const ReportInputs in = inputs();
-    int pages = 0;
-    QString error;
-    {
-        PdfPageSink sink(file, QPageSize(QPageSize::A4),
-                         optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-        UsrXRel x(sink);
-        try {
-            pages = catalogue_.build(request.codigo, x, in);
-        } catch (const store::DbError& e) {
-            ctx_.prompter.critical(e.text());
-            return false;
-        }
-        error = sink.error();
-    }
-    if (pages <= 0) {
-        ctx_.prompter.critical(error.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo ") + file
-                                               : error);
+    const PdfReport saved = PdfReport::write(catalogue_, request.codigo, inputs(), file,
+                                             optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (saved.pages == 0) {
+        ctx_.prompter.critical(saved.error);
         return false;
     }
     return true;

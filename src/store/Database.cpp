@@ -121,10 +121,7 @@ std::unique_ptr<Database> Database::open(const ConnectionInfo& dbInfo, OpenMode 
                 probe = QSqlQuery();
                 // Only the engine's own verdict makes it "not a database": a folder without
                 // permission or a file in use says so instead.
-                const QString hint = FailureHint(dbInfo, error.nativeErrorCode(), driverText(error));
-                const bool notADatabase = hint.contains(QStringLiteral("não é um banco de dados")) ||
-                                          hint.contains(QStringLiteral("danificado"));
-                failOpening(notADatabase
+                failOpening(NotADatabase(error.nativeErrorCode(), driverText(error))
                                 ? QStringLiteral("O arquivo não é um banco de dados válido: ") + shown
                                 : QStringLiteral("Não foi possível abrir o banco de dados ") + shown,
                             error, connection);

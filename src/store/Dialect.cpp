@@ -329,8 +329,12 @@ QString Dialect::containsFolded(const QString& expression) const {
 }
 
 QString Dialect::likeFolded(const QString& text) {
+    return likeContaining(Collation::fold(text));
+}
+
+QString Dialect::likeContaining(const QString& text) {
     QString pattern = QStringLiteral("%");
-    for (const QChar c : Collation::fold(text)) {
+    for (const QChar c : text) {
         if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
             pattern += QLatin1Char('\\');
         pattern += c;

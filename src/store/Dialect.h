@@ -46,11 +46,11 @@ public:
     // The column definition in this backend's SQL.
     QString columnDefinition(const JetColumn& column, bool forAlterAdd = false) const;
 
-    // For "ALTER TABLE t ADD c AUTOINCREMENT ...": the table and the new key column.
-    // SQLite cannot add such a column in place, so Database rebuilds the table.
     // The table and the column names of an "ALTER TABLE t ADD ..." statement; nullopt for
     // any other statement.
     static std::optional<std::pair<QString, QStringList>> addedColumns(const QString& jetStatement);
+    // For "ALTER TABLE t ADD c AUTOINCREMENT ...": the table and the new key column.
+    // SQLite cannot add such a column in place, so Database rebuilds the table.
     static std::optional<std::pair<QString, JetColumn>> addedAutoNumber(const QString& jetStatement);
 
     // An ORDER BY term in Portuguese alphabetical order, the same on both engines (Collation).
@@ -60,6 +60,8 @@ public:
     QString containsFolded(const QString& expression) const;
     // The LIKE pattern, with '\' escapes, of a text typed to be found anywhere in a column.
     static QString likeFolded(const QString& text);
+    // The same for the text exactly as given (the caller folds or upper-cases it first).
+    static QString likeContaining(const QString& text);
 
     QString beginTransaction() const;
     // Appended to a SELECT that reads a row to change it: MariaDB locks the row; SQLite

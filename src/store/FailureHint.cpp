@@ -125,6 +125,11 @@ QString serverHint(const ConnectionInfo& where, int code) {
 
 } // namespace
 
+bool NotADatabase(const QString& code, const QString& driverText) {
+    const int primary = sqliteCode(code, driverText);
+    return primary == NotADb || primary == Corrupt;
+}
+
 QString FailureHint(const ConnectionInfo& where, const QString& code, const QString& driverText) {
     if (where.isMariaDb()) return serverHint(where, code.toInt());
     return sqliteHint(where.path, sqliteCode(code, driverText));

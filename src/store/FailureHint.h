@@ -12,4 +12,8 @@ namespace store {
 // goes to the user as it is. Either way it stays in the log for support.
 QString FailureHint(const ConnectionInfo& where, const QString& code, const QString& driverText);
 
+// Whether SQLite's failure says the file is no database (or a damaged one), as opposed to a
+// file it could not reach (permissions, a missing folder, a lock).
+bool NotADatabase(const QString& code, const QString& driverText);
+
 } // namespace store

@@ -97,9 +97,11 @@ TEST_F(ListaProdTest, SearchGivesTheRowsOfThePlainLikeOnBothEngines) {
         EXPECT_EQ(found, c.expected);
         EXPECT_EQ(search.usedTextIndex(), sqlite && ProductSearch::indexCanNarrow(text));
         // What the plain search finds is always found too.
-        if (sqlite)
-            for (const QString& code : plainLike(c.order, text))
+        if (sqlite) {
+            for (const QString& code : plainLike(c.order, text)) {
                 EXPECT_TRUE(found.contains(code)) << code.toStdString();
+            }
+        }
     }
 }
 

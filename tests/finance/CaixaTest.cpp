@@ -98,7 +98,9 @@ TEST_F(CaixaTest, RefusalsWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
-        if (c.open && screen.lblSitCaixa != Caixa::aberto) ASSERT_TRUE(screen.btnAbrirCaixa());
+        if (c.open && screen.lblSitCaixa != Caixa::aberto) {
+            ASSERT_TRUE(screen.btnAbrirCaixa());
+        }
         const qsizetype rows = screen.grdLst.size();
         prompter.clear();
         screen.txtConta = QString::fromUtf8(c.conta);

@@ -267,10 +267,14 @@ TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
          db().select(QStringLiteral("SELECT Tipo, Descricao, Valor FROM Caixa WHERE Numero = "
                                     "'001' ORDER BY Sequencia"))) {
         const double valor = row.value(2).toDouble();
-        if (row.value(1).toString() == QStringLiteral("FECHAMENTO DE CAIXA"))
+        const bool closing = row.value(1).toString() == QStringLiteral("FECHAMENTO DE CAIXA");
+        if (closing) {
             EXPECT_NEAR(valor, balance, 0.001);
+        }
         balance += row.value(0).toString() == QStringLiteral("E") ? valor : -valor;
-        if (row.value(1).toString() == QStringLiteral("FECHAMENTO DE CAIXA")) EXPECT_NEAR(balance, 0, 0.001);
+        if (closing) {
+            EXPECT_NEAR(balance, 0, 0.001);
+        }
     }
 }
 

@@ -220,7 +220,9 @@ TEST_F(EstoqueTest, DeskIconsFollowWhatTheUserCanRun) {
         SCOPED_TRACE(c.command);
         EXPECT_EQ(model.unavailableReason(QLatin1String(c.command)), c.reason);
         for (const auto& icon : desk.icons)
-            if (icon.command == QLatin1String(c.command)) EXPECT_EQ(icon.available, c.reason.isEmpty());
+            if (icon.command == QLatin1String(c.command)) {
+                EXPECT_EQ(icon.available, c.reason.isEmpty());
+            }
     }
     EXPECT_EQ(
         std::count_if(desk.icons.cbegin(), desk.icons.cend(), [](const auto& i) { return i.available; }),
