@@ -8,9 +8,9 @@
 // counters op_ms and base_ms (or op_mb and base_mb) are the medians of the operation and
 // of its floor, and ratio is op / base. Any other counter is a detail shown under the table.
 
-#include "shell/DatabaseUpgrade.h"
-#include "shell/Locator.h"
-#include "shell/PasswordHash.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/Locator.h"
+#include "context/PasswordHash.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -63,16 +63,16 @@ inline QString prepareWorkstation(const QString& folder, const QString& adminPas
     } else {
         path = QDir(folder).filePath(QStringLiteral("Estoque.db"));
         auto db = openSqlite(path, store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         fill(*db);
     }
     {
         auto db = openSqlite(path);
         db->exec(QStringLiteral("UPDATE Empresa SET SenhaADM = ?"),
-                 {shell::PasswordHash::hash(adminPassword)});
+                 {context::PasswordHash::hash(adminPassword)});
         db->exec(QStringLiteral("UPDATE Empresa SET Nome = 'LOJA' WHERE Nome IS NULL OR Nome = ''"));
     }
-    if (!shell::Locator(folder, shell::Locator::defaultAdminPassword()).write(path))
+    if (!context::Locator(folder, context::Locator::defaultAdminPassword()).write(path))
         throw std::runtime_error("could not write the locator");
     return path;
 }

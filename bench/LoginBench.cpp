@@ -8,11 +8,11 @@
 //   build-bench/bench/bench_LoginBench
 #include "BenchSupport.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/Identifica.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -70,9 +70,9 @@ void OpeningTheDatabase(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < rounds; ++i) {
             bare.push_back(bareOpen(w.database));
-            shell::ScriptedPrompter prompter;
-            shell::ScriptedNavigator navigator;
-            shell::AppContext ctx(shell::Workstation(w.folder.path()), prompter, navigator);
+            testing_support::ScriptedPrompter prompter;
+            testing_support::ScriptedNavigator navigator;
+            context::AppContext ctx(context::Workstation(w.folder.path()), prompter, navigator);
             QElapsedTimer timer;
             timer.start();
             shell::Identifica login(ctx);
@@ -86,9 +86,9 @@ void OpeningTheDatabase(benchmark::State& state) {
 
 void AdministratorLogin(benchmark::State& state) {
     Workstation& w = workstation();
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx(shell::Workstation(w.folder.path()), prompter, navigator);
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx(context::Workstation(w.folder.path()), prompter, navigator);
     shell::Identifica login(ctx);
     login.load();
     const QByteArray stored = ctx.company->text(QStringLiteral("SenhaADM")).toLatin1();

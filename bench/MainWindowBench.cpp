@@ -9,20 +9,20 @@
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_MainWindowBench
 #include "BenchSupport.h"
 
-#include "shell/AppContext.h"
-#include "shell/Calendario.h"
-#include "shell/DatabaseUpgrade.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "office/Calendario.h"
+#include "office/Lembretes.h"
+#include "office/view/CalendarioView.h"
+#include "office/view/LembretesView.h"
 #include "shell/Estoque.h"
 #include "shell/IconDesktop.h"
-#include "shell/Lembretes.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
-#include "shell/view/CalendarioView.h"
 #include "shell/view/EstoqueView.h"
 #include "shell/view/IconDesktopView.h"
-#include "shell/view/LembretesView.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,18 +73,18 @@ double bareWindow(int menus, int commands, int toolButtons) {
 void OpenMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
-        shell::ScriptedPrompter prompter;
-        shell::ScriptedNavigator navigator;
-        shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
+        testing_support::ScriptedPrompter prompter;
+        testing_support::ScriptedNavigator navigator;
+        context::AppContext ctx(context::Workstation(dir.path()), prompter, navigator);
         const bool shared = !bench::sharedShop().isEmpty();
         ctx.database = bench::openSqlite(shared ? bench::copyOfSharedShop(dir.path())
                                                 : dir.filePath(QStringLiteral("Estoque.db")),
                                          store::Database::OpenMode::CreateIfMissing);
         if (!shared) {
-            shell::DatabaseUpgrade::initialise(ctx.db(), {});
+            context::DatabaseUpgrade::initialise(ctx.db(), {});
             fill(ctx.db());
         }
-        ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
+        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
         ctx.company->load();
         ctx.company->update(
             {{QStringLiteral("Esgotando"), 1},
@@ -108,7 +108,7 @@ void OpenMainWindow(benchmark::State& state) {
             shell::Estoque estoque(ctx);
             shell::IconDesktop icons(ctx);
             icons.load();
-            shell::Calendario calendario(ctx);
+            office::Calendario calendario(ctx);
             calendario.load();
             try {
                 estoque.afterLogin();
@@ -117,13 +117,13 @@ void OpenMainWindow(benchmark::State& state) {
                 state.SkipWithError(e.what());
                 return;
             }
-            shell::Lembretes lembretes(ctx);
+            office::Lembretes lembretes(ctx);
             lembretes.load();
             startSteps.push_back(seconds(timer));
             shell::EstoqueView window(estoque);
             new shell::IconDesktopView(icons, window.desktop());
-            new shell::CalendarioView(calendario, window.desktop());
-            new shell::LembretesView(lembretes, window.desktop());
+            new office::CalendarioView(calendario, window.desktop());
+            new office::LembretesView(lembretes, window.desktop());
             window.show();
             QApplication::processEvents();
             openings.push_back(seconds(timer));

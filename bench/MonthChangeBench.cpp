@@ -10,14 +10,14 @@
 //   build-bench/bench/bench_MonthChangeBench
 #include "BenchSupport.h"
 
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "stock/MudaMes.h"
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>
@@ -49,18 +49,18 @@ using bench::seconds;
 void MonthChange12Months(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
-        shell::ScriptedPrompter prompter;
-        shell::ScriptedNavigator navigator;
-        shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
+        testing_support::ScriptedPrompter prompter;
+        testing_support::ScriptedNavigator navigator;
+        context::AppContext ctx(context::Workstation(dir.path()), prompter, navigator);
         const bool shared = !bench::sharedShop().isEmpty();
         ctx.database = bench::openSqlite(shared ? bench::copyOfSharedShop(dir.path())
                                                 : dir.filePath(QStringLiteral("Estoque.db")),
                                          store::Database::OpenMode::CreateIfMissing);
         if (!shared) {
-            shell::DatabaseUpgrade::initialise(ctx.db(), {});
+            context::DatabaseUpgrade::initialise(ctx.db(), {});
             fill(ctx.db());
         }
-        ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
+        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
         ctx.company->load();
 
         // The floor of one month: one plain UPDATE moving every product's monthly sales one

@@ -9,12 +9,12 @@
 //   build-bench/bench/bench_MovementBench
 #include "BenchSupport.h"
 
-#include "shell/AppContext.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
 #include "stock/MovementWriter.h"
 #include "stock/StockBalance.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -48,7 +48,7 @@ struct LineShop {
         product = QStringLiteral("000001");
         db = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")),
                                store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(QStringLiteral(
                      "INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, Quant, Vendas, VendasAno) "
                      "VALUES (?, 'PRODUTO', '', 1, 0, '', 0)"),
@@ -169,15 +169,15 @@ double bareBalance(store::Database& db, const QString& code, const QString& date
 
 void SaldoAntProd(benchmark::State& state) {
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx(shell::Workstation(dir.path()), prompter, navigator);
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx(context::Workstation(dir.path()), prompter, navigator);
     if (!bench::sharedShop().isEmpty()) {
         ctx.database = bench::openSqlite(bench::sharedShop());
     } else {
         ctx.database = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")),
                                          store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        context::DatabaseUpgrade::initialise(ctx.db(), {});
         fillShop(ctx.db());
     }
     store::Database& db = ctx.db();

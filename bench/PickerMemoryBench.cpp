@@ -15,11 +15,11 @@
 
 #include "catalogue/ListaProd.h"
 #include "catalogue/view/ListaProdView.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/Identifica.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -89,9 +89,9 @@ void PickerPeakMemory(benchmark::State& state) {
             QApplication::processEvents();
             floor = bench::peakResidentMb();
         }
-        shell::ScriptedPrompter prompter;
-        shell::ScriptedNavigator navigator;
-        shell::AppContext ctx(shell::Workstation(home), prompter, navigator);
+        testing_support::ScriptedPrompter prompter;
+        testing_support::ScriptedNavigator navigator;
+        context::AppContext ctx(context::Workstation(home), prompter, navigator);
         shell::Identifica login(ctx);
         if (!login.load()) {
             state.SkipWithError("the database did not open");

@@ -10,10 +10,10 @@
 #include "BenchSupport.h"
 
 #include "catalogue/Produtos.h"
-#include "shell/AppContext.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -59,9 +59,9 @@ void fill(store::Database& db) {
 // One shop, built once for every benchmark of the run.
 struct Shop {
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     double loadMs = 0;
     std::unique_ptr<catalogue::Produtos> screen;
     QStringList codes;         // the shop's products
@@ -74,10 +74,10 @@ struct Shop {
         ctx.database = bench::openSqlite(path, store::Database::OpenMode::CreateIfMissing);
         store::Database& db = ctx.db();
         if (!shared) {
-            shell::DatabaseUpgrade::initialise(db, {});
+            context::DatabaseUpgrade::initialise(db, {});
             fill(db);
         }
-        ctx.company = std::make_unique<shell::CompanyRecord>(db);
+        ctx.company = std::make_unique<context::CompanyRecord>(db);
         ctx.company->load();
         // Numeric codes where the shop's codes are all digits, so the screen proposes the
         // next one as such a shop sees it.

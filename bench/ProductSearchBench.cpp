@@ -12,12 +12,12 @@
 #include "catalogue/ListaProd.h"
 #include "catalogue/ProductSearch.h"
 #include "catalogue/view/ListaProdView.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -99,22 +99,22 @@ QStringList searchesOf(store::Database& db) {
 
 struct Shop {
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    std::unique_ptr<shell::AppContext> ctx;
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    std::unique_ptr<context::AppContext> ctx;
     QStringList searches;
 
     Shop() {
-        ctx = std::make_unique<shell::AppContext>(shell::Workstation(dir.path()), prompter, navigator);
+        ctx = std::make_unique<context::AppContext>(context::Workstation(dir.path()), prompter, navigator);
         const bool shared = !bench::sharedShop().isEmpty();
         ctx->database =
             bench::openSqlite(shared ? bench::sharedShop() : dir.filePath(QStringLiteral("Estoque.db")),
                               store::Database::OpenMode::CreateIfMissing);
         if (!shared) {
-            shell::DatabaseUpgrade::initialise(ctx->db(), {});
+            context::DatabaseUpgrade::initialise(ctx->db(), {});
             fill(ctx->db());
         }
-        ctx->company = std::make_unique<shell::CompanyRecord>(ctx->db());
+        ctx->company = std::make_unique<context::CompanyRecord>(ctx->db());
         ctx->company->load();
         searches = shared ? searchesOf(ctx->db()) : ownSearches;
     }

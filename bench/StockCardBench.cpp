@@ -10,12 +10,13 @@
 //   build-bench/bench/bench_StockCardBench
 #include "BenchSupport.h"
 
+#include "context/DatabaseUpgrade.h"
 #include "reports/ImagePageSink.h"
 #include "reports/PageSink.h"
 #include "reports/PdfPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/DatabaseUpgrade.h"
+#include "shell/AllReports.h"
 #include "stock/StockBalance.h"
 #include "stock/StockCard.h"
 #include "store/Database.h"
@@ -65,7 +66,7 @@ struct Shop {
         }
         db = store::Database::open(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))),
                                    store::Database::OpenMode::CreateIfMissing);
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         store::Transaction tx(*db);
         db->exec(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -219,7 +220,7 @@ void StockReportOfEveryProduct(benchmark::State& state) {
             reports::PdfPageSink sink(out.filePath(QStringLiteral("estoque.pdf")));
             reports::UsrXRel x(sink);
             reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), date}}};
-            pages = reports::ReportCatalogue::standard().build(QStringLiteral("RELESTOQUE"), x, in);
+            pages = shell::allReports().build(QStringLiteral("RELESTOQUE"), x, in);
         }
         const double report = seconds(timer);
         QElapsedTimer undrawn;
@@ -228,7 +229,7 @@ void StockReportOfEveryProduct(benchmark::State& state) {
             NullSink sink;
             reports::UsrXRel x(sink);
             reports::ReportInputs in{db, nullptr, {{QStringLiteral("data"), date}}};
-            reports::ReportCatalogue::standard().build(QStringLiteral("RELESTOQUE"), x, in);
+            shell::allReports().build(QStringLiteral("RELESTOQUE"), x, in);
         }
         const double undrawnSeconds = seconds(undrawn);
         if (listed == 0 || balances.size() != s.products) state.SkipWithError("products missing");

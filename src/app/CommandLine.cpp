@@ -1,19 +1,20 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsolePrompter.h"
+#include "context/AppContext.h"
+#include "context/ConnectionTest.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/HeadlessNavigator.h"
+#include "context/Locator.h"
+#include "context/Navigator.h"
+#include "context/OpenDatabase.h"
+#include "context/OutputTarget.h"
+#include "context/Workstation.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
-#include "shell/AppContext.h"
-#include "shell/ConnectionTest.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/HeadlessNavigator.h"
-#include "shell/Locator.h"
-#include "shell/Navigator.h"
-#include "shell/OpenDatabase.h"
-#include "shell/OutputTarget.h"
-#include "shell/Workstation.h"
+#include "shell/AllReports.h"
 #include "stock/MudaMes.h"
 #include "stock/ReportPeriod.h"
 #include "stock/StockCard.h"
@@ -81,7 +82,7 @@ int usageError(const QString& text) {
     return 2;
 }
 
-int config(shell::AppContext& ctx, const QStringList& args) {
+int config(context::AppContext& ctx, const QStringList& args) {
     QTextStream out(stdout);
     if (args.size() == 3 && args[1] == QLatin1String("ler")) {
         out << ctx.settings.GetSetting(args[2]) << Qt::endl;
@@ -98,32 +99,33 @@ int config(shell::AppContext& ctx, const QStringList& args) {
     return usageError(QStringLiteral("Uso: tolv config ler CHAVE | tolv config gravar CHAVE VALOR"));
 }
 
-std::optional<store::ConnectionInfo> configuredDatabase(shell::AppContext& ctx, const QString& banco);
+std::optional<store::ConnectionInfo> configuredDatabase(context::AppContext& ctx, const QString& banco);
 
-int testConnection(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int testConnection(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const bool server = args.contains(QStringLiteral("--mysql"));
     if (args.size() > (server ? 2 : 1))
         return usageError(QStringLiteral("Uso: tolv testar-conexao [--mysql]"));
     store::ConnectionInfo dbInfo;
     if (server) {
-        dbInfo = shell::ConnectionTest::serverFromSettings(ctx.settings);
+        dbInfo = context::ConnectionTest::serverFromSettings(ctx.settings);
     } else {
         const auto configured = configuredDatabase(ctx, banco);
         if (!configured) return 1;
         dbInfo = *configured;
     }
-    const auto result = shell::ConnectionTest::run(dbInfo, server);
-    ctx.prompter.message(result.text,
-                         result.ok ? shell::Prompter::Icon::Information : shell::Prompter::Icon::Critical);
+    const auto result = context::ConnectionTest::run(dbInfo, server);
+    ctx.prompter.message(result.text, result.ok ? context::Prompter::Icon::Information
+                                                : context::Prompter::Icon::Critical);
     return result.ok ? 0 : 1;
 }
 
 // The database of this run: --banco, else the locator's; the server password comes
 // from the settings store.
-std::optional<store::ConnectionInfo> configuredDatabase(shell::AppContext& ctx, const QString& banco) {
+std::optional<store::ConnectionInfo> configuredDatabase(context::AppContext& ctx, const QString& banco) {
     QString path = banco;
     if (path.isEmpty()) {
-        ctx.locator = shell::Locator(ctx.workstation.folder(), shell::Locator::defaultAdminPassword()).read();
+        ctx.locator =
+            context::Locator(ctx.workstation.folder(), context::Locator::defaultAdminPassword()).read();
         path = ctx.locator.path;
     }
     auto dbInfo = store::ConnectionInfo::parse(path);
@@ -137,7 +139,7 @@ std::optional<store::ConnectionInfo> configuredDatabase(shell::AppContext& ctx, 
 }
 
 // Progress texts on the terminal, each once.
-shell::DatabaseUpgrade::Progress printProgress() {
+context::DatabaseUpgrade::Progress printProgress() {
     return [last = std::make_shared<QString>()](const QString& text) {
         if (text == *last) return;
         *last = text;
@@ -145,7 +147,7 @@ shell::DatabaseUpgrade::Progress printProgress() {
     };
 }
 
-int createDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int createDatabase(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     if (args.size() != 1) return usageError(QStringLiteral("Uso: tolv criar-bd"));
     const auto dbInfo = configuredDatabase(ctx, banco);
     if (!dbInfo) return 1;
@@ -174,7 +176,7 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
         inputs.workstationFolder = ctx.workstation.folder();
         inputs.progress = printProgress();
         try {
-            shell::DatabaseUpgrade::initialise(*db, inputs);
+            context::DatabaseUpgrade::initialise(*db, inputs);
         } catch (const store::DbError&) {
             db.reset();
             if (!dbInfo->isMariaDb()) store::Database::removeFile(dbInfo->path);
@@ -188,16 +190,16 @@ int createDatabase(shell::AppContext& ctx, const QStringList& args, const QStrin
     return 0;
 }
 
-int upgradeDatabase(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int upgradeDatabase(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const bool yes = args.contains(QStringLiteral("--sim"));
     if (args.size() > (yes ? 2 : 1)) return usageError(QStringLiteral("Uso: tolv atualizar-bd [--sim]"));
-    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
-    if (!shell::DatabaseUpgrade(ctx).run(printProgress(), !yes)) return 1;
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!context::DatabaseUpgrade(ctx).run(printProgress(), !yes)) return 1;
     ctx.prompter.info(QStringLiteral("Banco de dados atualizado (nível %1).").arg(store::Schema::finalLevel));
     return 0;
 }
 
-int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int changeMonth(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage = QStringLiteral("Uso: tolv mudar-mes [--data DD/MM/AAAA] [--sim]");
     QString typed;
     bool yes = false;
@@ -217,7 +219,7 @@ int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& 
         if (!store::ParseDateText(date).isValid())
             return usageError(QStringLiteral("Data inválida: ") + typed);
     }
-    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
     ctx.session.setWorkingDate(date);
     stock::MudaMes screen(ctx);
     screen.askLongRuns = !yes;
@@ -226,10 +228,10 @@ int changeMonth(shell::AppContext& ctx, const QStringList& args, const QString& 
     return ok ? 0 : 1;
 }
 
-int importCep(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int importCep(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     if (args.size() != 2 || args[1].isEmpty())
         return usageError(QStringLiteral("Uso: tolv importar-cep ARQ"));
-    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
     maintenance::ImportaCEP screen(ctx);
     const maintenance::ImportaCEP::Summary summary = screen.importFile(args[1]);
     if (!summary.ok) {
@@ -244,10 +246,10 @@ int importCep(shell::AppContext& ctx, const QStringList& args, const QString& ba
     return 0;
 }
 
-int report(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int report(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage = QStringLiteral("Uso: tolv relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...] | "
                                          "tolv relatorio --lista");
-    const reports::ReportCatalogue& catalogue = reports::ReportCatalogue::standard();
+    const reports::ReportCatalogue& catalogue = shell::allReports();
     if (args.size() == 2 && args[1] == QLatin1String("--lista")) {
         QTextStream out(stdout);
         for (const QString& code : catalogue.codes())
@@ -278,8 +280,8 @@ int report(shell::AppContext& ctx, const QStringList& args, const QString& banco
         return 1;
     }
     if (const QString wrong = catalogue.paramsError(code, params); !wrong.isEmpty()) return usageError(wrong);
-    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
-    if (const QString refused = shell::OutputTarget::refusal(ctx, pdf); !refused.isEmpty()) {
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    if (const QString refused = context::OutputTarget::refusal(ctx, pdf); !refused.isEmpty()) {
         ctx.prompter.critical(refused);
         return 1;
     }
@@ -296,7 +298,7 @@ int report(shell::AppContext& ctx, const QStringList& args, const QString& banco
 
 // The stock card of one product, as the Kardex screen shows it, one tab-separated row per
 // line.
-int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int stockCard(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage = QStringLiteral(
         "Uso: tolv kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]");
     QString code, de, ate;
@@ -326,7 +328,7 @@ int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& ba
         *date = stock::ReportPeriod::typedDate(*typed);
         if (!date->isValid()) return usageError(QStringLiteral("Data inválida: ") + original);
     }
-    if (!shell::OpenDatabase(ctx, {banco, false})) return 1;
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
     if (!first.isValid()) first = stock::ReportPeriod::workingMonthStart(ctx);
     if (!last.isValid()) last = QDate::currentDate();
     // Numeric codes are typed without their zeros, as on the screen.
@@ -352,7 +354,7 @@ int stockCard(shell::AppContext& ctx, const QStringList& args, const QString& ba
 }
 
 // A sample shop in a new database, with the users' passwords shown at the end.
-int demoShop(shell::AppContext& ctx, const QStringList& args, const QString& banco) {
+int demoShop(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage =
         QStringLiteral("Uso: tolv demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] "
                        "[--cep ARQ]");
@@ -466,8 +468,8 @@ int CommandLine::run(const Options& options) {
         return 0;
     }
 
-    const shell::Workstation workstation(options.home.isEmpty() ? shell::Workstation::defaultFolder()
-                                                                : options.home);
+    const context::Workstation workstation(options.home.isEmpty() ? context::Workstation::defaultFolder()
+                                                                  : options.home);
     QString error;
     if (!workstation.ensureExists(&error)) {
         QTextStream(stderr) << error << Qt::endl;
@@ -475,8 +477,8 @@ int CommandLine::run(const Options& options) {
     }
     store::Log::setFolder(workstation.folder());
     ConsolePrompter prompter;
-    shell::HeadlessNavigator navigator;
-    shell::AppContext ctx(workstation, prompter, navigator);
+    context::HeadlessNavigator navigator;
+    context::AppContext ctx(workstation, prompter, navigator);
 
     const QString& command = options.command.front();
     if (command == QLatin1String("config")) return config(ctx, options.command);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/Prompter.h"
+#include "context/Prompter.h"
 
 namespace app {
 
 // The prompter of the command line: messages go to the terminal (problems to stderr),
 // questions are asked there when someone is at the keyboard and are otherwise answered No.
-class ConsolePrompter : public shell::Prompter {
+class ConsolePrompter : public context::Prompter {
 public:
     void message(const QString& text, Icon icon, const QString& title = {}) override;
     bool question(const QString& text, bool defaultNo = false, const QString& title = {}) override;

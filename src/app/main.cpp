@@ -1,19 +1,19 @@
 #include "app/CommandLine.h"
-#include "shell/AppContext.h"
-#include "shell/Calendario.h"
+#include "context/AppContext.h"
+#include "context/Workstation.h"
+#include "office/Calendario.h"
+#include "office/Lembretes.h"
+#include "office/view/CalendarioView.h"
+#include "office/view/LembretesView.h"
 #include "shell/Config.h"
 #include "shell/Estoque.h"
 #include "shell/IconDesktop.h"
 #include "shell/Identifica.h"
-#include "shell/Lembretes.h"
 #include "shell/MsgAtuBD.h"
-#include "shell/Workstation.h"
-#include "shell/view/CalendarioView.h"
 #include "shell/view/ConfigView.h"
 #include "shell/view/EstoqueView.h"
 #include "shell/view/IconDesktopView.h"
 #include "shell/view/IdentificaView.h"
-#include "shell/view/LembretesView.h"
 #include "shell/view/MsgAtuBDView.h"
 #include "shell/view/QtNavigator.h"
 #include "store/Log.h"
@@ -49,8 +49,8 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
 
     widgets::QtPrompter prompter;
     widgets::DateBox::setPrompter(&prompter);
-    const shell::Workstation workstation(options.home.isEmpty() ? shell::Workstation::defaultFolder()
-                                                                : options.home);
+    const context::Workstation workstation(options.home.isEmpty() ? context::Workstation::defaultFolder()
+                                                                  : options.home);
     QString error;
     if (!workstation.ensureExists(&error)) {
         prompter.critical(error);
@@ -60,7 +60,7 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     // The navigator needs the context and the context the navigator: the navigator is
     // created first and handed the context right after.
     shell::QtNavigator navigator;
-    shell::AppContext ctx(workstation, prompter, navigator);
+    context::AppContext ctx(workstation, prompter, navigator);
     navigator.setContext(ctx);
 
     shell::Estoque estoque(ctx);
@@ -68,7 +68,7 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     // settings before the login, as they always have; the notes after it.
     shell::IconDesktop icons(ctx);
     icons.load();
-    shell::Calendario calendario(ctx);
+    office::Calendario calendario(ctx);
     calendario.load();
     estoque.beforeLogin();
 
@@ -99,13 +99,13 @@ int runWindowed(int argc, char** argv, const app::CommandLine::Options& options)
     upgradeView.reset();
     if (!mainWindow) return 0;
 
-    shell::Lembretes lembretes(ctx);
+    office::Lembretes lembretes(ctx);
     lembretes.load();
 
     shell::EstoqueView window(estoque);
     auto* iconView = new shell::IconDesktopView(icons, window.desktop());
-    auto* calendarView = new shell::CalendarioView(calendario, window.desktop());
-    auto* notesView = new shell::LembretesView(lembretes, window.desktop());
+    auto* calendarView = new office::CalendarioView(calendario, window.desktop());
+    auto* notesView = new office::LembretesView(lembretes, window.desktop());
     QObject::connect(iconView, &shell::IconDesktopView::iconOpened, &window, &shell::EstoqueView::runCommand);
     const auto followCommands = [&icons, &estoque, iconView] {
         icons.followCommands(estoque);

@@ -1,9 +1,9 @@
 #include "catalogue/Cadastro.h"
 
-#include "reports/Listings.h"
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "catalogue/Listings.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
 namespace catalogue {
@@ -32,7 +32,7 @@ qint64 leadingNumber(const QString& text) {
 
 } // namespace
 
-Cadastro::Cadastro(shell::AppContext& ctx, Register description) : ctx_(ctx), reg_(std::move(description)) {
+Cadastro::Cadastro(context::AppContext& ctx, Register description) : ctx_(ctx), reg_(std::move(description)) {
     title = reg_.title;
     for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
         fields << QString();
@@ -216,11 +216,11 @@ void Cadastro::normalise(int index) {
 }
 
 bool Cadastro::hasListing() const {
-    return reports::Listings::tables().contains(reg_.table);
+    return catalogue::Listings::tables().contains(reg_.table);
 }
 
 std::optional<reports::ListDocument> Cadastro::listing() {
-    return reports::Listings::ofTable(ctx_, reg_.table);
+    return catalogue::Listings::ofTable(ctx_, reg_.table);
 }
 
 void Cadastro::btnListaCod() {

@@ -7,12 +7,11 @@
 #include <QVariant>
 #include <optional>
 
+namespace context {
+struct AppContext;
+}
 namespace reports {
 class ListDocument;
-}
-
-namespace shell {
-struct AppContext;
 }
 
 namespace catalogue {
@@ -62,7 +61,7 @@ struct Register {
 // from it and override the hooks.
 class Cadastro {
 public:
-    Cadastro(shell::AppContext& ctx, Register description);
+    Cadastro(context::AppContext& ctx, Register description);
     virtual ~Cadastro() = default;
 
     const Register& description() const { return reg_; }
@@ -131,7 +130,7 @@ protected:
     void reportError(const QString& text);
     QString quotedTable() const;
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     Register reg_;
     QStringList gridKeys_; // the key of each grid row
     QString shownCode_;    // the code whose entry the fields hold

@@ -1,7 +1,7 @@
 #include "catalogue/CentroCustos.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 
 namespace catalogue {
 
@@ -31,7 +31,7 @@ bool systemCentre(const QString& sequencia) {
 
 } // namespace
 
-CentroCustos::CentroCustos(shell::AppContext& ctx) : Cadastro(ctx, layout()) {}
+CentroCustos::CentroCustos(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 
 bool CentroCustos::canAlter() {
     if (!systemCentre(txtCodigo)) return true;

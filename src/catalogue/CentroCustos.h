@@ -7,7 +7,7 @@ namespace catalogue {
 // Cost centres, numbered by the database. Centres 1 and 2 are the system's own.
 class CentroCustos : public Cadastro {
 public:
-    explicit CentroCustos(shell::AppContext& ctx);
+    explicit CentroCustos(context::AppContext& ctx);
 
 protected:
     bool canAlter() override;

@@ -1,8 +1,8 @@
 #include "catalogue/ConfListaProd.h"
 
-#include "shell/AppContext.h"
-#include "shell/CompanyRecord.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/CompanyRecord.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 
 #include <algorithm>
@@ -26,13 +26,13 @@ const QStringList& ConfListaProd::campos() {
     return list;
 }
 
-QString ConfListaProd::nomePreco(int tier, const shell::CompanyRecord* company) {
+QString ConfListaProd::nomePreco(int tier, const context::CompanyRecord* company) {
     const QString name =
         company ? company->text(QStringLiteral("NomePv%1").arg(tier + 1)).trimmed() : QString();
     return name.isEmpty() ? QStringLiteral("Preço %1").arg(tier + 1) : name;
 }
 
-QString ConfListaProd::titulo(const QString& campo, const shell::CompanyRecord* company) {
+QString ConfListaProd::titulo(const QString& campo, const context::CompanyRecord* company) {
     static const QHash<QString, QString> fixed = {
         {QStringLiteral("Codigo"), QStringLiteral("Cód.")},
         {QStringLiteral("CodBarra"), QStringLiteral("Cód. Barra")},
@@ -77,7 +77,7 @@ QHash<QString, int> ConfListaProd::widths(store::Database& db) {
     return result;
 }
 
-ConfListaProd::ConfListaProd(shell::AppContext& ctx) : ctx_(ctx) {}
+ConfListaProd::ConfListaProd(context::AppContext& ctx) : ctx_(ctx) {}
 
 void ConfListaProd::load() {
     colunas.clear();

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 class CompanyRecord;
-} // namespace shell
+} // namespace context
+namespace shell {} // namespace shell
 
 namespace store {
 class Database;
@@ -29,16 +30,16 @@ public:
     static const QStringList& campos();
     // A column's title. The sale-price columns take the company's price names (NomePv1 to
     // NomePv4), "Preço 1" to "Preço 4" while a name is empty.
-    static QString titulo(const QString& campo, const shell::CompanyRecord* company);
+    static QString titulo(const QString& campo, const context::CompanyRecord* company);
     // The price name of a tier (0 to 3) as the titles show it.
-    static QString nomePreco(int tier, const shell::CompanyRecord* company);
+    static QString nomePreco(int tier, const context::CompanyRecord* company);
     // Adds the row, 1 in every column, when the table has none. Throws store::DbError.
     static void ensureRow(store::Database& db);
     // The widths of the row (added first when missing), by column; a column that this
     // database does not have reads 0. Throws store::DbError.
     static QHash<QString, int> widths(store::Database& db);
 
-    explicit ConfListaProd(shell::AppContext& ctx);
+    explicit ConfListaProd(context::AppContext& ctx);
 
     struct Coluna {
         QString campo;  // the column of Configuracoes; ChkCampo and TxtCampo on the screen
@@ -56,7 +57,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace catalogue

@@ -1,7 +1,7 @@
 #include "catalogue/CriaSegDiv.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
 
@@ -22,7 +22,7 @@ QStringList choices(store::Database& db, const QString& table) {
 
 } // namespace
 
-CriaSegDiv::CriaSegDiv(shell::AppContext& ctx, int orcamento, QString cliente)
+CriaSegDiv::CriaSegDiv(context::AppContext& ctx, int orcamento, QString cliente)
     : lblOrcamento(QString::number(orcamento)), lblCliente(std::move(cliente)), ctx_(ctx),
       orcamento_(orcamento) {}
 

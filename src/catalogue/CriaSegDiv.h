@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace catalogue {
 
 // The segment >> division structure of one sales quote: each entry pairs a segment with a
@@ -18,7 +17,7 @@ public:
     static inline const QString caption = QStringLiteral("Segmento >> Divisão do orçamento");
 
     // Opened from a quote with its number and its customer.
-    CriaSegDiv(shell::AppContext& ctx, int orcamento, QString cliente);
+    CriaSegDiv(context::AppContext& ctx, int orcamento, QString cliente);
 
     QString lblOrcamento;      // the quote's number
     QString lblCliente;        // its customer
@@ -37,7 +36,7 @@ public:
 private:
     void fillGrid();
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     int orcamento_;
     QList<int> sequencias_; // the key of each grid row
 };

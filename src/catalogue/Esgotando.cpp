@@ -1,8 +1,8 @@
 #include "catalogue/Esgotando.h"
 
-#include "reports/ProductReports.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "catalogue/ProductReports.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 
 #include <QSqlRecord>
@@ -15,7 +15,7 @@ const QStringList& Esgotando::columns() {
     return list;
 }
 
-Esgotando::Esgotando(shell::AppContext& ctx) : ctx_(ctx) {}
+Esgotando::Esgotando(context::AppContext& ctx) : ctx_(ctx) {}
 
 void Esgotando::load() {
     grdLst.clear();
@@ -28,8 +28,8 @@ void Esgotando::load() {
                      .arg(stock)))
             grdLst << QStringList{row.value(0).toString().trimmed(), row.value(1).toString().trimmed(),
                                   row.value(2).toString().trimmed(),
-                                  reports::quantityText(row.value(3).toDouble()),
-                                  reports::quantityText(row.value(4).toDouble())};
+                                  catalogue::quantityText(row.value(3).toDouble()),
+                                  catalogue::quantityText(row.value(4).toDouble())};
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());
     }

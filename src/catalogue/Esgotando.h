@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace catalogue {
 
 // The panel of products running out: every product whose stock on hand (QuantInicial +
@@ -17,7 +16,7 @@ public:
     static inline const QString caption = QStringLiteral("Produtos que estão esgotando");
     static const QStringList& columns(); // Código, Descrição, UN, Estoque, Mínimo
 
-    explicit Esgotando(shell::AppContext& ctx);
+    explicit Esgotando(context::AppContext& ctx);
 
     QList<QStringList> grdLst; // one row per product, in columns() order
     QString lblTotal;          // "3 produto(s) abaixo do estoque mínimo"
@@ -27,7 +26,7 @@ public:
     void btnFechaPicEstMin();
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace catalogue

@@ -1,10 +1,10 @@
-#include "shell/ExcProGru.h"
+#include "catalogue/ExcProGru.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
-namespace shell {
+namespace catalogue {
 
 void ExcProGru::load() {
     cmbGrupoItems.clear();
@@ -54,4 +54,4 @@ void ExcProGru::btnSair() {
     result = deleted_ ? QStringLiteral("OK") : QStringLiteral("CANCELAR");
 }
 
-} // namespace shell
+} // namespace catalogue

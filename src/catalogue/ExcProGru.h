@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace catalogue {
 
 // Deleting every product of a group at once: the group is chosen from the list, the
 // deletion confirmed, and the screen offers another one.
@@ -13,7 +14,7 @@ class ExcProGru {
 public:
     static inline const QString caption = QStringLiteral("Excluir produtos por Grupo");
 
-    explicit ExcProGru(AppContext& ctx) : ctx_(ctx) {}
+    explicit ExcProGru(context::AppContext& ctx) : ctx_(ctx) {}
 
     QStringList cmbGrupoItems; // every group as code " - " description, by code
     QString cmbGrupo;          // the group chosen (a list entry, or a code typed)
@@ -29,8 +30,8 @@ public:
     static QString groupCode(const QString& entry);
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     bool deleted_ = false;
 };
 
-} // namespace shell
+} // namespace catalogue

@@ -1,17 +1,17 @@
 #include "catalogue/InfoListagem.h"
 
-#include "reports/ProductReports.h"
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
+#include "catalogue/ProductReports.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
 
 namespace catalogue {
 
-InfoListagem::InfoListagem(shell::AppContext& ctx) : ctx_(ctx) {}
+InfoListagem::InfoListagem(context::AppContext& ctx) : ctx_(ctx) {}
 
 void InfoListagem::load() {
     optPreco.clear();
     for (int tier = 1; tier <= 4; ++tier)
-        optPreco << reports::tierTitle(ctx_.company.get(), tier);
+        optPreco << catalogue::tierTitle(ctx_.company.get(), tier);
 }
 
 void InfoListagem::btnOK() {

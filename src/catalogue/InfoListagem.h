@@ -3,10 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace catalogue {
 
 // Asks how the price list is printed: in code or alphabetical order, and at which of the
@@ -15,7 +14,7 @@ class InfoListagem {
 public:
     static inline const QString caption = QStringLiteral("Tabela de preços de produtos");
 
-    explicit InfoListagem(shell::AppContext& ctx);
+    explicit InfoListagem(context::AppContext& ctx);
 
     bool optCodigo = true;      // code order
     bool optAlfabetica = false; // alphabetical order
@@ -28,7 +27,7 @@ public:
     void btnCancelar();
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace catalogue

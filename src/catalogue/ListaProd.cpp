@@ -1,9 +1,9 @@
 #include "catalogue/ListaProd.h"
 
 #include "catalogue/ConfListaProd.h"
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Collation.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
@@ -30,10 +30,10 @@ bool validTempo(const QString& text, int* value) {
 
 } // namespace
 
-ListaProd::ListaProd(shell::AppContext& ctx, Mode mode) : ctx_(ctx), mode_(mode), search_(ctx.db()) {}
+ListaProd::ListaProd(context::AppContext& ctx, Mode mode) : ctx_(ctx), mode_(mode), search_(ctx.db()) {}
 
 void ListaProd::load() {
-    const shell::SettingsStore& settings = ctx_.settings;
+    const context::SettingsStore& settings = ctx_.settings;
     tipoListProd = std::clamp(settings.GetSetting(QStringLiteral("TipoListProd")).toInt(), 0, 3);
     chkBusca = isOn(settings.GetSetting(QStringLiteral("BuscaDireta")));
     chkImagem = isOn(settings.GetSetting(QStringLiteral("MostrarImagem")));

@@ -7,10 +7,9 @@
 #include <QString>
 #include <functional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace catalogue {
 
 // The product picker every screen opens to choose a product: the grid's columns come from
@@ -31,7 +30,7 @@ public:
         Full, // ListaProd
         Net,  // ListaProdNet: never loads the whole list, every search is the database's
     };
-    explicit ListaProd(shell::AppContext& ctx, Mode mode = Mode::Full);
+    explicit ListaProd(context::AppContext& ctx, Mode mode = Mode::Full);
     virtual ~ListaProd() = default;
 
     int fullListMax = fullListLimit;
@@ -103,7 +102,7 @@ private:
     QString searchText(const ProductRow& row) const;
     void saveSetting(const char* key, const QString& value);
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     Mode mode_;
     ProductSearch search_;
     QHash<QString, int> widths_; // the Configuracoes row
@@ -114,7 +113,7 @@ private:
 // The picker for slow connections: every search is the database's.
 class ListaProdNet : public ListaProd {
 public:
-    explicit ListaProdNet(shell::AppContext& ctx) : ListaProd(ctx, Mode::Net) {}
+    explicit ListaProdNet(context::AppContext& ctx) : ListaProd(ctx, Mode::Net) {}
 };
 
 } // namespace catalogue

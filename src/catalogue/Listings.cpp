@@ -1,8 +1,8 @@
-#include "reports/Listings.h"
+#include "catalogue/Listings.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Lookups.h"
@@ -12,7 +12,7 @@
 #include <QSqlRecord>
 #include <functional>
 
-namespace reports {
+namespace catalogue {
 
 namespace {
 
@@ -24,24 +24,25 @@ struct Column {
 
 // Every listing starts the same way: size 270, Tahoma 10, its columns, heading row 15
 // high in the listings' colours.
-ListDocument start(const QString& titulo, std::initializer_list<Column> columns) {
-    ListDocument list;
+reports::ListDocument start(const QString& titulo, std::initializer_list<Column> columns) {
+    reports::ListDocument list;
     list.LstInicia(270);
     list.LstFonte(QStringLiteral("Tahoma"), 10);
     for (const Column& c : columns)
         list.LstColuna(QString::fromUtf8(c.heading), c.width);
-    list.LstCores(15, ListDocument::headingColour(), ListDocument::rowColour(), Qt::white,
-                  ListDocument::gridColour());
+    list.LstCores(15, reports::ListDocument::headingColour(), reports::ListDocument::rowColour(), Qt::white,
+                  reports::ListDocument::gridColour());
     list.titulo = titulo;
     return list;
 }
 
-using RowWriter = std::function<void(ListDocument&, const QSqlRecord&)>;
+using RowWriter = std::function<void(reports::ListDocument&, const QSqlRecord&)>;
 
 // Runs the listing's query and adds one row per record; a database failure is shown and
 // gives no list.
-std::optional<ListDocument> fill(shell::AppContext& ctx, ListDocument list, const QString& sql,
-                                 const QVariantList& params, const RowWriter& write) {
+std::optional<reports::ListDocument> fill(context::AppContext& ctx, reports::ListDocument list,
+                                          const QString& sql, const QVariantList& params,
+                                          const RowWriter& write) {
     try {
         for (const QSqlRecord& record : ctx.db().select(sql, params))
             write(list, record);
@@ -53,48 +54,49 @@ std::optional<ListDocument> fill(shell::AppContext& ctx, ListDocument list, cons
 }
 
 // A listing whose cells are its columns' fields as stored.
-std::optional<ListDocument> plain(shell::AppContext& ctx, const QString& titulo,
-                                  std::initializer_list<Column> columns, const QString& sql,
-                                  const QVariantList& params = {}) {
+std::optional<reports::ListDocument> plain(context::AppContext& ctx, const QString& titulo,
+                                           std::initializer_list<Column> columns, const QString& sql,
+                                           const QVariantList& params = {}) {
     QStringList fields;
     for (const Column& c : columns)
         fields << QString::fromLatin1(c.field);
     return fill(ctx, start(titulo, columns), sql, params,
-                [&fields](ListDocument& list, const QSqlRecord& record) {
+                [&fields](reports::ListDocument& list, const QSqlRecord& record) {
                     for (const QString& field : fields)
-                        list.LstCelula(record.value(field).toString(), ListDocument::textColour());
+                        list.LstCelula(record.value(field).toString(), reports::ListDocument::textColour());
                     list.LstFimLinha();
                 });
 }
 
 // A description-and-code register (groups, payment forms, places, ...).
-std::optional<ListDocument> described(shell::AppContext& ctx, const QString& titulo, const QString& table) {
+std::optional<reports::ListDocument> described(context::AppContext& ctx, const QString& titulo,
+                                               const QString& table) {
     return plain(ctx, titulo, {{"Descricao", 35, "Descricao"}, {"Código", 9, "Codigo"}},
                  QStringLiteral("SELECT * FROM %1 ORDER BY %2, Codigo")
                      .arg(table, ctx.db().dialect().ordered(QStringLiteral("Descricao"))));
 }
 
 // Entry documents are those of movement types below 20, exit documents those from 20 on.
-std::optional<ListDocument> documentos(shell::AppContext& ctx, bool entrada, const QDate& de,
-                                       const QDate& ate) {
-    ListDocument list = start(entrada ? QStringLiteral("Listagem de Documentos de Entrada")
-                                      : QStringLiteral("Listagem de Documentos de Saída"),
-                              {{"IdMov", 6, ""},
-                               {"Ordem", 6, ""},
-                               {"Documento", 15, ""},
-                               {"Vendedor", 7, ""},
-                               {"Data", 9, ""},
-                               {"Hora", 8, ""},
-                               {entrada ? "Fornecedor" : "Cliente", 20, ""},
-                               {"Valor", 14, ""}});
-    list.fundo = ListDocument::documentBackground();
+std::optional<reports::ListDocument> documentos(context::AppContext& ctx, bool entrada, const QDate& de,
+                                                const QDate& ate) {
+    reports::ListDocument list = start(entrada ? QStringLiteral("Listagem de Documentos de Entrada")
+                                               : QStringLiteral("Listagem de Documentos de Saída"),
+                                       {{"IdMov", 6, ""},
+                                        {"Ordem", 6, ""},
+                                        {"Documento", 15, ""},
+                                        {"Vendedor", 7, ""},
+                                        {"Data", 9, ""},
+                                        {"Hora", 8, ""},
+                                        {entrada ? "Fornecedor" : "Cliente", 20, ""},
+                                        {"Valor", 14, ""}});
+    list.fundo = reports::ListDocument::documentBackground();
     const QString sql =
         QStringLiteral("SELECT * FROM IdMovimento WHERE TipoMov %1 ? AND DataEmissao >= ? AND "
                        "DataEmissao <= ? ORDER BY Numero")
             .arg(entrada ? QStringLiteral("<") : QStringLiteral(">="));
     const QVariantList params = {QStringLiteral("20"), store::DateToDb(store::FormatDate(de)),
                                  store::DateToDb(store::FormatDate(ate))};
-    return fill(ctx, std::move(list), sql, params, [](ListDocument& list, const QSqlRecord& r) {
+    return fill(ctx, std::move(list), sql, params, [](reports::ListDocument& list, const QSqlRecord& r) {
         if (r.value(QStringLiteral("TipoVenda")).toString() == QLatin1String("CANCELADO")) return;
         list.LstCelula(store::FormatCode(r.value(QStringLiteral("Numero")).toLongLong(), 6));
         list.LstCelula(r.value(QStringLiteral("Ordem")).toString());
@@ -110,7 +112,7 @@ std::optional<ListDocument> documentos(shell::AppContext& ctx, bool entrada, con
 
 } // namespace
 
-std::optional<ListDocument> Listings::veiculos(shell::AppContext& ctx, const QString& escopo) {
+std::optional<reports::ListDocument> Listings::veiculos(context::AppContext& ctx, const QString& escopo) {
     const bool geral = escopo == QLatin1String("GERAL");
     return plain(ctx, QStringLiteral("Listagem de Veículos - ") + escopo,
                  {{"Código", 9, "Codigo"},
@@ -124,17 +126,17 @@ std::optional<ListDocument> Listings::veiculos(shell::AppContext& ctx, const QSt
                  geral ? QVariantList{} : QVariantList{escopo});
 }
 
-std::optional<ListDocument> Listings::termosGarantia(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::termosGarantia(context::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Termos de Garantia"),
                  {{"Código", 9, "Codigo"}, {"Nome", 50, "Nome"}},
                  QStringLiteral("SELECT * FROM TermoGarantia ORDER BY Codigo"));
 }
 
-std::optional<ListDocument> Listings::grupos(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::grupos(context::AppContext& ctx) {
     return described(ctx, QStringLiteral("Listagem de Grupos de Produtos"), QStringLiteral("Grupos"));
 }
 
-std::optional<ListDocument> Listings::subGrupos(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::subGrupos(context::AppContext& ctx) {
     QHash<QString, QString> groups; // description by code
     try {
         if (ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SubGrupos")).toInt() == 0) {
@@ -156,7 +158,7 @@ std::optional<ListDocument> Listings::subGrupos(shell::AppContext& ctx) {
                       {{"Grupo", 5, ""}, {"Descricao", 35, ""}, {"Código", 9, ""}}),
                 QStringLiteral("SELECT * FROM SubGrupos ORDER BY Grupo, %1, Codigo")
                     .arg(ctx.db().dialect().ordered(QStringLiteral("Descricao"))),
-                {}, [&groups](ListDocument& list, const QSqlRecord& r) {
+                {}, [&groups](reports::ListDocument& list, const QSqlRecord& r) {
                     list.LstCelula(groups.value(r.value(QStringLiteral("Grupo")).toString(),
                                                 store::Lookups::NaoCadastrado));
                     list.LstCelula(r.value(QStringLiteral("Descricao")).toString());
@@ -165,12 +167,12 @@ std::optional<ListDocument> Listings::subGrupos(shell::AppContext& ctx) {
                 });
 }
 
-std::optional<ListDocument> Listings::plano(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::plano(context::AppContext& ctx) {
     return fill(ctx,
                 start(QStringLiteral("Listagem de contas do plano de contas"),
                       {{"Descricao", 25, ""}, {"Código", 9, ""}, {"Natureza", 10, ""}}),
                 QStringLiteral("SELECT * FROM Plano ORDER BY Codigo"), {},
-                [](ListDocument& list, const QSqlRecord& r) {
+                [](reports::ListDocument& list, const QSqlRecord& r) {
                     list.LstCelula(r.value(QStringLiteral("Descricao")).toString());
                     list.LstCelula(r.value(QStringLiteral("Codigo")).toString());
                     // A yes/no column: true is an entry account.
@@ -180,54 +182,54 @@ std::optional<ListDocument> Listings::plano(shell::AppContext& ctx) {
                 });
 }
 
-std::optional<ListDocument> Listings::vendedores(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::vendedores(context::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Usuários/Vendedores"),
                  {{"Nome", 35, "Nome"}, {"Código", 9, "Codigo"}},
                  QStringLiteral("SELECT * FROM Vendedores ORDER BY %1, Codigo")
                      .arg(ctx.db().dialect().ordered(QStringLiteral("Nome"))));
 }
 
-std::optional<ListDocument> Listings::formasPagamento(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::formasPagamento(context::AppContext& ctx) {
     return described(ctx, QStringLiteral("Listagem de Formas de Pagamento"), QStringLiteral("FormaPgto"));
 }
 
-std::optional<ListDocument> Listings::unidades(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::unidades(context::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Unidades"),
                  {{"Unidade", 15, "Descricao"}, {"Código", 9, "Codigo"}},
                  QStringLiteral("SELECT * FROM Unidades ORDER BY %1, Codigo")
                      .arg(ctx.db().dialect().ordered(QStringLiteral("Descricao"))));
 }
 
-std::optional<ListDocument> Listings::segmentos(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::segmentos(context::AppContext& ctx) {
     return described(ctx, QStringLiteral("Listagem de Grupos de Produtos"), QStringLiteral("Segmentos"));
 }
 
-std::optional<ListDocument> Listings::divisoes(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::divisoes(context::AppContext& ctx) {
     return described(ctx, QStringLiteral("Listagem de Grupos de Produtos"), QStringLiteral("Divisoes"));
 }
 
-std::optional<ListDocument> Listings::locais(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::locais(context::AppContext& ctx) {
     return described(ctx, QStringLiteral("Listagem de Locais"), QStringLiteral("Locais"));
 }
 
-std::optional<ListDocument> Listings::transportadores(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::transportadores(context::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Transportadores"),
                  {{"Nome", 70, "Nome"}, {"Código", 7, "Codigo"}},
                  QStringLiteral("SELECT * FROM Transportador ORDER BY %1, Codigo")
                      .arg(ctx.db().dialect().ordered(QStringLiteral("Nome"))));
 }
 
-std::optional<ListDocument> Listings::documentosEntrada(shell::AppContext& ctx, const QDate& de,
-                                                        const QDate& ate) {
+std::optional<reports::ListDocument> Listings::documentosEntrada(context::AppContext& ctx, const QDate& de,
+                                                                 const QDate& ate) {
     return documentos(ctx, true, de, ate);
 }
 
-std::optional<ListDocument> Listings::documentosSaida(shell::AppContext& ctx, const QDate& de,
-                                                      const QDate& ate) {
+std::optional<reports::ListDocument> Listings::documentosSaida(context::AppContext& ctx, const QDate& de,
+                                                               const QDate& ate) {
     return documentos(ctx, false, de, ate);
 }
 
-std::optional<ListDocument> Listings::cotacoes(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> Listings::cotacoes(context::AppContext& ctx) {
     return plain(ctx, QStringLiteral("Listagem de Cotações"),
                  {{"Número", 6, "Numero"}, {"Nome", 20, "Nome"}, {"Empresa", 20, "Empresa"}},
                  QStringLiteral("SELECT * FROM Cotacao WHERE Ativo = ? ORDER BY Numero"),
@@ -236,9 +238,9 @@ std::optional<ListDocument> Listings::cotacoes(shell::AppContext& ctx) {
 
 namespace {
 
-using Listing = std::optional<ListDocument> (*)(shell::AppContext&);
+using Listing = std::optional<reports::ListDocument> (*)(context::AppContext&);
 
-std::optional<ListDocument> todosVeiculos(shell::AppContext& ctx) {
+std::optional<reports::ListDocument> todosVeiculos(context::AppContext& ctx) {
     return Listings::veiculos(ctx, QStringLiteral("GERAL"));
 }
 
@@ -263,7 +265,7 @@ const QList<std::pair<QString, Listing>>& byTable() {
 
 } // namespace
 
-std::optional<ListDocument> Listings::ofTable(shell::AppContext& ctx, const QString& table) {
+std::optional<reports::ListDocument> Listings::ofTable(context::AppContext& ctx, const QString& table) {
     for (const auto& [name, listing] : byTable())
         if (name == table) return listing(ctx);
     return std::nullopt;
@@ -276,9 +278,9 @@ QStringList Listings::tables() {
     return names;
 }
 
-QStringList Listings::show(shell::AppContext& ctx, const std::optional<ListDocument>& list) {
+QStringList Listings::show(context::AppContext& ctx, const std::optional<reports::ListDocument>& list) {
     if (!list) return {QStringLiteral("ESC")};
     return ctx.navigator.openList(*list);
 }
 
-} // namespace reports
+} // namespace catalogue

@@ -7,11 +7,10 @@
 #include <QStringList>
 #include <optional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
-namespace reports {
+namespace catalogue {
 
 // The listings of the simple registers and of the documents: each reads its table in its
 // order and builds the list document the viewer shows. A listing that cannot be shown
@@ -20,35 +19,35 @@ namespace reports {
 class Listings {
 public:
     // "GERAL" lists every vehicle; any other scope is a customer's code.
-    static std::optional<ListDocument> veiculos(shell::AppContext& ctx, const QString& escopo);
-    static std::optional<ListDocument> termosGarantia(shell::AppContext& ctx);
-    static std::optional<ListDocument> grupos(shell::AppContext& ctx);
-    static std::optional<ListDocument> subGrupos(shell::AppContext& ctx);
-    static std::optional<ListDocument> plano(shell::AppContext& ctx);
-    static std::optional<ListDocument> vendedores(shell::AppContext& ctx);
-    static std::optional<ListDocument> formasPagamento(shell::AppContext& ctx);
-    static std::optional<ListDocument> unidades(shell::AppContext& ctx);
-    static std::optional<ListDocument> segmentos(shell::AppContext& ctx);
-    static std::optional<ListDocument> divisoes(shell::AppContext& ctx);
-    static std::optional<ListDocument> locais(shell::AppContext& ctx);
-    static std::optional<ListDocument> transportadores(shell::AppContext& ctx);
+    static std::optional<reports::ListDocument> veiculos(context::AppContext& ctx, const QString& escopo);
+    static std::optional<reports::ListDocument> termosGarantia(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> grupos(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> subGrupos(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> plano(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> vendedores(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> formasPagamento(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> unidades(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> segmentos(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> divisoes(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> locais(context::AppContext& ctx);
+    static std::optional<reports::ListDocument> transportadores(context::AppContext& ctx);
     // Documents issued from `de` to `ate`, both included; cancelled sales are left out.
-    static std::optional<ListDocument> documentosEntrada(shell::AppContext& ctx, const QDate& de,
-                                                         const QDate& ate);
-    static std::optional<ListDocument> documentosSaida(shell::AppContext& ctx, const QDate& de,
-                                                       const QDate& ate);
-    static std::optional<ListDocument> cotacoes(shell::AppContext& ctx);
+    static std::optional<reports::ListDocument> documentosEntrada(context::AppContext& ctx, const QDate& de,
+                                                                  const QDate& ate);
+    static std::optional<reports::ListDocument> documentosSaida(context::AppContext& ctx, const QDate& de,
+                                                                const QDate& ate);
+    static std::optional<reports::ListDocument> cotacoes(context::AppContext& ctx);
 
     // The listing of a register by its table's name ("Grupos", "FormaPgto", "Veiculos"
     // for every vehicle, ...), for the registers' list buttons; nullopt, without a
     // message, for a table that has no listing of its own here.
-    static std::optional<ListDocument> ofTable(shell::AppContext& ctx, const QString& table);
+    static std::optional<reports::ListDocument> ofTable(context::AppContext& ctx, const QString& table);
     // The tables ofTable knows.
     static QStringList tables();
 
     // Shows a listing in the viewer: the chosen row's texts, or {"ESC"} when nothing was
     // chosen or there was nothing to show.
-    static QStringList show(shell::AppContext& ctx, const std::optional<ListDocument>& list);
+    static QStringList show(context::AppContext& ctx, const std::optional<reports::ListDocument>& list);
 };
 
-} // namespace reports
+} // namespace catalogue

@@ -1,7 +1,7 @@
 #include "catalogue/Plano.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 
 namespace catalogue {
 
@@ -29,7 +29,7 @@ Register layout() {
 
 } // namespace
 
-Plano::Plano(shell::AppContext& ctx) : Cadastro(ctx, layout()) {}
+Plano::Plano(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 
 QStringList Plano::gridRow(const QSqlRecord& row) {
     return {row.value(QStringLiteral("Codigo")).toString(), row.value(QStringLiteral("Descricao")).toString(),

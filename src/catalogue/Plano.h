@@ -8,7 +8,7 @@ namespace catalogue {
 // are the cash book's own and stay.
 class Plano : public Cadastro {
 public:
-    explicit Plano(shell::AppContext& ctx);
+    explicit Plano(context::AppContext& ctx);
 
 protected:
     bool canDelete() override;

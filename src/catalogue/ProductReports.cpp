@@ -1,16 +1,16 @@
-#include "reports/ProductReports.h"
+#include "catalogue/ProductReports.h"
 
 #include "catalogue/ProductPricing.h"
+#include "context/CompanyRecord.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/CompanyRecord.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 
 #include <QSqlRecord>
 
-namespace reports {
+namespace catalogue {
 
 namespace {
 
@@ -18,8 +18,8 @@ const QString notRegistered = QStringLiteral("NÃO CADASTRADO");
 
 // One line of data under the headings, each cell as wide as its heading. `aligns` holds
 // one letter per cell: E (left), C (centre) or D (right).
-void writeRow(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const char* aligns,
-              const QStringList& cells, bool bold = false) {
+void writeRow(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+              const char* aligns, const QStringList& cells, bool bold = false) {
     for (int i = 0; i < header.headings.size(); ++i) {
         const char a = aligns[i];
         const QLatin1String align(a == 'D' ? "Dir" : a == 'C' ? "Cen" : "Esq");
@@ -29,18 +29,19 @@ void writeRow(UsrXRel& x, const ReportInputs& in, const PageHeader& header, cons
     }
     for (const QString& cell : cells)
         x.Add(cell);
-    endDataLine(x, in, header);
+    reports::endDataLine(x, in, header);
 }
 
 // A line across all the columns that opens a group ("GRUPO: 001 - BEBIDAS").
-void writeBand(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const QString& text) {
+void writeBand(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+               const QString& text) {
     int width = 0;
-    for (const PageHeader::Heading& h : header.headings)
+    for (const reports::PageHeader::Heading& h : header.headings)
         width += h.tam;
     x.Col(0,
           QStringLiteral("Tam:%1 TFont:8 Bold:True TabHor:True TabVer:False Align:Esq CorTab:0").arg(width));
     x.Add(text);
-    endDataLine(x, in, header);
+    reports::endDataLine(x, in, header);
 }
 
 QString money(double value, int decimals) {
@@ -61,11 +62,11 @@ int priceDecimals(const QString& unit, int casas2) {
     return catalogue::ProductPricing::priceDecimals(unit, casas2);
 }
 
-int companyCasas2(const shell::CompanyRecord* company) {
+int companyCasas2(const context::CompanyRecord* company) {
     return company && company->exists() ? company->integer(QStringLiteral("Casas2")) : 2;
 }
 
-QString tierTitle(const shell::CompanyRecord* company, int tier) {
+QString tierTitle(const context::CompanyRecord* company, int tier) {
     const QString title =
         company ? company->text(QStringLiteral("NomePv") + QString::number(tier)).trimmed() : QString();
     if (!title.isEmpty()) return title;
@@ -82,19 +83,19 @@ QString quantityText(double value) {
     return t;
 }
 
-int relTabPre(UsrXRel& x, const ReportInputs& in) {
+int relTabPre(reports::UsrXRel& x, const reports::ReportInputs& in) {
     static const char* const tiers[] = {"Pv", "Pv2", "Pv3", "Pv4"};
     int tier = in.param(QStringLiteral("preco")).toInt();
     if (tier < 1 || tier > 4) tier = 1;
     const bool alfabetica =
         in.param(QStringLiteral("ordem")).compare(QLatin1String("alfabetica"), Qt::CaseInsensitive) == 0;
-    const PageHeader header{alfabetica ? QStringLiteral("TABELA DE PREÇOS - ORDEM ALFABÉTICA")
-                                       : QStringLiteral("TABELA DE PREÇOS"),
-                            {},
-                            {{QStringLiteral("Código"), 12},
-                             {QStringLiteral("Descrição"), 55},
-                             {QStringLiteral("UN"), 6},
-                             {tierTitle(in.company, tier), 18}}};
+    const reports::PageHeader header{alfabetica ? QStringLiteral("TABELA DE PREÇOS - ORDEM ALFABÉTICA")
+                                                : QStringLiteral("TABELA DE PREÇOS"),
+                                     {},
+                                     {{QStringLiteral("Código"), 12},
+                                      {QStringLiteral("Descrição"), 55},
+                                      {QStringLiteral("UN"), 6},
+                                      {tierTitle(in.company, tier), 18}}};
     const auto rows =
         in.db.select(QStringLiteral("SELECT Codigo, Descricao, Unidade, %1 FROM Produtos WHERE Listar = ? "
                                     "ORDER BY %2")
@@ -104,8 +105,8 @@ int relTabPre(UsrXRel& x, const ReportInputs& in) {
                                          : QStringLiteral("Codigo")),
                      {1});
     const int casas = companyCasas2(in.company);
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     for (const QSqlRecord& row : rows) {
         const QString unit = text(row, 2);
         writeRow(
@@ -115,14 +116,14 @@ int relTabPre(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int prodComp(UsrXRel& x, const ReportInputs& in) {
-    const PageHeader header{QStringLiteral("RELATÓRIO DE PRODUTOS + COMPOSIÇÕES"),
-                            {},
-                            {{QStringLiteral("Código"), 12},
-                             {QStringLiteral("Descrição"), 45},
-                             {QStringLiteral("UN"), 6},
-                             {QStringLiteral("Quantidade"), 14},
-                             {QStringLiteral("Custo"), 14}}};
+int prodComp(reports::UsrXRel& x, const reports::ReportInputs& in) {
+    const reports::PageHeader header{QStringLiteral("RELATÓRIO DE PRODUTOS + COMPOSIÇÕES"),
+                                     {},
+                                     {{QStringLiteral("Código"), 12},
+                                      {QStringLiteral("Descrição"), 45},
+                                      {QStringLiteral("UN"), 6},
+                                      {QStringLiteral("Quantidade"), 14},
+                                      {QStringLiteral("Custo"), 14}}};
     // The kits in code order, each with its lines in the order they were added; a component
     // that is no longer registered still shows, without cost.
     const auto rows = in.db.select(
@@ -130,8 +131,8 @@ int prodComp(UsrXRel& x, const ReportInputs& in) {
                        "p.Unidade, p.Pc FROM Composicao c INNER JOIN Produtos k ON k.Codigo = c.Codigo "
                        "LEFT JOIN Produtos p ON p.Codigo = c.CodComp ORDER BY k.Codigo, c.Sequencia"));
     const int casas = companyCasas2(in.company);
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     for (qsizetype first = 0; first < rows.size();) {
         const QString kit = text(rows[first], 0);
         qsizetype end = first;
@@ -158,21 +159,21 @@ int prodComp(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int relProGruSub(UsrXRel& x, const ReportInputs& in) {
-    const PageHeader header{QStringLiteral("RELATÓRIO DE PRODUTOS + GRUPOS + SUBGRUPOS"),
-                            {},
-                            {{QStringLiteral("Código"), 12},
-                             {QStringLiteral("Descrição"), 55},
-                             {QStringLiteral("UN"), 6},
-                             {QStringLiteral("Referência"), 18}}};
+int relProGruSub(reports::UsrXRel& x, const reports::ReportInputs& in) {
+    const reports::PageHeader header{QStringLiteral("RELATÓRIO DE PRODUTOS + GRUPOS + SUBGRUPOS"),
+                                     {},
+                                     {{QStringLiteral("Código"), 12},
+                                      {QStringLiteral("Descrição"), 55},
+                                      {QStringLiteral("UN"), 6},
+                                      {QStringLiteral("Referência"), 18}}};
     const auto rows = in.db.select(
         QStringLiteral("SELECT p.Grupo, g.Descricao, p.SubGrupo, s.Descricao, p.Codigo, p.Descricao, "
                        "p.Unidade, p.Referencia FROM Produtos p "
                        "LEFT JOIN Grupos g ON g.Codigo = p.Grupo "
                        "LEFT JOIN SubGrupos s ON s.Grupo = p.Grupo AND s.Codigo = p.SubGrupo "
                        "ORDER BY p.Grupo, p.SubGrupo, p.Codigo"));
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     QString group, subgroup;
     bool started = false;
     for (const QSqlRecord& row : rows) {
@@ -190,7 +191,7 @@ int relProGruSub(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int estoqueMinimo(UsrXRel& x, const ReportInputs& in) {
+int estoqueMinimo(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const bool maximo =
         in.param(QStringLiteral("tipo")).compare(QLatin1String("maximo"), Qt::CaseInsensitive) == 0;
     const QString de = store::FormatCode(in.param(QStringLiteral("grupoDe")), 3);
@@ -206,15 +207,16 @@ int estoqueMinimo(UsrXRel& x, const ReportInputs& in) {
     else
         range = QStringLiteral("TODOS OS GRUPOS");
     const QString date = in.date.isEmpty() ? store::TodayText() : in.date;
-    const PageHeader header{maximo ? QStringLiteral("RELATÓRIO DE ESTOQUE MÁXIMO")
-                                   : QStringLiteral("RELATÓRIO DE ESTOQUE MÍNIMO"),
-                            QStringLiteral("      ") + range + QStringLiteral("      EMISSÃO: ") + date,
-                            {{QStringLiteral("Código"), 12},
-                             {QStringLiteral("Descrição"), 43},
-                             {QStringLiteral("UN"), 6},
-                             {QStringLiteral("Estoque"), 10},
-                             {maximo ? QStringLiteral("Máximo") : QStringLiteral("Mínimo"), 10},
-                             {maximo ? QStringLiteral("Excesso") : QStringLiteral("Falta"), 10}}};
+    const reports::PageHeader header{maximo ? QStringLiteral("RELATÓRIO DE ESTOQUE MÁXIMO")
+                                            : QStringLiteral("RELATÓRIO DE ESTOQUE MÍNIMO"),
+                                     QStringLiteral("      ") + range + QStringLiteral("      EMISSÃO: ") +
+                                         date,
+                                     {{QStringLiteral("Código"), 12},
+                                      {QStringLiteral("Descrição"), 43},
+                                      {QStringLiteral("UN"), 6},
+                                      {QStringLiteral("Estoque"), 10},
+                                      {maximo ? QStringLiteral("Máximo") : QStringLiteral("Mínimo"), 10},
+                                      {maximo ? QStringLiteral("Excesso") : QStringLiteral("Falta"), 10}}};
 
     const QString stock = QStringLiteral("(COALESCE(p.QuantInicial, 0) + COALESCE(p.Quant, 0))");
     // A maximum of 0 is one never set: such products are never over it.
@@ -236,8 +238,8 @@ int estoqueMinimo(UsrXRel& x, const ReportInputs& in) {
     sql += QStringLiteral(" ORDER BY p.Grupo, p.Codigo");
     const auto rows = in.db.select(sql, values);
 
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     QString group;
     bool started = false;
     for (const QSqlRecord& row : rows) {
@@ -255,4 +257,15 @@ int estoqueMinimo(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-} // namespace reports
+void registerReports(reports::ReportCatalogue& catalogue) {
+    using reports::ReportParam;
+    catalogue.add(QStringLiteral("RELTABPRE"), relTabPre,
+                  {reports::ReportParam::text("preco"), reports::ReportParam::text("ordem")});
+    catalogue.add(QStringLiteral("PRODCOMP"), prodComp);
+    catalogue.add(QStringLiteral("RELPROGRUSUB"), relProGruSub);
+    catalogue.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo,
+                  {reports::ReportParam::text("tipo"), reports::ReportParam::text("grupoDe"),
+                   reports::ReportParam::text("grupoAte")});
+}
+
+} // namespace catalogue

@@ -1,9 +1,9 @@
 #include "catalogue/Produtos.h"
 
 #include "catalogue/ProductPricing.h"
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/ChangeLog.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -142,7 +142,7 @@ const TextField textFields[] = {
 
 } // namespace
 
-Produtos::Produtos(shell::AppContext& ctx) : ctx_(ctx) {}
+Produtos::Produtos(context::AppContext& ctx) : ctx_(ctx) {}
 
 const QStringList& Produtos::psItems() {
     static const QStringList items = {QStringLiteral("P - Produto"), QStringLiteral("S - Serviço")};
@@ -189,7 +189,7 @@ void Produtos::load() {
             result = QStringLiteral("CANCELAR");
             return;
         }
-        const shell::CompanyRecord& company = *ctx_.company;
+        const context::CompanyRecord& company = *ctx_.company;
         numericCodes_ = company.text(QStringLiteral("TipoCod"))
                             .trimmed()
                             .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;

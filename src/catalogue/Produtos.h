@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
 namespace store {
@@ -24,7 +24,7 @@ namespace catalogue {
 // ProductPricing::priceDecimals of the unit; quantities the shop's quantity decimals.
 class Produtos {
 public:
-    explicit Produtos(shell::AppContext& ctx);
+    explicit Produtos(context::AppContext& ctx);
 
     // ---- The fields ----
     QString txtCodigo;      // six digits with numeric codes, else free text (at most 10)
@@ -187,7 +187,7 @@ private:
     bool changeComposition(const std::function<void(store::Database&)>& change);
     void reportError(const QString& text);
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     bool numericCodes_ = false;
     bool incluindo_ = true;
     QString shownCode_;             // the code whose product the fields hold (or are being typed for)

@@ -1,7 +1,7 @@
 #include "catalogue/RazaoSocial.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/TaxNumbers.h"
 
 namespace catalogue {
@@ -37,7 +37,7 @@ Register layout() {
 
 } // namespace
 
-RazaoSocial::RazaoSocial(shell::AppContext& ctx) : Cadastro(ctx, layout()) {}
+RazaoSocial::RazaoSocial(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 
 void RazaoSocial::load() {
     lists[indexOf(QStringLiteral("UF"))] = states();

@@ -7,7 +7,7 @@ namespace catalogue {
 // The shop's own legal entities: name, CNPJ (checked), address with state and city lists.
 class RazaoSocial : public Cadastro {
 public:
-    explicit RazaoSocial(shell::AppContext& ctx);
+    explicit RazaoSocial(context::AppContext& ctx);
 
     void load() override;
     void enterField(int index) override;

@@ -6,7 +6,7 @@
 #include "catalogue/SubGrupos.h"
 #include "catalogue/Transportador.h"
 #include "catalogue/Veiculos.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <QHash>
 
@@ -67,7 +67,7 @@ Register Divisoes() {
                      descricao, QStringLiteral("Favor informar a descrição da Divisão!"));
 }
 
-Register Referencia(shell::AppContext& ctx, int which) {
+Register Referencia(context::AppContext& ctx, int which) {
     const QString number = QString::number(which);
     QString name = ctx.company ? ctx.company->text(QStringLiteral("NomeRef") + number).trimmed() : QString();
     // A shop that never named the list still gets a readable title.
@@ -132,7 +132,7 @@ const QStringList& screens() {
     return names;
 }
 
-std::unique_ptr<Cadastro> create(shell::AppContext& ctx, const QString& screen) {
+std::unique_ptr<Cadastro> create(context::AppContext& ctx, const QString& screen) {
     using Simple = Register (*)();
     static const QHash<QString, Simple> simple = {
         {QStringLiteral("Grupos"), &Grupos},       {QStringLiteral("Unidades"), &Unidades},

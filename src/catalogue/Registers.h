@@ -17,7 +17,7 @@ Register Locais();
 Register FormaPgto();
 Register Segmentos();
 Register Divisoes();
-Register Referencia(shell::AppContext& ctx, int which); // Referencia1 (Ref1) or Referencia2 (Ref2)
+Register Referencia(context::AppContext& ctx, int which); // Referencia1 (Ref1) or Referencia2 (Ref2)
 Register Termo();
 Register CadTecnicos();
 Register TipoDoc();
@@ -25,7 +25,7 @@ Register TipoDoc();
 // The screen names the main window opens registers by.
 const QStringList& screens();
 // The model of a register screen, or null for a name that is not one.
-std::unique_ptr<Cadastro> create(shell::AppContext& ctx, const QString& screen);
+std::unique_ptr<Cadastro> create(context::AppContext& ctx, const QString& screen);
 
 } // namespace Registers
 

@@ -1,8 +1,8 @@
 #include "catalogue/RelEstoqueMinimo.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Numbers.h"
 
@@ -10,7 +10,7 @@
 
 namespace catalogue {
 
-RelEstoqueMinimo::RelEstoqueMinimo(shell::AppContext& ctx, Tipo t)
+RelEstoqueMinimo::RelEstoqueMinimo(context::AppContext& ctx, Tipo t)
     : tipo(t),
       caption(t == Tipo::Maximo ? QStringLiteral("Estoque máximo") : QStringLiteral("Estoque mínimo")),
       ctx_(ctx) {}

@@ -3,10 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace catalogue {
 
 // Asks the range of groups for the minimum-stock report ("ESTOQUEMINIMO"), or for the
@@ -15,7 +14,7 @@ class RelEstoqueMinimo {
 public:
     enum class Tipo { Minimo, Maximo };
 
-    explicit RelEstoqueMinimo(shell::AppContext& ctx, Tipo tipo = Tipo::Minimo);
+    explicit RelEstoqueMinimo(context::AppContext& ctx, Tipo tipo = Tipo::Minimo);
 
     const Tipo tipo;
     const QString caption; // "Estoque mínimo" or "Estoque máximo"
@@ -36,13 +35,13 @@ public:
     static QString groupCode(const QString& text);
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 // The same request for the maximum-stock report, the screen the main window opens for it.
 class RelEstoqueMaximo : public RelEstoqueMinimo {
 public:
-    explicit RelEstoqueMaximo(shell::AppContext& ctx) : RelEstoqueMinimo(ctx, Tipo::Maximo) {}
+    explicit RelEstoqueMaximo(context::AppContext& ctx) : RelEstoqueMinimo(ctx, Tipo::Maximo) {}
 };
 
 } // namespace catalogue

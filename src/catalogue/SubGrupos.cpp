@@ -1,7 +1,7 @@
 #include "catalogue/SubGrupos.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
 namespace catalogue {
@@ -31,7 +31,7 @@ QString groupCode(const QString& entry) {
 
 } // namespace
 
-SubGrupos::SubGrupos(shell::AppContext& ctx) : Cadastro(ctx, layout()) {}
+SubGrupos::SubGrupos(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 
 void SubGrupos::load() {
     groups_.clear();

@@ -10,7 +10,7 @@ namespace catalogue {
 // numbered across all groups.
 class SubGrupos : public Cadastro {
 public:
-    explicit SubGrupos(shell::AppContext& ctx);
+    explicit SubGrupos(context::AppContext& ctx);
 
     void load() override;
 

@@ -1,7 +1,7 @@
 #include "catalogue/Transportador.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/TaxNumbers.h"
 
 namespace catalogue {
@@ -34,7 +34,7 @@ Register layout() {
 
 } // namespace
 
-Transportador::Transportador(shell::AppContext& ctx) : Cadastro(ctx, layout()) {}
+Transportador::Transportador(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 
 void Transportador::load() {
     lists[indexOf(QStringLiteral("UF"))] = states();

@@ -1,8 +1,8 @@
 #include "catalogue/Veiculos.h"
 
-#include "reports/Listings.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "catalogue/Listings.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
 namespace catalogue {
@@ -32,7 +32,7 @@ Register layout(bool general) {
 
 } // namespace
 
-Veiculos::Veiculos(shell::AppContext& ctx, const QString& cliente)
+Veiculos::Veiculos(context::AppContext& ctx, const QString& cliente)
     : Cadastro(ctx, layout(cliente.isEmpty())), cliente_(cliente) {}
 
 void Veiculos::load() {
@@ -100,7 +100,7 @@ bool Veiculos::canInclude() {
 
 // Per customer, the listing shows that customer's vehicles only.
 std::optional<reports::ListDocument> Veiculos::listing() {
-    return reports::Listings::veiculos(ctx_, cliente_.isEmpty() ? QStringLiteral("GERAL") : cliente_);
+    return catalogue::Listings::veiculos(ctx_, cliente_.isEmpty() ? QStringLiteral("GERAL") : cliente_);
 }
 
 } // namespace catalogue

@@ -9,7 +9,7 @@ namespace catalogue {
 class Veiculos : public Cadastro {
 public:
     // An empty `cliente` opens the general register.
-    explicit Veiculos(shell::AppContext& ctx, const QString& cliente = {});
+    explicit Veiculos(context::AppContext& ctx, const QString& cliente = {});
 
     void load() override;
 

@@ -1,11 +1,11 @@
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
 
-#include "shell/AppContext.h"
-#include "shell/Locator.h"
-#include "shell/PasswordHash.h"
-#include "shell/Scramble.h"
+#include "context/AppContext.h"
+#include "context/Locator.h"
+#include "context/PasswordHash.h"
+#include "context/Scramble.h"
 
-namespace shell {
+namespace context {
 
 bool AdminPassword::matches(AppContext& ctx, const QString& typed) {
     const QString stored =
@@ -30,4 +30,4 @@ bool StoredPasswordMatches(const QString& stored, const QString& typed) {
     return stored.compare(typed, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace shell
+} // namespace context

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 struct AppContext;
 
@@ -21,4 +21,4 @@ public:
 // an empty typed one.
 bool StoredPasswordMatches(const QString& stored, const QString& typed);
 
-} // namespace shell
+} // namespace context

@@ -1,9 +1,9 @@
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
-namespace shell {
+namespace context {
 
 AppContext::AppContext(const Workstation& workstation, Prompter& prompter, Navigator& navigator)
     : workstation(workstation), settings(workstation.settingsFile()), prompter(prompter),
       navigator(navigator) {}
 
-} // namespace shell
+} // namespace context

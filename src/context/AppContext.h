@@ -1,15 +1,15 @@
 #pragma once
 
-#include "shell/CompanyRecord.h"
-#include "shell/Locator.h"
-#include "shell/Session.h"
-#include "shell/SettingsStore.h"
-#include "shell/Workstation.h"
+#include "context/CompanyRecord.h"
+#include "context/Locator.h"
+#include "context/Session.h"
+#include "context/SettingsStore.h"
+#include "context/Workstation.h"
 #include "store/Database.h"
 
 #include <memory>
 
-namespace shell {
+namespace context {
 
 class Prompter;
 class Navigator;
@@ -32,4 +32,4 @@ struct AppContext {
     store::Database& db() { return *database; }
 };
 
-} // namespace shell
+} // namespace context

@@ -1,8 +1,8 @@
-#include "shell/CompanyRecord.h"
+#include "context/CompanyRecord.h"
 
 #include "store/Database.h"
 
-namespace shell {
+namespace context {
 
 void CompanyRecord::load() {
     exists_ = false;
@@ -36,4 +36,4 @@ void CompanyRecord::update(const QVariantMap& changes) {
     load();
 }
 
-} // namespace shell
+} // namespace context

@@ -9,7 +9,7 @@ namespace store {
 class Database;
 }
 
-namespace shell {
+namespace context {
 
 // The single Empresa row: the shop-wide settings every screen reads. The row is read
 // once and kept in memory; a change is written straight back and the row read again,
@@ -40,4 +40,4 @@ private:
     bool exists_ = false;
 };
 
-} // namespace shell
+} // namespace context

@@ -1,10 +1,10 @@
-#include "shell/ConnectionTest.h"
+#include "context/ConnectionTest.h"
 
-#include "shell/SettingsStore.h"
+#include "context/SettingsStore.h"
 #include "store/Database.h"
 #include "store/ShownPath.h"
 
-namespace shell {
+namespace context {
 
 ConnectionTest::Result ConnectionTest::run(const store::ConnectionInfo& dbInfo, bool readCompany) {
     try {
@@ -63,4 +63,4 @@ store::ConnectionInfo ConnectionTest::serverFromSettings(SettingsStore& settings
                       settings.GetSetting(QStringLiteral("SenhaMySQL")));
 }
 
-} // namespace shell
+} // namespace context

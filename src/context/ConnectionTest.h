@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 class SettingsStore;
 
@@ -30,4 +30,4 @@ public:
     static store::ConnectionInfo serverFromSettings(SettingsStore& settings);
 };
 
-} // namespace shell
+} // namespace context

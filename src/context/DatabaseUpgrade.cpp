@@ -1,14 +1,16 @@
-#include "shell/DatabaseUpgrade.h"
+#include "context/DatabaseUpgrade.h"
 
-#include "shell/AppContext.h"
-#include "shell/PasswordHash.h"
-#include "shell/Prompter.h"
-#include "shell/Scramble.h"
+#include "context/AppContext.h"
+#include "context/CompanyRecord.h"
+#include "context/PasswordHash.h"
+#include "context/Prompter.h"
+#include "context/Scramble.h"
 #include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
+#include "store/Transaction.h"
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -168,4 +170,38 @@ void DatabaseUpgrade::convertPasswords(store::Database& db) {
     }
 }
 
-} // namespace shell
+// What a first login gives a new database (its empty company named by nobody yet): the
+// working month, the start date and the cash-book accounts.
+void DatabaseUpgrade::prepareFirstUse(AppContext& ctx) {
+    if (!ctx.company || !ctx.company->exists()) return;
+    if (!ctx.company->text(QStringLiteral("Nome")).isEmpty()) return;
+    const QString today = store::DateToDb(store::TodayText());
+    QVariantMap changes{{QStringLiteral("DataInicial"), today},
+                        {QStringLiteral("UltMes"), today.left(6)},
+                        {QStringLiteral("LotePro"), 1}};
+    // AtuBD is the schema level: a database we created is already at the current one, so
+    // 1 only marks a database that has none, and the upgrade never starts over.
+    if (ctx.company->integer(QStringLiteral("AtuBD")) < 1) changes.insert(QStringLiteral("AtuBD"), 1);
+    store::Database& db = ctx.db();
+    store::Transaction transaction(db);
+    ctx.company->update(changes);
+    if (db.tableExists(QStringLiteral("Plano")) &&
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Plano")).toInt() == 0) {
+        const struct {
+            const char* codigo;
+            QString descricao;
+            bool entrada;
+        } accounts[] = {
+            {"001", QStringLiteral("ABERTURA DE CAIXA"), true},
+            {"002", QStringLiteral("ENTRADA NO CAIXA"), true},
+            {"003", QStringLiteral("SAÍDA DE CAIXA"), false},
+            {"004", QStringLiteral("FECHAMENTO DE CAIXA"), false},
+        };
+        for (const auto& account : accounts)
+            db.exec(QStringLiteral("INSERT INTO Plano (Codigo, Descricao, Natureza) VALUES (?, ?, ?)"),
+                    {QString::fromLatin1(account.codigo), account.descricao, account.entrada});
+    }
+    transaction.commit();
+}
+
+} // namespace context

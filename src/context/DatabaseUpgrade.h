@@ -9,7 +9,7 @@ namespace store {
 class Database;
 }
 
-namespace shell {
+namespace context {
 
 struct AppContext;
 
@@ -37,6 +37,9 @@ public:
     // Legacy passwords become hashes: a scrambled administrator password in Empresa and the
     // clear passwords of Vendedores.
     static void convertPasswords(store::Database& db);
+    // A database whose company has no name yet gets its working month, start date and the
+    // cash-book accounts, in one transaction; throws store::DbError when that fails.
+    static void prepareFirstUse(AppContext& ctx);
 
 private:
     store::UpgradeInputs inputs(const Progress& progress) const;
@@ -44,4 +47,4 @@ private:
     AppContext& ctx_;
 };
 
-} // namespace shell
+} // namespace context

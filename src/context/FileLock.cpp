@@ -1,9 +1,9 @@
-#include "shell/FileLock.h"
+#include "context/FileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 FileLock::FileLock(const QString& path, int waitMs) : lock_(path + QStringLiteral(".lock")) {
     const QString folder = QFileInfo(path).absolutePath();
@@ -27,4 +27,4 @@ FileLock::FileLock(const QString& path, int waitMs) : lock_(path + QStringLitera
     }
 }
 
-} // namespace shell
+} // namespace context

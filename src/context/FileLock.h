@@ -3,7 +3,7 @@
 #include <QLockFile>
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // An exclusive hold on one of the workstation's files for a whole read-change-write, so
 // that two instances of the program (the window and the command line, or two commands at
@@ -24,4 +24,4 @@ private:
     QString error_;
 };
 
-} // namespace shell
+} // namespace context

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "context/Navigator.h"
 
-namespace shell {
+namespace context {
 
 // The command line and the sample-shop generator open no screens: every screen a command would need is
 // refused.
@@ -20,4 +20,4 @@ public:
     QString listaProd() override { return {}; }
 };
 
-} // namespace shell
+} // namespace context

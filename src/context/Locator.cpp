@@ -1,17 +1,17 @@
-#include "shell/Locator.h"
+#include "context/Locator.h"
 #include "store/FileProblem.h"
 #include "store/ShownPath.h"
 
-#include "shell/PrivateFile.h"
+#include "context/PrivateFile.h"
 
-#include "shell/Scramble.h"
+#include "context/Scramble.h"
 #include "store/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool Locator::write(const QString& path, QString* error) {
     return PrivateFile::write(filePath(), bytes, error);
 }
 
-} // namespace shell
+} // namespace context

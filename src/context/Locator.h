@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 struct LocatorRecord {
     QString path;           // database path (a relative one resolved against the workstation folder)
@@ -47,4 +47,4 @@ private:
     QString defaultPassword_;
 };
 
-} // namespace shell
+} // namespace context

@@ -8,7 +8,7 @@ namespace reports {
 class ListDocument;
 }
 
-namespace shell {
+namespace context {
 
 // A screen model that opens another screen (a picker, the administrator guard, the report
 // screen) asks the Navigator, which returns that screen's typed result. The windowed
@@ -49,4 +49,4 @@ public:
     virtual QString listaProd() = 0;
 };
 
-} // namespace shell
+} // namespace context

@@ -1,13 +1,13 @@
-#include "shell/OpenDatabase.h"
+#include "context/OpenDatabase.h"
 
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/Prompter.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
     Locator locator(ctx.workstation.folder(), Locator::defaultAdminPassword());
@@ -53,4 +53,4 @@ bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options) {
     }
 }
 
-} // namespace shell
+} // namespace context

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 struct AppContext;
 
@@ -20,4 +20,4 @@ struct OpenDatabaseOptions {
 // returns false.
 bool OpenDatabase(AppContext& ctx, const OpenDatabaseOptions& options = {});
 
-} // namespace shell
+} // namespace context

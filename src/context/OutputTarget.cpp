@@ -1,12 +1,12 @@
-#include "shell/OutputTarget.h"
+#include "context/OutputTarget.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "store/ShownPath.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -52,4 +52,4 @@ QString OutputTarget::refusal(const AppContext& ctx, const QString& path) {
     return {};
 }
 
-} // namespace shell
+} // namespace context

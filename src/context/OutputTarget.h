@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 struct AppContext;
 
@@ -19,4 +19,4 @@ public:
     static QString refusal(const AppContext& ctx, const QString& path);
 };
 
-} // namespace shell
+} // namespace context

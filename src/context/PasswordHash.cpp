@@ -1,9 +1,9 @@
-#include "shell/PasswordHash.h"
+#include "context/PasswordHash.h"
 
 #include <sodium.h>
 #include <stdexcept>
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool PasswordHash::isHash(const QString& stored) {
     return stored.startsWith(QLatin1String("$argon2id$"));
 }
 
-} // namespace shell
+} // namespace context

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // Passwords are kept only as Argon2id hashes of their upper-case text, since the program
 // has always compared them without regard to case.
@@ -14,4 +14,4 @@ public:
     static bool isHash(const QString& stored);
 };
 
-} // namespace shell
+} // namespace context

@@ -1,4 +1,4 @@
-#include "shell/PrivateFile.h"
+#include "context/PrivateFile.h"
 #include "store/FileProblem.h"
 #include "store/ShownPath.h"
 
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace shell {
+namespace context {
 
 bool PrivateFile::write(const QString& path, const QByteArray& bytes, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -22,4 +22,4 @@ bool PrivateFile::write(const QString& path, const QByteArray& bytes, QString* e
     return false;
 }
 
-} // namespace shell
+} // namespace context

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // The workstation's small files are written whole to a temporary file and renamed over
 // the old one, so a crash or a full disk leaves either the old file or the new one, never
@@ -14,4 +14,4 @@ public:
     static bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 };
 
-} // namespace shell
+} // namespace context

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
+namespace context {
 
 // Every message box, question and input box of the program goes through here, so that
 // screen models never touch widgets: the windowed program shows real dialogs, tests
@@ -28,4 +28,4 @@ public:
     void critical(const QString& text, const QString& title = {}) { message(text, Icon::Critical, title); }
 };
 
-} // namespace shell
+} // namespace context

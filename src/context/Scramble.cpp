@@ -1,8 +1,8 @@
-#include "shell/Scramble.h"
+#include "context/Scramble.h"
 
 #include "store/Cp1252.h"
 
-namespace shell {
+namespace context {
 
 QString Scramble(const QString& text) {
     return store::fromCp1252(ScrambleBytes(store::toCp1252(text)));
@@ -15,4 +15,4 @@ QByteArray ScrambleBytes(const QByteArray& bytes) {
     return out;
 }
 
-} // namespace shell
+} // namespace context

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // The workstation files' light disguise of keys, values and the legacy administrator password:
 // every character becomes the one whose Windows-1252 byte is 255 minus its own. Applying it
@@ -13,4 +13,4 @@ namespace shell {
 QString Scramble(const QString& text);
 QByteArray ScrambleBytes(const QByteArray& bytes);
 
-} // namespace shell
+} // namespace context

@@ -1,6 +1,6 @@
-#include "shell/Session.h"
+#include "context/Session.h"
 
-namespace shell {
+namespace context {
 
 const QStringList& Session::permissionColumns() {
     static const QStringList columns = {
@@ -43,4 +43,4 @@ void Session::clear() {
     *this = Session();
 }
 
-} // namespace shell
+} // namespace context

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 
 // The login values every screen reads: who is working, at which cash register, on which
 // working date, and what the user may do. Filled by the login screen.
@@ -39,4 +39,4 @@ private:
     QHash<QString, int> permissions_;
 };
 
-} // namespace shell
+} // namespace context

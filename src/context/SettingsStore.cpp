@@ -1,9 +1,9 @@
-#include "shell/SettingsStore.h"
+#include "context/SettingsStore.h"
 
-#include "shell/FileLock.h"
-#include "shell/PrivateFile.h"
+#include "context/FileLock.h"
+#include "context/PrivateFile.h"
 
-#include "shell/Scramble.h"
+#include "context/Scramble.h"
 #include "store/Cp1252.h"
 #include "store/Log.h"
 
@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -163,4 +163,4 @@ bool SettingsStore::SaveSetting(const QString& key, const QString& value) {
     return true;
 }
 
-} // namespace shell
+} // namespace context

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // The workstation's key/value settings, file Tolv.arq of the workstation folder.
 //
@@ -61,4 +61,4 @@ private:
     QString error_;
 };
 
-} // namespace shell
+} // namespace context

@@ -1,10 +1,10 @@
-#include "shell/UserLookup.h"
+#include "context/UserLookup.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
-namespace shell {
+namespace context {
 
 bool UserLookup::find(AppContext& ctx, QString& txtCodigo, QString& lblNome, QString& focus,
                       std::optional<QSqlRecord>& user, const QString& prefix) {
@@ -32,4 +32,4 @@ bool UserLookup::find(AppContext& ctx, QString& txtCodigo, QString& lblNome, QSt
     return true;
 }
 
-} // namespace shell
+} // namespace context

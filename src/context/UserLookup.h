@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
+namespace context {
 
 struct AppContext;
 
@@ -22,4 +22,4 @@ public:
                      std::optional<QSqlRecord>& user, const QString& prefix = {});
 };
 
-} // namespace shell
+} // namespace context

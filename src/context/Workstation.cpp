@@ -1,10 +1,10 @@
-#include "shell/Workstation.h"
+#include "context/Workstation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace shell {
+namespace context {
 
 QString Workstation::defaultFolder() {
     const QString home = qEnvironmentVariable("TOLV_HOME");
@@ -32,4 +32,4 @@ bool Workstation::ensureExists(QString* error) const {
     return true;
 }
 
-} // namespace shell
+} // namespace context

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace context {
 
 // The workstation folder: where this computer keeps its own files (the database locator,
 // the settings store, icon and note positions, the log, the embedded database).
@@ -26,4 +26,4 @@ private:
     QString folder_;
 };
 
-} // namespace shell
+} // namespace context

@@ -1,8 +1,8 @@
 #include "finance/Caixa.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 
@@ -17,7 +17,7 @@ const QString dinheiro = QStringLiteral("DINHEIRO");
 
 } // namespace
 
-Caixa::Caixa(shell::AppContext& ctx) : ctx_(ctx), book_(ctx.db()) {}
+Caixa::Caixa(context::AppContext& ctx) : ctx_(ctx), book_(ctx.db()) {}
 
 void Caixa::load() {
     numero_ = CashBook::registerNumber(ctx_.session.caixa());

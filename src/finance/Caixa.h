@@ -6,10 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace finance {
 
 // The cash book screen: the entries of one register since its last opening with the
@@ -21,7 +20,7 @@ public:
     static inline const QString aberto = QStringLiteral("CAIXA ABERTO");
     static inline const QString fechado = QStringLiteral("CAIXA FECHADO");
 
-    explicit Caixa(shell::AppContext& ctx);
+    explicit Caixa(context::AppContext& ctx);
 
     // The form.
     QString txtData;      // the working date
@@ -60,7 +59,7 @@ private:
     bool add(const QString& conta, const QString& descricao, const QString& tipoPgto, double valor);
     void refresh();
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     CashBook book_;
     QString numero_;
     double saldo_ = 0;

@@ -1,6 +1,6 @@
 #include "finance/CashBook.h"
 
-#include "shell/CompanyRecord.h"
+#include "context/CompanyRecord.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -76,7 +76,7 @@ QString CashBook::guardMessage(Operation operation) {
     return QStringLiteral("Favor efetuar a abertura do caixa antes de efetuar pedidos de compras!");
 }
 
-QString CashBook::guard(const shell::CompanyRecord* company, const QString& numero, Operation operation) {
+QString CashBook::guard(const context::CompanyRecord* company, const QString& numero, Operation operation) {
     if (!company || !company->flag(QStringLiteral("FluxoCaixa"))) return {};
     return CaixaAberto(numero) ? QString() : guardMessage(operation);
 }

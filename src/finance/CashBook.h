@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace shell {
+namespace context {
 class CompanyRecord;
 }
 namespace store {
@@ -68,7 +68,7 @@ public:
 
     // The open-register guard: empty when the operation may go on (no cash flow kept, or
     // the register is open), otherwise the message that stops it.
-    QString guard(const shell::CompanyRecord* company, const QString& numero, Operation operation);
+    QString guard(const context::CompanyRecord* company, const QString& numero, Operation operation);
     static QString guardMessage(Operation operation);
 
     // The register's entries from its last opening on (all of them when it was never

@@ -1,8 +1,8 @@
 #include "finance/Parcelas.h"
 
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "finance/InstalmentPlan.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -12,14 +12,14 @@ namespace finance {
 
 namespace {
 
-QDate workingDate(shell::AppContext& ctx) {
+QDate workingDate(context::AppContext& ctx) {
     const QDate date = store::ParseDateText(ctx.session.workingDate());
     return date.isValid() ? date : QDate::currentDate();
 }
 
 } // namespace
 
-Parcelas::Parcelas(shell::AppContext& ctx) : ctx_(ctx), cash_(ctx.db()), accounts_(ctx.db(), cash_) {}
+Parcelas::Parcelas(context::AppContext& ctx) : ctx_(ctx), cash_(ctx.db()), accounts_(ctx.db(), cash_) {}
 
 void Parcelas::load() {
     result = QStringLiteral("CANCELAR");

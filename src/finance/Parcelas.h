@@ -6,10 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace finance {
 
 // The generic instalment screen of the account registers: splits one account into
@@ -19,7 +18,7 @@ class Parcelas {
 public:
     static inline const QString caption = QStringLiteral("Parcelamento");
 
-    explicit Parcelas(shell::AppContext& ctx);
+    explicit Parcelas(context::AppContext& ctx);
 
     // From the caller. The document number of instalment i of N is "i/N-" and this one.
     Accounts::NewAccount account;
@@ -47,7 +46,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     CashBook cash_;
     Accounts accounts_;
     double diferenca_ = 0;

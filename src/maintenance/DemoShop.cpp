@@ -1,17 +1,16 @@
 #include "maintenance/DemoShop.h"
 
 #include "catalogue/ProductPricing.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/HeadlessNavigator.h"
+#include "context/PasswordHash.h"
+#include "context/Session.h"
 #include "maintenance/DemoCatalogue.h"
 #include "maintenance/DemoNames.h"
 #include "maintenance/DemoYear.h"
 #include "maintenance/ImportaCEP.h"
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/HeadlessNavigator.h"
-#include "shell/Identifica.h"
-#include "shell/PasswordHash.h"
-#include "shell/Session.h"
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -110,7 +109,7 @@ struct Address {
 // and the catalogue as it is built.
 class Builder {
 public:
-    Builder(shell::AppContext& ctx, const DemoShop::Options& options, const DemoShop::Progress& progress)
+    Builder(context::AppContext& ctx, const DemoShop::Options& options, const DemoShop::Progress& progress)
         : ctx_(ctx), db_(ctx.db()), options_(options), progress_(progress),
           size_(DemoShop::size(options.scale)), random_(options.seed),
           handOver_(options.workingDate.isValid() ? options.workingDate : QDate::currentDate()),
@@ -366,11 +365,11 @@ private:
                 senha += letters[random_.below(int(letters.size()))];
             QVariantMap row{{QStringLiteral("Codigo"), codigo},
                             {QStringLiteral("Nome"), nome},
-                            {QStringLiteral("Senha"), shell::PasswordHash::hash(senha)},
+                            {QStringLiteral("Senha"), context::PasswordHash::hash(senha)},
                             {QStringLiteral("Caixa"), QString::fromLatin1(role.caixa)},
                             {QStringLiteral("SuperUsuario"), role.super ? 1 : 0},
                             {QStringLiteral("Comissao"), role.comissao}};
-            for (const QString& permission : shell::Session::permissionColumns()) {
+            for (const QString& permission : context::Session::permissionColumns()) {
                 const bool granted = role.super ? permission != QLatin1String("FrenteCaixa")
                                                 : role.permissions.contains(permission);
                 row.insert(permission, granted ? 1 : 0);
@@ -815,7 +814,7 @@ private:
         int group; // index into DemoNames::groups()
     };
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     store::Database& db_;
     DemoShop::Options options_;
     DemoShop::Progress progress_;
@@ -863,7 +862,7 @@ std::unique_ptr<store::Database> createDatabase(const store::ConnectionInfo& whe
     inputs.workstationFolder = options.workstationFolder;
     inputs.workingDate =
         store::FormatDate(options.workingDate.isValid() ? options.workingDate : QDate::currentDate());
-    shell::DatabaseUpgrade::initialise(*db, inputs);
+    context::DatabaseUpgrade::initialise(*db, inputs);
     return db;
 }
 
@@ -913,8 +912,8 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
     Result result;
     bool created = false;
     DemoPrompter prompter;
-    shell::HeadlessNavigator navigator;
-    shell::AppContext ctx(shell::Workstation(options.workstationFolder), prompter, navigator);
+    context::HeadlessNavigator navigator;
+    context::AppContext ctx(context::Workstation(options.workstationFolder), prompter, navigator);
     // An SQLite shop is built under another name and takes its own only when complete: a
     // run killed halfway leaves a file nobody takes for a shop.
     store::ConnectionInfo building = where;
@@ -930,10 +929,10 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
         if (progress) progress(QStringLiteral("Criando o banco de dados..."));
         ctx.database = createDatabase(building, options);
         created = true;
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
         // A new database gets what its first login would give it (the cash accounts).
-        shell::Identifica(ctx).load();
+        context::DatabaseUpgrade::prepareFirstUse(ctx);
         if (!options.cepFile.isEmpty()) {
             if (progress) progress(QStringLiteral("Importando as cidades..."));
             const ImportaCEP::Summary cities = ImportaCEP(ctx).importFile(options.cepFile);
@@ -946,7 +945,7 @@ DemoShop::Result DemoShop::create(const store::ConnectionInfo& where, const Opti
         }
         ctx.company->load();
         if (ctx.company->text(QStringLiteral("SenhaADM")).isEmpty())
-            result.summary.users.front().senha = shell::AdminPassword::defaultPassword();
+            result.summary.users.front().senha = context::AdminPassword::defaultPassword();
         if (!where.isMariaDb()) {
             // Everything into the main file, which is then the whole shop.
             ctx.db().exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

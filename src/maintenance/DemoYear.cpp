@@ -1,8 +1,8 @@
 #include "maintenance/DemoYear.h"
 
 #include "catalogue/ProductPricing.h"
+#include "context/AppContext.h"
 #include "finance/InstalmentPlan.h"
-#include "shell/AppContext.h"
 #include "stock/MudaMes.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -48,7 +48,7 @@ double dayWeight(const QDate& day) {
 
 } // namespace
 
-DemoYear::DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
+DemoYear::DemoYear(context::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
                    const DemoShop::Progress& progress)
     : ctx_(ctx), catalogue_(catalogue), random_(random), progress_(progress),
       writer_(ctx.db(), [this] { return clock_; }), cash_(ctx.db(), [this] { return clock_; }),

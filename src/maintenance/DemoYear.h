@@ -1,10 +1,10 @@
 #pragma once
 
+#include "context/Prompter.h"
 #include "finance/Accounts.h"
 #include "finance/CashBook.h"
 #include "maintenance/DemoCatalogue.h"
 #include "maintenance/DemoShop.h"
-#include "shell/Prompter.h"
 #include "stock/MovementWriter.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
 namespace store {
@@ -25,7 +25,7 @@ namespace maintenance {
 // The screens the sample shop runs (the login's preparation of a new database, the month
 // change) talk to nobody: their notices are dropped, and the last error is kept for the
 // report.
-class DemoPrompter : public shell::Prompter {
+class DemoPrompter : public context::Prompter {
 public:
     void message(const QString& text, Icon icon, const QString& = {}) override {
         if (icon == Icon::Critical) lastError = text;
@@ -53,7 +53,7 @@ public:
         int payables = 0;    // instalments of purchases on terms
     };
 
-    DemoYear(shell::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
+    DemoYear(context::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
              const DemoShop::Progress& progress);
     ~DemoYear();
 
@@ -101,7 +101,7 @@ private:
     void wrote(int lines);
     void commit();
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     DemoCatalogue& catalogue_;
     DemoRandom& random_;
     DemoShop::Progress progress_;

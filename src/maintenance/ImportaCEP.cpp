@@ -2,8 +2,8 @@
 #include "store/FileProblem.h"
 #include "store/ShownPath.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/CsvReader.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
@@ -92,7 +92,7 @@ const QString unknownFormat =
 
 } // namespace
 
-ImportaCEP::ImportaCEP(shell::AppContext& ctx) : ctx_(ctx) {}
+ImportaCEP::ImportaCEP(context::AppContext& ctx) : ctx_(ctx) {}
 
 bool ImportaCEP::btnImportar(const Progress& progress) {
     if (txtArquivo.trimmed().isEmpty()) {

@@ -7,10 +7,9 @@
 
 class QIODevice;
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace maintenance {
 
 // The postal-code import: fills the CEP table (one row per city: UF, Cidade in upper case,
@@ -52,7 +51,7 @@ public:
 
     static inline const QString caption = QStringLiteral("Importar dados para tabelas de CEP e Estados");
 
-    explicit ImportaCEP(shell::AppContext& ctx);
+    explicit ImportaCEP(context::AppContext& ctx);
 
     QString txtArquivo;   // the file chosen
     QString txtResultado; // the outcome of the last import, one line each
@@ -70,7 +69,7 @@ public:
 private:
     Summary importFrom(QIODevice& device, const Progress& progress);
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace maintenance

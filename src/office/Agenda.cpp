@@ -1,14 +1,14 @@
-#include "shell/Agenda.h"
+#include "office/Agenda.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Lookups.h"
 
 #include <QSqlRecord>
 
-namespace shell {
+namespace office {
 
-Agenda::Agenda(AppContext& ctx) : ctx_(ctx) {}
+Agenda::Agenda(context::AppContext& ctx) : ctx_(ctx) {}
 
 void Agenda::load() {
     txtProcura.clear();
@@ -145,4 +145,4 @@ void Agenda::refreshList() {
     lblVazio = grdLst.isEmpty() && !part.isEmpty() ? store::Lookups::NenhumRegistro : QString();
 }
 
-} // namespace shell
+} // namespace office

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace office {
 
 // The telephone book: names with two telephones, a mobile and an e-mail address. A name
 // chosen from the list (or found by part of it) can be changed or deleted; "Novo" starts
@@ -15,7 +16,7 @@ class Agenda {
 public:
     static inline const QString caption = QStringLiteral("Agenda telefônica");
 
-    explicit Agenda(AppContext& ctx);
+    explicit Agenda(context::AppContext& ctx);
 
     QString txtNome, txtFone1, txtFone2, txtCelular, txtEmail;
     QString txtProcura;        // part of a name: the list shows only the names holding it
@@ -38,9 +39,9 @@ public:
 private:
     void refreshList();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     qint64 sequencia_ = 0;
     QList<qint64> listed_; // Sequencia of each grdLst row
 };
 
-} // namespace shell
+} // namespace office

@@ -1,12 +1,12 @@
-#include "shell/AgendaCompromissos.h"
+#include "office/AgendaCompromissos.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Dates.h"
 
 #include <QSqlRecord>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -64,7 +64,7 @@ QList<AgendaCompromissos::Compromisso> AgendaCompromissos::forDay(store::Databas
     return found;
 }
 
-AgendaCompromissos::AgendaCompromissos(AppContext& ctx) : ctx_(ctx) {}
+AgendaCompromissos::AgendaCompromissos(context::AppContext& ctx) : ctx_(ctx) {}
 
 void AgendaCompromissos::load(const QDate& today) {
     txtDia = store::FormatDate(today);
@@ -202,4 +202,4 @@ QString AgendaCompromissos::workingDate() const {
     return date.isEmpty() ? store::TodayText() : date;
 }
 
-} // namespace shell
+} // namespace office

@@ -5,13 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace context {
+struct AppContext;
+}
 namespace store {
 class Database;
 }
 
-namespace shell {
-
-struct AppContext;
+namespace office {
 
 // The appointments: reminders for one date, for the same day of every month, or for one
 // weekday of every week. The top of the screen lists the appointments of one day (today
@@ -45,7 +46,7 @@ public:
     // Saturday. Those that repeat do so from their date on. In the order they were added.
     static QList<Compromisso> forDay(store::Database& db, const QDate& day);
 
-    explicit AgendaCompromissos(AppContext& ctx);
+    explicit AgendaCompromissos(context::AppContext& ctx);
 
     QString txtDia;            // dd/mm/yyyy: the day whose appointments grdDia lists
     QList<QStringList> grdDia; // Tipo caption, Lembrete
@@ -72,9 +73,9 @@ private:
     void refresh();
     QString workingDate() const;
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     qint64 sequencia_ = 0;
     QList<qint64> listed_; // Sequencia of each grdLst row
 };
 
-} // namespace shell
+} // namespace office

@@ -1,10 +1,10 @@
-#include "shell/Calendario.h"
+#include "office/Calendario.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 
 #include <algorithm>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -22,7 +22,7 @@ QString folded(const QString& text) {
 
 } // namespace
 
-Calendario::Calendario(AppContext& ctx) : ctx_(ctx) {
+Calendario::Calendario(context::AppContext& ctx) : ctx_(ctx) {
     showDate(QDate::currentDate());
 }
 
@@ -111,7 +111,7 @@ QString Calendario::phaseName(int phase) {
 }
 
 void Calendario::load() {
-    const SettingsStore& settings = ctx_.settings;
+    const context::SettingsStore& settings = ctx_.settings;
     visible = settings.GetSetting(settingKey("Calendario")) == QLatin1String("1");
     bool ok = false;
     const int storedLeft = settings.GetSetting(settingKey("CalendarioLeft")).trimmed().toInt(&ok);
@@ -218,4 +218,4 @@ void Calendario::refresh() {
     faseLua = moonPhase(QDate(ano, mes, dia));
 }
 
-} // namespace shell
+} // namespace office

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace office {
 
 // The desk calendar of the main window: a month of the years 1900 to 2100 with the national
 // holidays and the moon phase of the chosen day. Whether it is shown and where (in twips, as
@@ -26,7 +27,7 @@ public:
     static constexpr int defaultLeft = 9000; // twips
     static constexpr int defaultTop = 150;
 
-    explicit Calendario(AppContext& ctx);
+    explicit Calendario(context::AppContext& ctx);
 
     // "Janeiro" to "Dezembro".
     static const QStringList& monthNames();
@@ -79,7 +80,7 @@ public:
 private:
     void refresh();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
-} // namespace shell
+} // namespace office

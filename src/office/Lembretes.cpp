@@ -1,7 +1,7 @@
-#include "shell/Lembretes.h"
+#include "office/Lembretes.h"
 
-#include "shell/AppContext.h"
-#include "shell/PrivateFile.h"
+#include "context/AppContext.h"
+#include "context/PrivateFile.h"
 #include "store/Cp1252.h"
 #include "store/Log.h"
 
@@ -9,7 +9,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -37,7 +37,7 @@ QString lineEnds(QString text) {
 
 } // namespace
 
-Lembretes::Lembretes(AppContext& ctx) : ctx_(ctx) {}
+Lembretes::Lembretes(context::AppContext& ctx) : ctx_(ctx) {}
 
 QString Lembretes::filePath() const {
     return ctx_.workstation.file(QStringLiteral("Lembretes.ini"));
@@ -82,7 +82,7 @@ QByteArray Lembretes::fileBytes() const {
 
 bool Lembretes::save(QString* error) {
     QString reason;
-    if (PrivateFile::write(filePath(), fileBytes(), &reason)) return true;
+    if (context::PrivateFile::write(filePath(), fileBytes(), &reason)) return true;
     store::Log::write(QStringLiteral("Lembretes"), reason);
     if (error) *error = reason;
     return false;
@@ -108,4 +108,4 @@ void Lembretes::moveTo(int slot, int left, int top) {
     notes[slot].top = coordinate(top);
 }
 
-} // namespace shell
+} // namespace office

@@ -4,9 +4,10 @@
 #include <QList>
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace office {
 
 // The yellow reminder notes of the main window's desk. Every note ever added keeps its slot:
 // closing one only hides it. Lembretes.ini of the workstation folder holds slot n as record
@@ -26,7 +27,7 @@ public:
     // Records read at most, so a huge damaged file cannot flood the desk.
     static constexpr int maxNotes = 1000;
 
-    explicit Lembretes(AppContext& ctx);
+    explicit Lembretes(context::AppContext& ctx);
 
     // Lembretes.ini in the workstation folder.
     QString filePath() const;
@@ -51,7 +52,7 @@ public:
     void moveTo(int slot, int left, int top);
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
-} // namespace shell
+} // namespace office

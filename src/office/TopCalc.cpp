@@ -1,4 +1,4 @@
-#include "shell/TopCalc.h"
+#include "office/TopCalc.h"
 
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -295,4 +295,4 @@ void TopCalc::refreshLabels() {
     lblMemoria = memory_ != 0 ? QStringLiteral("M") : QString();
 }
 
-} // namespace shell
+} // namespace office

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace office {
 
 // The desk calculator, worked from the keyboard as a simple pocket calculator: operations
 // run left to right as they are keyed (2 + 3 × 4 = gives 20), "=" again repeats the last
@@ -66,4 +66,4 @@ private:
     bool error_ = false;
 };
 
-} // namespace shell
+} // namespace office

@@ -2,9 +2,9 @@
 
 #include "store/Collation.h"
 
+#include "context/Prompter.h"
 #include "reports/ListDocument.h"
 #include "reports/ListPrinter.h"
-#include "shell/Prompter.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ void LstRel::esc() {
     result = QStringList{QStringLiteral("ESC")};
 }
 
-bool LstRel::imprimir(PageSink* sink, shell::Prompter& prompter) {
+bool LstRel::imprimir(PageSink* sink, context::Prompter& prompter) {
     if (!sink) {
         prompter.info(QStringLiteral("Cancelado pelo usuário!"));
         return false;

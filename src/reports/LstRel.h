@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 class Prompter;
 }
-
 namespace reports {
 
 class ListDocument;
@@ -60,7 +59,7 @@ public:
 
     // "Imprimir": prints the list on the sink the printer dialog gave, or says the dialog
     // was cancelled (`sink` null). False when nothing was printed.
-    bool imprimir(PageSink* sink, shell::Prompter& prompter);
+    bool imprimir(PageSink* sink, context::Prompter& prompter);
 
 private:
     void moveTo(int row);

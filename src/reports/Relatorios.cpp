@@ -1,12 +1,12 @@
 #include "reports/Relatorios.h"
 
+#include "context/AppContext.h"
+#include "context/OutputTarget.h"
+#include "context/Prompter.h"
 #include "reports/ImagePageSink.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/AppContext.h"
-#include "shell/OutputTarget.h"
-#include "shell/Prompter.h"
 #include "store/Database.h"
 
 #include <QDir>
@@ -29,9 +29,7 @@ bool isOn(const QString& stored, bool fallback) {
 
 } // namespace
 
-Relatorios::Relatorios(shell::AppContext& ctx) : Relatorios(ctx, ReportCatalogue::standard()) {}
-
-Relatorios::Relatorios(shell::AppContext& ctx, const ReportCatalogue& catalogue)
+Relatorios::Relatorios(context::AppContext& ctx, const ReportCatalogue& catalogue)
     : ctx_(ctx), catalogue_(catalogue), folder_(ImagePageSink::workFolder(ctx.workstation.folder())) {}
 
 Relatorios::~Relatorios() {
@@ -39,7 +37,7 @@ Relatorios::~Relatorios() {
 }
 
 bool Relatorios::load() {
-    const shell::SettingsStore& s = ctx_.settings;
+    const context::SettingsStore& s = ctx_.settings;
     chkTarja = isOn(s.GetSetting(QStringLiteral("Tarja")), false);
     chkRascunho = isOn(s.GetSetting(QStringLiteral("Rascunho")), false);
     optPaisagem = isOn(s.GetSetting(QStringLiteral("Paisagem")), false);
@@ -217,7 +215,7 @@ bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
 
 bool Relatorios::salvarPdf(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
-    if (const QString refused = shell::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
+    if (const QString refused = context::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
         ctx_.prompter.warning(refused);
         return false;
     }
@@ -240,7 +238,7 @@ void Relatorios::btnJPG(const std::optional<QString>& pasta) {
     const QDir dir(target.absoluteFilePath());
     for (const QString& file : std::as_const(files_)) {
         const QString copy = dir.filePath(QFileInfo(file).fileName());
-        if (const QString refused = shell::OutputTarget::refusal(ctx_, copy); !refused.isEmpty()) {
+        if (const QString refused = context::OutputTarget::refusal(ctx_, copy); !refused.isEmpty()) {
             ctx_.prompter.warning(refused);
             return;
         }

@@ -7,10 +7,9 @@
 
 #include <optional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace reports {
 
 class PageSink;
@@ -28,9 +27,8 @@ public:
         QVariantMap params;
     };
 
-    explicit Relatorios(shell::AppContext& ctx);
-    // The catalogue to build from; the program's own unless a test gives another.
-    Relatorios(shell::AppContext& ctx, const ReportCatalogue& catalogue);
+    // The catalogue to build from: the program's (shell::allReports()), or a test's own.
+    Relatorios(context::AppContext& ctx, const ReportCatalogue& catalogue);
     ~Relatorios();
     Relatorios(const Relatorios&) = delete;
     Relatorios& operator=(const Relatorios&) = delete;
@@ -123,7 +121,7 @@ private:
     void saveOption(const QString& key, bool on);
     void offerToOpen(const QString& question, const QString& path);
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
     const ReportCatalogue& catalogue_;
     QString folder_;
     QStringList files_;

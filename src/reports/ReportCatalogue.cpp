@@ -1,8 +1,6 @@
 #include "reports/ReportCatalogue.h"
 
-#include "reports/ProductReports.h"
-#include "reports/StockReports.h"
-#include "shell/CompanyRecord.h"
+#include "context/CompanyRecord.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 
@@ -103,54 +101,6 @@ int ReportCatalogue::build(const QString& code, UsrXRel& x, const ReportInputs& 
     const auto it = writers_.find(code.toUpper());
     if (it == writers_.end()) return 0;
     return it->second.writer(x, in);
-}
-
-const ReportCatalogue& ReportCatalogue::standard() {
-    static const ReportCatalogue catalogue = [] {
-        ReportCatalogue c;
-        const ReportParam de{QStringLiteral("de"), true}, ate{QStringLiteral("ate"), true};
-        const auto text = [](const char* name) { return ReportParam{QLatin1String(name)}; };
-        c.add(QStringLiteral("RELAGENDA"), relAgenda);
-        c.add(QStringLiteral("RELTABPRE"), relTabPre, {text("preco"), text("ordem")});
-        c.add(QStringLiteral("PRODCOMP"), prodComp);
-        c.add(QStringLiteral("RELPROGRUSUB"), relProGruSub);
-        c.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo,
-              {text("tipo"), text("grupoDe"), text("grupoAte")});
-        c.add(QStringLiteral("KARDEX"), kardex, {text("codigo"), de, ate, text("ordem")});
-        c.add(QStringLiteral("RELESTOQUE"), relEstoque, {{QStringLiteral("data"), true}});
-        c.add(QStringLiteral("RELBALANCO"), relBalanco, {text("grupos")});
-        c.add(QStringLiteral("RELINVENTARIO"), relInventario, {text("grupos"), de, ate});
-        c.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada, {de, ate, text("tipo")});
-        c.add(QStringLiteral("RELMOVSAIDA"), relMovSaida, {de, ate, text("tipo")});
-        return c;
-    }();
-    return catalogue;
-}
-
-int relAgenda(UsrXRel& x, const ReportInputs& in) {
-    const PageHeader header{QStringLiteral("LISTAGEM DA AGENDA TELEFÔNICA"),
-                            {},
-                            {{QStringLiteral("Nome"), 30},
-                             {QStringLiteral("Telefone 1"), 14},
-                             {QStringLiteral("Telefone 2"), 14},
-                             {QStringLiteral("Celular"), 14},
-                             {QStringLiteral("E-mail"), 19}}};
-    // Read before the document starts, so a database error leaves no half-made pages.
-    const auto rows =
-        in.db.select(QStringLiteral("SELECT Nome, Fone1, Fone2, Celular, Email FROM Agenda "
-                                    "ORDER BY ") +
-                     in.db.dialect().ordered(QStringLiteral("Nome")) + QStringLiteral(", Sequencia"));
-    startDocument(x, in);
-    writePageHeader(x, in, header);
-    for (const QSqlRecord& row : rows) {
-        for (int i = 0; i < header.headings.size(); ++i)
-            x.Col(i, QStringLiteral("Tam:%1 TFont:8 Bold:False TabHor:True TabVer:False Align:Esq CorTab:0")
-                         .arg(header.headings[i].tam));
-        for (int i = 0; i < header.headings.size(); ++i)
-            x.Add(row.value(i).toString().trimmed());
-        endDataLine(x, in, header);
-    }
-    return x.FINALIZA();
 }
 
 } // namespace reports

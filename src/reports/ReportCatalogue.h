@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-namespace shell {
+namespace context {
 class CompanyRecord;
 }
 namespace store {
@@ -23,11 +23,11 @@ namespace reports {
 // What a report is built from: the database, the shop's record, the caller's filter
 // values by name, and the options of the report screen.
 struct ReportInputs {
-    ReportInputs(store::Database& database, const shell::CompanyRecord* record, QVariantMap values = {})
+    ReportInputs(store::Database& database, const context::CompanyRecord* record, QVariantMap values = {})
         : db(database), company(record), params(std::move(values)) {}
 
     store::Database& db;
-    const shell::CompanyRecord* company = nullptr;
+    const context::CompanyRecord* company = nullptr;
     QVariantMap params;
     QString saida = QStringLiteral("VIDEO"); // "VIDEO" or "IMPRESSORA"
     bool tarja = false;                      // shade the column headings
@@ -64,11 +64,18 @@ void endDataLine(UsrXRel& x, const ReportInputs& in, const PageHeader& header);
 struct ReportParam {
     QString name;
     bool date = false;
+
+    static ReportParam text(const char* name) { return {QLatin1String(name)}; }
+    static ReportParam typedDate(const char* name) { return {QLatin1String(name), true}; }
 };
 
-// Report codes and the functions that write them. Each writer builds the whole
-// document on the given UsrXRel, from Config to FINALIZA, returns what FINALIZA gave (the
-// number of pages) and throws store::DbError when its data cannot be read.
+// Report codes and the functions that write them. Each writer builds the whole document on
+// the given UsrXRel, from Config to FINALIZA, returns what FINALIZA gave (the number of
+// pages) and throws store::DbError when its data cannot be read.
+//
+// The engine knows no report of its own: each subsystem keeps the bodies of its reports
+// and adds their codes in its registerReports function (stock/StockReports.cpp is the one
+// to copy), and shell::allReports() gathers them all for the program and the command line.
 class ReportCatalogue {
 public:
     using Writer = std::function<int(UsrXRel&, const ReportInputs&)>;
@@ -84,9 +91,6 @@ public:
     // is unknown or nothing could be written.
     int build(const QString& code, UsrXRel& x, const ReportInputs& in) const;
 
-    // Every report of the program.
-    static const ReportCatalogue& standard();
-
 private:
     struct Entry {
         Writer writer;
@@ -94,8 +98,5 @@ private:
     };
     std::map<QString, Entry> writers_;
 };
-
-// The telephone book (table Agenda) by name.
-int relAgenda(UsrXRel& x, const ReportInputs& in);
 
 } // namespace reports

@@ -1,7 +1,7 @@
 #include "shell/AlteraMes.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 
 #include <QRegularExpression>
 

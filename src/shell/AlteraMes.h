@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // Changing the working month (UltMes of Empresa) by hand: the month the sales statistics
 // of the products count in, which the month change moves forward.
@@ -12,7 +13,7 @@ class AlteraMes {
 public:
     static inline const QString caption = QStringLiteral("Alterar mês de trabalho");
 
-    explicit AlteraMes(AppContext& ctx) : ctx_(ctx) {}
+    explicit AlteraMes(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtMes; // mm/yyyy
     QString focus;
@@ -28,7 +29,7 @@ public:
     static QString toUltMes(const QString& typed);
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/CadEmp.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Dates.h"
 #include "store/TaxNumbers.h"
 
@@ -9,7 +9,7 @@
 
 namespace shell {
 
-CadEmp::CadEmp(AppContext& ctx) : ctx_(ctx) {}
+CadEmp::CadEmp(context::AppContext& ctx) : ctx_(ctx) {}
 
 const QStringList& CadEmp::printerKinds() {
     static const QStringList kinds = {
@@ -37,7 +37,7 @@ const QStringList& CadEmp::codeKinds() {
 
 void CadEmp::load() {
     if (!ctx_.company) return;
-    const CompanyRecord& c = *ctx_.company;
+    const context::CompanyRecord& c = *ctx_.company;
     const auto text = [&](const char* column) { return c.text(QString::fromLatin1(column)); };
     const auto flag = [&](const char* column) { return c.flag(QString::fromLatin1(column)); };
     txtNome = text("Nome");

@@ -3,14 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The company screen: the shop's own data and its shop-wide settings, the Empresa row.
 class CadEmp {
 public:
-    explicit CadEmp(AppContext& ctx);
+    explicit CadEmp(context::AppContext& ctx);
 
     // Printer kinds; only the first two characters are read, so the texts stay as they
     // have always been stored.
@@ -58,7 +59,7 @@ public:
     bool btnSair();
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     QString loadedDataInicial_;
 };
 

@@ -1,9 +1,9 @@
 #include "shell/ConfGeral.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "shell/Autostart.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -69,7 +69,7 @@ std::span<const ConfGeral::TextSetting> ConfGeral::textSettings() {
     return list;
 }
 
-bool ConfGeral::firstRunDefaults(SettingsStore& settings) {
+bool ConfGeral::firstRunDefaults(context::SettingsStore& settings) {
     if (!settings.GetSetting(QStringLiteral("CodBarra")).isEmpty()) return false;
     for (const char* key :
          {"Agrupar", "CodBarra", "Enter", "AvisarEstoqueBalcao", "PularQuant", "PrecoVenda"})
@@ -77,10 +77,11 @@ bool ConfGeral::firstRunDefaults(SettingsStore& settings) {
     return true;
 }
 
-ConfGeral::ConfGeral(AppContext& ctx) : programPath(QCoreApplication::applicationFilePath()), ctx_(ctx) {}
+ConfGeral::ConfGeral(context::AppContext& ctx)
+    : programPath(QCoreApplication::applicationFilePath()), ctx_(ctx) {}
 
 void ConfGeral::load() {
-    SettingsStore& settings = ctx_.settings;
+    context::SettingsStore& settings = ctx_.settings;
     for (const FlagSetting& s : flagSettings())
         this->*s.member = settings.GetSetting(keyOf(s.key)) == one;
     for (const TextSetting& s : textSettings())
@@ -90,7 +91,7 @@ void ConfGeral::load() {
     optPrecoVenda = ok && price >= 0 && price <= 3 ? price : 0;
 
     if (ctx_.company) {
-        const CompanyRecord& c = *ctx_.company;
+        const context::CompanyRecord& c = *ctx_.company;
         for (int i = 0; i < 4; ++i)
             txtPv[i] = c.text(QStringLiteral("NomePv%1").arg(i + 1));
         chkFornecedorOrc = c.flag(QStringLiteral("FornecedorOrc"));
@@ -118,7 +119,7 @@ bool ConfGeral::btnGravar() {
         return false;
     }
 
-    SettingsStore& settings = ctx_.settings;
+    context::SettingsStore& settings = ctx_.settings;
     bool saved = true;
     const auto save = [&](const QString& key, const QString& value) {
         if (saved && !settings.SaveSetting(key, value)) saved = false;

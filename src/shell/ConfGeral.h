@@ -4,16 +4,17 @@
 #include <array>
 #include <span>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
 class SettingsStore;
+} // namespace context
+namespace shell {
 
 // The general settings: this workstation's options (the settings store) and the few
 // shop-wide ones kept in Empresa (the sale-price names, quote and receipt options).
 class ConfGeral {
 public:
-    explicit ConfGeral(AppContext& ctx);
+    explicit ConfGeral(context::AppContext& ctx);
 
     // A settings-store key edited by a check box ("1"/"0") or a text field.
     struct FlagSetting {
@@ -31,7 +32,7 @@ public:
 
     // On a workstation's first run (CodBarra never written) the sale options start off
     // and the first sale price is used. True when it wrote them.
-    static bool firstRunDefaults(SettingsStore& settings);
+    static bool firstRunDefaults(context::SettingsStore& settings);
 
     // Settings store: check boxes
     bool chkAgrupar = false, chkCodBarra = false, chkEnter = false, chkAvisarEstoqueBalcao = false,
@@ -61,7 +62,7 @@ public:
     void btnConfigurar();
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

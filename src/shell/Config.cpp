@@ -1,8 +1,8 @@
 #include "shell/Config.h"
 
-#include "shell/AppContext.h"
-#include "shell/ConnectionTest.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/ConnectionTest.h"
+#include "context/Prompter.h"
 #include "store/ConnectionInfo.h"
 
 namespace shell {
@@ -13,11 +13,12 @@ const QString invalidServer = QStringLiteral("Endereço de servidor inválido: "
 
 } // namespace
 
-Config::Config(AppContext& ctx)
+Config::Config(context::AppContext& ctx)
     : lblVersao(QStringLiteral("TOLV Versão ") + QStringLiteral(TOLV_VERSION)), ctx_(ctx) {}
 
 void Config::load() {
-    const LocatorRecord record = Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).read();
+    const context::LocatorRecord record =
+        context::Locator(ctx_.workstation.folder(), context::Locator::defaultAdminPassword()).read();
     txtCaminho = record.path.isEmpty() ? ctx_.workstation.defaultDatabasePath() : record.path;
     focus = QStringLiteral("TxtCaminho");
 }
@@ -32,7 +33,7 @@ void Config::btnTestar() {
     // A server typed without its password uses the one kept for the MariaDB parameters.
     if (dbInfo->isMariaDb() && dbInfo->password.isEmpty())
         dbInfo->password = ctx_.settings.GetSetting(QStringLiteral("SenhaMySQL"));
-    const ConnectionTest::Result tested = ConnectionTest::run(*dbInfo, false);
+    const context::ConnectionTest::Result tested = context::ConnectionTest::run(*dbInfo, false);
     if (tested.ok)
         ctx_.prompter.info(tested.text);
     else
@@ -63,7 +64,8 @@ bool Config::btnGravar() {
         path = dbInfo->toText();
     }
     QString error;
-    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(path, &error)) {
+    if (!context::Locator(ctx_.workstation.folder(), context::Locator::defaultAdminPassword())
+             .write(path, &error)) {
         ctx_.prompter.critical(error);
         return false;
     }

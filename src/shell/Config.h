@@ -2,15 +2,16 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // Where this workstation's database is: a database file (.db), or a MariaDB server
 // written as mysql://user@host[:port]/database whose password stays in the settings store.
 class Config {
 public:
-    explicit Config(AppContext& ctx);
+    explicit Config(context::AppContext& ctx);
 
     QString txtCaminho;
     QString lblVersao; // "TOLV Versão 4.2.19"
@@ -26,7 +27,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -1,15 +1,15 @@
 #include "shell/ConfigHost.h"
 
-#include "shell/AppContext.h"
-#include "shell/ConnectionTest.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/ConnectionTest.h"
+#include "context/Prompter.h"
 
 namespace shell {
 
-ConfigHost::ConfigHost(AppContext& ctx) : ctx_(ctx) {}
+ConfigHost::ConfigHost(context::AppContext& ctx) : ctx_(ctx) {}
 
 void ConfigHost::load() {
-    SettingsStore& s = ctx_.settings;
+    context::SettingsStore& s = ctx_.settings;
     opcServidor = s.GetSetting(QStringLiteral("Servidor")) == QLatin1String("TRUE");
     opcLocal = s.GetSetting(QStringLiteral("Conexao")) != QLatin1String("REMOTA");
     txtHost = s.GetSetting(QStringLiteral("HostMySQL"));
@@ -22,7 +22,7 @@ void ConfigHost::load() {
 }
 
 bool ConfigHost::save() {
-    SettingsStore& s = ctx_.settings;
+    context::SettingsStore& s = ctx_.settings;
     const bool saved = s.SaveSetting(QStringLiteral("Servidor"),
                                      opcServidor ? QStringLiteral("TRUE") : QStringLiteral("FALSE")) &&
                        s.SaveSetting(QStringLiteral("Conexao"),
@@ -42,7 +42,7 @@ bool ConfigHost::btnGravar() {
 }
 
 void ConfigHost::btnTestar() {
-    const ConnectionTest::Result tested = ConnectionTest::run(serverInfo(), true);
+    const context::ConnectionTest::Result tested = context::ConnectionTest::run(serverInfo(), true);
     if (tested.ok)
         ctx_.prompter.info(tested.text);
     else
@@ -54,13 +54,14 @@ bool ConfigHost::btnUsar() {
     const store::ConnectionInfo dbInfo = serverInfo();
     // Only a server that answers and holds the shop's tables may become the working database:
     // the program could not start on anything else.
-    const ConnectionTest::Result tested = ConnectionTest::run(dbInfo, true);
+    const context::ConnectionTest::Result tested = context::ConnectionTest::run(dbInfo, true);
     if (!tested.ok) {
         ctx_.prompter.critical(tested.text);
         return false;
     }
     QString error;
-    if (!Locator(ctx_.workstation.folder(), Locator::defaultAdminPassword()).write(dbInfo.toText(), &error)) {
+    if (!context::Locator(ctx_.workstation.folder(), context::Locator::defaultAdminPassword())
+             .write(dbInfo.toText(), &error)) {
         ctx_.prompter.critical(error);
         return false;
     }
@@ -71,7 +72,7 @@ bool ConfigHost::btnUsar() {
 }
 
 store::ConnectionInfo ConfigHost::serverInfo() const {
-    return ConnectionTest::serverInfo(txtHost, txtDatabase, txtUsuario, txtSenha);
+    return context::ConnectionTest::serverInfo(txtHost, txtDatabase, txtUsuario, txtSenha);
 }
 
 } // namespace shell

@@ -4,16 +4,17 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The MariaDB parameters of this workstation, kept in the settings store: the kind of
 // station, the kind of connection, the server, database, user and password. The server can
 // be tried, and made the working database.
 class ConfigHost {
 public:
-    explicit ConfigHost(AppContext& ctx);
+    explicit ConfigHost(context::AppContext& ctx);
 
     bool opcServidor = false; // this station runs the server; false: a client station
     bool opcLocal = true;     // a local connection; false: remote
@@ -37,7 +38,7 @@ public:
 private:
     bool save();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

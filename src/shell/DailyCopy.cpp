@@ -1,6 +1,6 @@
 #include "shell/DailyCopy.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "store/Log.h"
 
 #include <QDir>

@@ -3,9 +3,10 @@
 #include <QDate>
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The copy of the shop's database made every time the program closes: BackupTolv/Estoque
 // + yyyymmdd + ".db" in the workstation folder, one per day, the day's last run replacing
@@ -15,7 +16,7 @@ struct AppContext;
 // the program never stops on it.
 class DailyCopy {
 public:
-    explicit DailyCopy(AppContext& ctx) : ctx_(ctx) {}
+    explicit DailyCopy(context::AppContext& ctx) : ctx_(ctx) {}
 
     // The day's copy; the folder is created when missing.
     QString filePath(const QDate& day) const;
@@ -23,7 +24,7 @@ public:
     bool run(const QDate& day = QDate::currentDate());
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -3,14 +3,14 @@
 #include "catalogue/ConfListaProd.h"
 #include "stock/MudaMes.h"
 
-#include "shell/AppContext.h"
-#include "shell/Calendario.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
+#include "office/Calendario.h"
 #include "shell/Commands.h"
 #include "shell/ConfGeral.h"
 #include "shell/DailyCopy.h"
 #include "shell/MsgSenha.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
 #include "store/Log.h"
 
 #include <QCoreApplication>
@@ -36,11 +36,11 @@ QString weekdayName(int dayOfWeek) {
 
 } // namespace
 
-Estoque::Estoque(AppContext& ctx) : ctx_(ctx) {}
+Estoque::Estoque(context::AppContext& ctx) : ctx_(ctx) {}
 
 QString Estoque::dateCaption(const QDate& date) {
     return weekdayName(date.dayOfWeek()) + QStringLiteral(", ") + QString::number(date.day()) +
-           QStringLiteral(" de ") + Calendario::monthName(date.month()) + QStringLiteral(" de ") +
+           QStringLiteral(" de ") + office::Calendario::monthName(date.month()) + QStringLiteral(" de ") +
            QString::number(date.year());
 }
 
@@ -53,7 +53,7 @@ void Estoque::beforeLogin() {
     showPasswordNotice();
 }
 
-bool Estoque::afterLogin(const DatabaseUpgrade::Progress& progress) {
+bool Estoque::afterLogin(const context::DatabaseUpgrade::Progress& progress) {
     showUser();
     showOverdueAccounts();
     runUpgrade(progress);
@@ -98,9 +98,9 @@ void Estoque::showOverdueAccounts() {
     // Overdue payables (ContaPagar) and receivables (ContaReceber) of "999-TODOS": the accounts report's.
 }
 
-bool Estoque::runUpgrade(const DatabaseUpgrade::Progress& progress) {
+bool Estoque::runUpgrade(const context::DatabaseUpgrade::Progress& progress) {
     // Declining leaves an old database as it is and the program goes on, as it always has.
-    return DatabaseUpgrade(ctx_).run(progress);
+    return context::DatabaseUpgrade(ctx_).run(progress);
 }
 
 void Estoque::checkMonthChange(bool asked) {
@@ -291,9 +291,9 @@ void Estoque::runShell(const Command& command) {
     } else if (name == QLatin1String("MenuRepBD")) {
         MenuRepBD();
     } else if (name == QLatin1String("MenuRefazAtuBD")) {
-        if (DatabaseUpgrade(ctx_).MenuRefazAtuBD()) quit = true;
+        if (context::DatabaseUpgrade(ctx_).MenuRefazAtuBD()) quit = true;
     } else if (name == QLatin1String("MenuAtuBDMySQL")) {
-        DatabaseUpgrade(ctx_).MenuAtuBDMySQL();
+        context::DatabaseUpgrade(ctx_).MenuAtuBDMySQL();
     } else if (name == QLatin1String("MenuMudaMes")) {
         checkMonthChange(true);
     } else if (name == QLatin1String("MenuConFecImp")) {

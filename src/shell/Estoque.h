@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DatabaseUpgrade.h"
+#include "context/DatabaseUpgrade.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <optional>
 
+namespace context {
+struct AppContext;
+}
 namespace shell {
 
-struct AppContext;
 struct Command;
 
 // The main window: its start sequence, its status area and every command of its menu,
@@ -32,7 +34,7 @@ class Estoque {
 public:
     static inline const QString version = QStringLiteral("4.2.19");
 
-    explicit Estoque(AppContext& ctx);
+    explicit Estoque(context::AppContext& ctx);
 
     // Status area and centre of the window.
     QString lblUsuario; // the logged user's name
@@ -50,7 +52,7 @@ public:
 
     void beforeLogin();
     // False when the program ends here (a checkout-only user's till has closed).
-    bool afterLogin(const DatabaseUpgrade::Progress& progress = {});
+    bool afterLogin(const context::DatabaseUpgrade::Progress& progress = {});
 
     void firstRunSettings();    // 6
     void showDate();            // 7
@@ -58,17 +60,17 @@ public:
     void showPasswordNotice();  // 9: MsgSenha while OcultarSenha is not "1"
     void showUser();            // 12: user name and logo
     void showOverdueAccounts(); // 13
-    bool runUpgrade(const DatabaseUpgrade::Progress& progress = {}); // 14
-    void checkMonthChange(bool asked = false);                       // 15, and MenuMudaMes
-    void copyCompanyValues();                                        // 16
-    void showProductsRunningOut();                                   // 18
-    void showReferenceCommands();                                    // 19: MenuCadRef1/2 captions, or hidden
-    void convertPartnerCodes();                                      // 20: AtuFor / AtuCli
-    void ensureListColumns();    // 21: one Configuracoes row, 1 in every column
-    void hideServiceOrders();    // 22
-    void showAppointments();     // 23: ApresentarAgenda
-    bool checkoutOnly();         // 24: true when the program ends after the checkout front
-    void printerCompatibility(); // 25: AtivarCompImpr
+    bool runUpgrade(const context::DatabaseUpgrade::Progress& progress = {}); // 14
+    void checkMonthChange(bool asked = false);                                // 15, and MenuMudaMes
+    void copyCompanyValues();                                                 // 16
+    void showProductsRunningOut();                                            // 18
+    void showReferenceCommands(); // 19: MenuCadRef1/2 captions, or hidden
+    void convertPartnerCodes();   // 20: AtuFor / AtuCli
+    void ensureListColumns();     // 21: one Configuracoes row, 1 in every column
+    void hideServiceOrders();     // 22
+    void showAppointments();      // 23: ApresentarAgenda
+    bool checkoutOnly();          // 24: true when the program ends after the checkout front
+    void printerCompatibility();  // 25: AtivarCompImpr
 
     // The clock of the status area; the date caption follows midnight.
     void tick(const QDateTime& now = QDateTime::currentDateTime());
@@ -131,7 +133,7 @@ private:
     // Rewrites the table's codes as six-digit numbers; false when that could not be done.
     bool convertCodesToNumbers(const QString& table);
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     QSet<QString> hidden_;
     QHash<QString, QString> captions_;
 };

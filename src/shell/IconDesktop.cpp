@@ -1,9 +1,9 @@
 #include "shell/IconDesktop.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
+#include "context/PrivateFile.h"
+#include "context/Prompter.h"
 #include "shell/Estoque.h"
-#include "shell/PrivateFile.h"
-#include "shell/Prompter.h"
 #include "store/Log.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ bool plausible(const IconDesktop::Position& p) {
 
 } // namespace
 
-IconDesktop::IconDesktop(AppContext& ctx) : ctx_(ctx) {
+IconDesktop::IconDesktop(context::AppContext& ctx) : ctx_(ctx) {
     for (int i = 0; i < iconCount; ++i)
         icons.append({caption(i), command(i), defaultPosition(i)});
 }
@@ -97,7 +97,7 @@ void IconDesktop::load() {
 }
 
 void IconDesktop::loadSettings() {
-    SettingsStore& settings = ctx_.settings;
+    context::SettingsStore& settings = ctx_.settings;
     if (settings.GetSetting(QStringLiteral("MostrarIcones")).isEmpty())
         settings.SaveSetting(QStringLiteral("MostrarIcones"), QStringLiteral("1"));
     chkIcones = settings.GetSetting(QStringLiteral("MostrarIcones")) == QLatin1String("1");
@@ -105,7 +105,7 @@ void IconDesktop::loadSettings() {
 }
 
 void IconDesktop::loadPositions() {
-    SettingsStore& settings = ctx_.settings;
+    context::SettingsStore& settings = ctx_.settings;
     if (settings.GetSetting(QStringLiteral("RedefinePosIcones")) != QLatin1String("1")) {
         QFile file(filePath());
         if (file.open(QIODevice::ReadOnly)) {
@@ -154,7 +154,7 @@ QByteArray IconDesktop::fileBytes() const {
 
 bool IconDesktop::save(QString* error) {
     QString reason;
-    if (PrivateFile::write(filePath(), fileBytes(), &reason)) return true;
+    if (context::PrivateFile::write(filePath(), fileBytes(), &reason)) return true;
     store::Log::write(QStringLiteral("Posições dos ícones"), reason);
     if (error) *error = reason;
     return false;

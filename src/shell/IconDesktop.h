@@ -4,9 +4,10 @@
 #include <QList>
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The desktop of icons on the main window: 26 icons, each a picture with its caption below,
 // selected by a click, opened by a double click, dragged to a new place unless the icons are
@@ -44,7 +45,7 @@ public:
     static constexpr int margin = 10 * twipsPerPixel;
     static constexpr int rowsPerColumn = 6;
 
-    explicit IconDesktop(AppContext& ctx);
+    explicit IconDesktop(context::AppContext& ctx);
 
     static QString caption(int index);
     static QString command(int index);
@@ -90,7 +91,7 @@ public:
     void clickChkIcones();
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -1,11 +1,13 @@
 #include "shell/Identifica.h"
-#include "shell/UserLookup.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
-#include "shell/OpenDatabase.h"
-#include "shell/Prompter.h"
-#include "shell/Session.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/UserLookup.h"
+
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/OpenDatabase.h"
+#include "context/Prompter.h"
+#include "context/Session.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Transaction.h"
@@ -14,7 +16,7 @@ namespace shell {
 
 namespace {
 
-const QString& administratorCode = UserLookup::administratorCode;
+const QString& administratorCode = context::UserLookup::administratorCode;
 
 QVariant column(const QSqlRecord& row, const QString& name) {
     const int index = row.indexOf(name);
@@ -23,59 +25,31 @@ QVariant column(const QSqlRecord& row, const QString& name) {
 
 // Super users and the administrator may do everything, but are never confined to the
 // checkout front.
-void grantAll(Session& session) {
-    for (const QString& permission : Session::permissionColumns())
+void grantAll(context::Session& session) {
+    for (const QString& permission : context::Session::permissionColumns())
         session.setPermission(permission, permission == QLatin1String("FrenteCaixa") ? 0 : 1);
 }
 
 } // namespace
 
-Identifica::Identifica(AppContext& ctx) : Identifica(ctx, QStringLiteral("CANCELAR")) {}
+Identifica::Identifica(context::AppContext& ctx) : Identifica(ctx, QStringLiteral("CANCELAR")) {}
 
-Identifica::Identifica(AppContext& ctx, QString cancelResult)
+Identifica::Identifica(context::AppContext& ctx, QString cancelResult)
     : ctx_(ctx), cancelResult_(std::move(cancelResult)) {}
 
 bool Identifica::load(const QString& pathOverride) {
     const bool hide = ctx_.settings.GetSetting(QStringLiteral("Campos")) == QLatin1String("1");
     chkCamposVisible = !hide;
     chkShowSenhaVisible = !hide;
-    if (!ctx_.database && !OpenDatabase(ctx_, {pathOverride, true})) return false;
+    if (!ctx_.database && !context::OpenDatabase(ctx_, {pathOverride, true})) return false;
     prepareNewDatabase();
     txtData = store::TodayText();
     return true;
 }
 
 void Identifica::prepareNewDatabase() {
-    if (!ctx_.company || !ctx_.company->exists()) return;
-    if (!ctx_.company->text(QStringLiteral("Nome")).isEmpty()) return;
-    const QString today = store::DateToDb(store::TodayText());
-    QVariantMap changes{{QStringLiteral("DataInicial"), today},
-                        {QStringLiteral("UltMes"), today.left(6)},
-                        {QStringLiteral("LotePro"), 1}};
-    // AtuBD is the schema level: a database we created is already at the current one, so
-    // 1 only marks a database that has none, and the upgrade never starts over.
-    if (ctx_.company->integer(QStringLiteral("AtuBD")) < 1) changes.insert(QStringLiteral("AtuBD"), 1);
-    store::Database& db = ctx_.db();
     try {
-        store::Transaction transaction(db);
-        ctx_.company->update(changes);
-        if (db.tableExists(QStringLiteral("Plano")) &&
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Plano")).toInt() == 0) {
-            const struct {
-                const char* codigo;
-                QString descricao;
-                bool entrada;
-            } accounts[] = {
-                {"001", QStringLiteral("ABERTURA DE CAIXA"), true},
-                {"002", QStringLiteral("ENTRADA NO CAIXA"), true},
-                {"003", QStringLiteral("SAÍDA DE CAIXA"), false},
-                {"004", QStringLiteral("FECHAMENTO DE CAIXA"), false},
-            };
-            for (const auto& account : accounts)
-                db.exec(QStringLiteral("INSERT INTO Plano (Codigo, Descricao, Natureza) VALUES (?, ?, ?)"),
-                        {QString::fromLatin1(account.codigo), account.descricao, account.entrada});
-        }
-        transaction.commit();
+        context::DatabaseUpgrade::prepareFirstUse(ctx_);
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());
         ctx_.company->load();
@@ -87,7 +61,7 @@ void Identifica::leaveTxtCodigo() {
 }
 
 bool Identifica::lookUp() {
-    return UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_);
+    return context::UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_);
 }
 
 void Identifica::enterTxtSenha() {
@@ -114,15 +88,16 @@ bool Identifica::btnOK() {
     if (!lookUp()) return false;
     const bool administrator = txtCodigo == administratorCode;
     const bool accepted =
-        administrator ? AdminPassword::matches(ctx_, txtSenha)
-                      : StoredPasswordMatches(column(*user_, QStringLiteral("Senha")).toString(), txtSenha);
+        administrator
+            ? context::AdminPassword::matches(ctx_, txtSenha)
+            : context::StoredPasswordMatches(column(*user_, QStringLiteral("Senha")).toString(), txtSenha);
     if (!accepted) {
         ctx_.prompter.critical(QStringLiteral("Senha incorreta!"));
         txtSenha.clear();
         focus = QStringLiteral("TxtSenha");
         return false;
     }
-    Session session;
+    context::Session session;
     session.setWorkingDate(store::NormalizeDate(txtData));
     if (administrator)
         loginAdministrator(session);
@@ -139,7 +114,7 @@ void Identifica::btnCancelar() {
     result = cancelResult_;
 }
 
-void Identifica::loginUser(Session& session, const QSqlRecord& user) {
+void Identifica::loginUser(context::Session& session, const QSqlRecord& user) {
     session.setUser(column(user, QStringLiteral("Codigo")).toString(),
                     column(user, QStringLiteral("Nome")).toString(),
                     column(user, QStringLiteral("Caixa")).toString());
@@ -149,11 +124,11 @@ void Identifica::loginUser(Session& session, const QSqlRecord& user) {
         grantAll(session);
         return;
     }
-    for (const QString& permission : Session::permissionColumns())
+    for (const QString& permission : context::Session::permissionColumns())
         session.setPermission(permission, column(user, permission).toInt() != 0 ? 1 : 0);
 }
 
-void Identifica::loginAdministrator(Session& session) {
+void Identifica::loginAdministrator(context::Session& session) {
     session.setUser(administratorCode, QStringLiteral("ADMINISTRADOR"), QStringLiteral("001"));
     session.setSuperUser(true);
     grantAll(session);

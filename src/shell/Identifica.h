@@ -4,16 +4,17 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
 class Session;
+} // namespace context
+namespace shell {
 
 // The login screen: opens the database, prepares a new one for use, and identifies the
 // user. The login values go into ctx.session only when the login succeeds.
 class Identifica {
 public:
-    explicit Identifica(AppContext& ctx);
+    explicit Identifica(context::AppContext& ctx);
     virtual ~Identifica() = default;
 
     // The screen's controls.
@@ -47,18 +48,18 @@ public:
 
     // The login values of a user row: code, name, cash register, super-user flag and the
     // permission columns (a column the database lacks reads 0).
-    static void loginUser(Session& session, const QSqlRecord& user);
+    static void loginUser(context::Session& session, const QSqlRecord& user);
     // The built-in administrator: "0000", "ADMINISTRADOR", cash register "001".
-    static void loginAdministrator(Session& session);
+    static void loginAdministrator(context::Session& session);
 
 protected:
-    Identifica(AppContext& ctx, QString cancelResult);
+    Identifica(context::AppContext& ctx, QString cancelResult);
 
 private:
     bool lookUp();
     void prepareNewDatabase();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     QString cancelResult_;
     // The row of the user last looked up; none for the administrator.
     std::optional<QSqlRecord> user_;

@@ -2,6 +2,6 @@
 
 namespace shell {
 
-Identifica2::Identifica2(AppContext& ctx) : Identifica(ctx, QStringLiteral("CANCELADO")) {}
+Identifica2::Identifica2(context::AppContext& ctx) : Identifica(ctx, QStringLiteral("CANCELADO")) {}
 
 } // namespace shell

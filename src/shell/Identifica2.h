@@ -8,7 +8,7 @@ namespace shell {
 // "CANCELADO" and keeps whoever was logged in.
 class Identifica2 : public Identifica {
 public:
-    explicit Identifica2(AppContext& ctx);
+    explicit Identifica2(context::AppContext& ctx);
 };
 
 } // namespace shell

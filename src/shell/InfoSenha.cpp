@@ -1,14 +1,14 @@
 #include "shell/InfoSenha.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 
 namespace shell {
 
 bool InfoSenha::btnOK() {
     focus.clear();
-    if (!StoredPasswordMatches(expected_, txtSenha)) {
+    if (!context::StoredPasswordMatches(expected_, txtSenha)) {
         ctx_.prompter.critical(QStringLiteral("Senha inválida!"));
         txtSenha.clear();
         focus = QStringLiteral("TxtSenha");

@@ -2,15 +2,16 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // A password prompt for a password the caller knows (as stored: a hash, or a legacy clear
 // text). A wrong one is said and may be typed again.
 class InfoSenha {
 public:
-    InfoSenha(AppContext& ctx, QString expected) : ctx_(ctx), expected_(std::move(expected)) {}
+    InfoSenha(context::AppContext& ctx, QString expected) : ctx_(ctx), expected_(std::move(expected)) {}
 
     QString txtSenha;
     QString focus;
@@ -21,7 +22,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     QString expected_;
 };
 

@@ -2,14 +2,15 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // A password prompt that only collects the text; the caller judges it.
 class InfoSenha2 {
 public:
-    explicit InfoSenha2(AppContext&) {}
+    explicit InfoSenha2(context::AppContext&) {}
 
     QString txtSenha;
     QString result; // "OK" or "CANCELAR"

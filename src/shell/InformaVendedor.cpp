@@ -1,9 +1,9 @@
 #include "shell/InformaVendedor.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "shell/Identifica.h"
-#include "shell/Prompter.h"
 #include "store/Numbers.h"
 
 namespace shell {
@@ -26,10 +26,10 @@ bool InformaVendedor::btnOK() {
         focus = QStringLiteral("TxtSenha");
         return false;
     };
-    Session session;
+    context::Session session;
     session.setWorkingDate(ctx_.session.workingDate());
     if (txtVendedor == QLatin1String("0000")) {
-        if (!AdminPassword::matches(ctx_, txtSenha)) return refusePassword();
+        if (!context::AdminPassword::matches(ctx_, txtSenha)) return refusePassword();
         Identifica::loginAdministrator(session);
     } else {
         std::optional<QSqlRecord> user;
@@ -46,7 +46,7 @@ bool InformaVendedor::btnOK() {
             focus = QStringLiteral("TxtVendedor");
             return false;
         }
-        if (!StoredPasswordMatches(user->value(QStringLiteral("Senha")).toString(), txtSenha))
+        if (!context::StoredPasswordMatches(user->value(QStringLiteral("Senha")).toString(), txtSenha))
             return refusePassword();
         Identifica::loginUser(session, *user);
     }

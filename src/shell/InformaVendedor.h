@@ -2,15 +2,16 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The seller identification: whoever types a valid code and password becomes the current
 // user, with his own cash register and permissions (the working date stays).
 class InformaVendedor {
 public:
-    explicit InformaVendedor(AppContext& ctx) : ctx_(ctx) {}
+    explicit InformaVendedor(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtVendedor;
     QString txtSenha;
@@ -23,7 +24,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

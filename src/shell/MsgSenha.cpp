@@ -1,13 +1,14 @@
 #include "shell/MsgSenha.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
 
 namespace shell {
 
-MsgSenha::MsgSenha(AppContext& ctx) : lblSenha(AdminPassword::defaultPassword()), ctx_(ctx) {}
+MsgSenha::MsgSenha(context::AppContext& ctx)
+    : lblSenha(context::AdminPassword::defaultPassword()), ctx_(ctx) {}
 
-bool MsgSenha::wanted(AppContext& ctx) {
+bool MsgSenha::wanted(context::AppContext& ctx) {
     return ctx.settings.GetSetting(QStringLiteral("OcultarSenha")) != QLatin1String("1");
 }
 

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The notice that tells a new shop its administrator code and built-in password, shown
 // at start until the user asks not to see it again.
@@ -12,10 +13,10 @@ class MsgSenha {
 public:
     static inline const QString caption = QStringLiteral("TOLV - Aviso importante");
 
-    explicit MsgSenha(AppContext& ctx);
+    explicit MsgSenha(context::AppContext& ctx);
 
     // Whether the main window shows the notice at start.
-    static bool wanted(AppContext& ctx);
+    static bool wanted(context::AppContext& ctx);
 
     QString lblAviso = QStringLiteral("ATENÇÃO: A senha de administrador é");
     QString lblSenha; // the built-in password
@@ -28,7 +29,7 @@ public:
     void close();
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/MudaCaminho.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Transaction.h"
 
 #include <QDir>

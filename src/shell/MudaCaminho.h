@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // Moving every product picture to another folder at once: each product's Imagem keeps its
 // file name and takes the folder chosen.
@@ -12,7 +13,7 @@ class MudaCaminho {
 public:
     static inline const QString caption = QStringLiteral("Alterar pasta das imagens de produtos");
 
-    explicit MudaCaminho(AppContext& ctx) : ctx_(ctx) {}
+    explicit MudaCaminho(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtCaminho; // the new folder
     QString focus;
@@ -27,7 +28,7 @@ public:
     static QString moved(const QString& imagem, const QString& folder);
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

@@ -1,10 +1,10 @@
 #include "shell/MudaSenha.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
-#include "shell/Locator.h"
-#include "shell/PasswordHash.h"
-#include "shell/Prompter.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/Locator.h"
+#include "context/PasswordHash.h"
+#include "context/Prompter.h"
 
 namespace shell {
 
@@ -24,7 +24,7 @@ bool MudaSenha::btnOK() {
         return false;
     }
     try {
-        ctx_.company->update({{QStringLiteral("SenhaADM"), PasswordHash::hash(password)}});
+        ctx_.company->update({{QStringLiteral("SenhaADM"), context::PasswordHash::hash(password)}});
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());
         return false;
@@ -33,9 +33,10 @@ bool MudaSenha::btnOK() {
     // also wipes the copy an old installation kept there.
     const QString path = ctx_.locator.path.isEmpty() ? ctx_.db().dbInfo().toText() : ctx_.locator.path;
     QString error;
-    if (Locator(ctx_.workstation.folder(), AdminPassword::defaultPassword()).write(path, &error)) {
+    if (context::Locator(ctx_.workstation.folder(), context::AdminPassword::defaultPassword())
+            .write(path, &error)) {
         ctx_.locator.legacyPassword.clear();
-        ctx_.locator.adminPassword = AdminPassword::defaultPassword();
+        ctx_.locator.adminPassword = context::AdminPassword::defaultPassword();
     } else {
         ctx_.prompter.critical(error);
     }

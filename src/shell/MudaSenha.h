@@ -2,15 +2,16 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // Changing the administrator password. The new one is kept only as a hash in the company
 // record; the locator's old password field is blanked.
 class MudaSenha {
 public:
-    explicit MudaSenha(AppContext& ctx) : ctx_(ctx) {}
+    explicit MudaSenha(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtSenha;
     QString txtConfirma;
@@ -22,7 +23,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

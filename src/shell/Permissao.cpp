@@ -1,16 +1,16 @@
 #include "shell/Permissao.h"
-#include "shell/UserLookup.h"
+#include "context/UserLookup.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
 namespace shell {
 
 namespace {
 
-const QString& administratorCode = UserLookup::administratorCode;
+const QString& administratorCode = context::UserLookup::administratorCode;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void Permissao::leaveTxtCodigo() {
 }
 
 bool Permissao::lookUp() {
-    return UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_, QStringLiteral(" "));
+    return context::UserLookup::find(ctx_, txtCodigo, lblNome, focus, user_, QStringLiteral(" "));
 }
 
 void Permissao::enterTxtSenha() {
@@ -31,8 +31,8 @@ bool Permissao::btnOK() {
     focus.clear();
     if (!lookUp()) return false;
     if (txtCodigo == administratorCode
-            ? !AdminPassword::matches(ctx_, txtSenha)
-            : !StoredPasswordMatches(user_->value(QStringLiteral("Senha")).toString(), txtSenha)) {
+            ? !context::AdminPassword::matches(ctx_, txtSenha)
+            : !context::StoredPasswordMatches(user_->value(QStringLiteral("Senha")).toString(), txtSenha)) {
         ctx_.prompter.critical(QStringLiteral("Senha incorreta!"));
         txtSenha.clear();
         focus = QStringLiteral("TxtSenha");

@@ -4,9 +4,10 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The administrator guard ("Verifica permissão de acesso") in front of the administrator's
 // commands and of deletions and corrections: the administrator, or a super user with his
@@ -15,7 +16,7 @@ class Permissao {
 public:
     static inline const QString caption = QStringLiteral("Verifica permissão de acesso");
 
-    explicit Permissao(AppContext& ctx) : ctx_(ctx) {}
+    explicit Permissao(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtCodigo;
     QString txtSenha;
@@ -32,7 +33,7 @@ public:
 private:
     bool lookUp();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     std::optional<QSqlRecord> user_;
 };
 

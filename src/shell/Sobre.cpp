@@ -1,6 +1,6 @@
 #include "shell/Sobre.h"
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/Estoque.h"
 
 #include <QDir>

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The about box: the program, its version, and what support asks first: which shop,
 // which database and which workstation folder.
@@ -12,7 +13,7 @@ class Sobre {
 public:
     static inline const QString caption = QStringLiteral("Sobre");
 
-    explicit Sobre(AppContext& ctx) : ctx_(ctx) {}
+    explicit Sobre(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString lblTitulo = QStringLiteral("TOLV");
     QString lblVersao; // "Versão 4.2.19"
@@ -23,7 +24,7 @@ public:
     void load();
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace shell

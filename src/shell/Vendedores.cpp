@@ -1,8 +1,8 @@
 #include "shell/Vendedores.h"
 
-#include "shell/AppContext.h"
-#include "shell/PasswordHash.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/PasswordHash.h"
+#include "context/Prompter.h"
 #include "store/Numbers.h"
 
 #include <QSqlRecord>
@@ -49,7 +49,7 @@ std::span<const Vendedores::Flag> Vendedores::flags() {
     return list;
 }
 
-Vendedores::Vendedores(AppContext& ctx) : ctx_(ctx) {}
+Vendedores::Vendedores(context::AppContext& ctx) : ctx_(ctx) {}
 
 void Vendedores::load() {
     try {
@@ -154,7 +154,7 @@ void Vendedores::btnIncluir() {
             columns << QString::fromLatin1(flag.column);
         // Columns this screen does not edit start at zero rather than empty.
         columns << QStringLiteral("Comissao") << QStringLiteral("NFe") << QStringLiteral("Confia");
-        QVariantList values = rowValues(PasswordHash::hash(txtSenha));
+        QVariantList values = rowValues(context::PasswordHash::hash(txtSenha));
         values << 0.0 << 0 << 0;
         QStringList quoted, marks;
         for (const QString& column : columns) {
@@ -189,7 +189,8 @@ void Vendedores::btnAlterar() {
                             QStringLiteral("Caixa")};
         for (const Flag& flag : flags())
             columns << QString::fromLatin1(flag.column);
-        QVariantList values = rowValues(txtSenha.isEmpty() ? QString() : PasswordHash::hash(txtSenha));
+        QVariantList values =
+            rowValues(txtSenha.isEmpty() ? QString() : context::PasswordHash::hash(txtSenha));
         QStringList assignments;
         QVariantList params;
         for (qsizetype i = 0; i < columns.size(); ++i) {

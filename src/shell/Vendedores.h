@@ -6,9 +6,10 @@
 #include <QVariantList>
 #include <span>
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The users register: the shop's users (also its salesmen) with code, name, cash register,
 // password and permission flags.
@@ -18,7 +19,7 @@ struct AppContext;
 // txtSenha is still empty; typing one replaces it. A new user must be given a password.
 class Vendedores {
 public:
-    explicit Vendedores(AppContext& ctx);
+    explicit Vendedores(context::AppContext& ctx);
 
     QString txtCodigo, txtNome, txtCaixa, txtSenha;
     QString lblModo;              // " Inclusão" or " Alteração/Exclusão"
@@ -64,7 +65,7 @@ private:
     void refreshList();
     void clearFields();
 
-    AppContext& ctx_;
+    context::AppContext& ctx_;
     bool newRecord_ = true;
 };
 

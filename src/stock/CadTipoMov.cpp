@@ -1,8 +1,8 @@
 #include "stock/CadTipoMov.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
-#include "shell/SettingsStore.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
+#include "context/SettingsStore.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
 
@@ -37,7 +37,7 @@ QString code(int number) {
 
 } // namespace
 
-CadTipoMov::CadTipoMov(shell::AppContext& ctx) : ctx_(ctx) {
+CadTipoMov::CadTipoMov(context::AppContext& ctx) : ctx_(ctx) {
     for (int i = 0; i < rows; ++i) {
         txtCodEntra << code(i + 1);
         txtCodSai << code(i + 20);

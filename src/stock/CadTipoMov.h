@@ -3,10 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // The register of movement types: 16 entry rows with the fixed codes "01" to "16" and 16
@@ -17,7 +16,7 @@ public:
     static inline const QString caption = QStringLiteral("Cadastro de Tipos de Movimentos de Entrada/Saída");
     static constexpr int rows = 16;
 
-    explicit CadTipoMov(shell::AppContext& ctx);
+    explicit CadTipoMov(context::AppContext& ctx);
 
     // One entry per row, in code order.
     QStringList txtCodEntra, txtDescEntra, txtValorEnt;
@@ -36,7 +35,7 @@ public:
 private:
     void correctDuplicates();
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace stock

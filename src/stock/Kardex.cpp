@@ -1,8 +1,8 @@
 #include "stock/Kardex.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 

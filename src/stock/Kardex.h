@@ -9,7 +9,7 @@ class Kardex : public KardexFilter {
 public:
     static inline const QString caption = QStringLiteral("Movimentação por ítem (Kardex)");
 
-    explicit Kardex(shell::AppContext& ctx) : KardexFilter(ctx) {}
+    explicit Kardex(context::AppContext& ctx) : KardexFilter(ctx) {}
 
     QString result; // "OK" once the report was shown, "CANCELAR"
 

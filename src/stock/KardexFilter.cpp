@@ -1,9 +1,9 @@
 #include "stock/KardexFilter.h"
 
-#include "shell/AppContext.h"
-#include "shell/CompanyRecord.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/CompanyRecord.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -19,7 +19,7 @@ const QString notFound = QStringLiteral("Código não cadastrado!");
 
 } // namespace
 
-KardexFilter::KardexFilter(shell::AppContext& ctx) : ctx_(ctx) {}
+KardexFilter::KardexFilter(context::AppContext& ctx) : ctx_(ctx) {}
 
 void KardexFilter::load(const QDate& today) {
     txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));

@@ -5,17 +5,16 @@
 #include <QDate>
 #include <QString>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // What the stock-card screens ask: the product, the period and the order of the lines.
 // Shared by the card on screen (KardexVideo) and the printed card (Kardex).
 class KardexFilter {
 public:
-    explicit KardexFilter(shell::AppContext& ctx);
+    explicit KardexFilter(context::AppContext& ctx);
     virtual ~KardexFilter() = default;
 
     QString txtCodigo;
@@ -48,7 +47,7 @@ protected:
     bool lookUp();
     QString paddedCode() const;
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace stock

@@ -1,7 +1,7 @@
 #include "stock/KardexVideo.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 
 namespace stock {

@@ -13,7 +13,7 @@ class KardexVideo : public KardexFilter {
 public:
     static inline const QString caption = QStringLiteral("Kardex (movimentações por item)");
 
-    explicit KardexVideo(shell::AppContext& ctx) : KardexFilter(ctx) {}
+    explicit KardexVideo(context::AppContext& ctx) : KardexFilter(ctx) {}
 
     QList<QStringList> grdLst; // the card's rows, in StockCard::columns()
 

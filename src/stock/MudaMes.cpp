@@ -1,8 +1,8 @@
 #include "stock/MudaMes.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "stock/SalesSlots.h"
 #include "store/Dates.h"
 #include "store/Transaction.h"
@@ -37,7 +37,7 @@ QString monthText(int number) {
 }
 
 // The working date as yyyymmdd; today when nobody logged in (the command line).
-QString workingDay(shell::AppContext& ctx) {
+QString workingDay(context::AppContext& ctx) {
     const QString date = ctx.session.workingDate().trimmed();
     return store::DateToDb(date.isEmpty() ? store::TodayText() : date);
 }
@@ -69,7 +69,7 @@ void shiftProducts(store::Database& db, bool newYear) {
 
 } // namespace
 
-MudaMes::MudaMes(shell::AppContext& ctx)
+MudaMes::MudaMes(context::AppContext& ctx)
     : lblAviso(QStringLiteral("O TOLV está efetuando a mudança de mês agora, aguarde...\n"
                               "\n"
                               "Não execute nenhuma rotina nem saia do TOLV\n"
@@ -79,7 +79,7 @@ MudaMes::MudaMes(shell::AppContext& ctx)
                               "esta rotina pode demorar vários minutos!")),
       ctx_(ctx) {}
 
-bool MudaMes::due(shell::AppContext& ctx, const QDate& today) {
+bool MudaMes::due(context::AppContext& ctx, const QDate& today) {
     const QString day = workingDay(ctx);
     const QString ultMes = ctx.company ? ctx.company->text(QStringLiteral("UltMes")).trimmed() : QString();
     // A working date earlier than the stored month (a past date chosen at login) asks
@@ -88,7 +88,7 @@ bool MudaMes::due(shell::AppContext& ctx, const QDate& today) {
     return day.left(6) != ultMes && later && store::DateToDb(store::FormatDate(today)) >= day;
 }
 
-bool MudaMes::check(shell::AppContext& ctx, const QDate& today, bool asked) {
+bool MudaMes::check(context::AppContext& ctx, const QDate& today, bool asked) {
     if (!ctx.company) return false;
     try {
         ctx.company->load();

@@ -4,10 +4,9 @@
 #include <QString>
 #include <functional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // The month change: moves every product's sales statistics forward one month at a time
@@ -27,7 +26,7 @@ public:
 
     static inline const QString caption = QStringLiteral("Mudança de mês");
 
-    explicit MudaMes(shell::AppContext& ctx);
+    explicit MudaMes(context::AppContext& ctx);
 
     // The month-change check of the main window (at start and on MenuMudaMes): when the
     // working date is in another month than `UltMes` and today is not earlier than the
@@ -35,10 +34,11 @@ public:
     // "MudaMes" opens; a user without it is told to call someone who has it. True when the
     // screen ran and finished the change. When the user `asked` for it (the menu) and no
     // change is due, he is told why.
-    static bool check(shell::AppContext& ctx, const QDate& today = QDate::currentDate(), bool asked = false);
+    static bool check(context::AppContext& ctx, const QDate& today = QDate::currentDate(),
+                      bool asked = false);
     // Whether the check would ask: the working date's month differs from `UltMes` and
     // today is not earlier than the working date.
-    static bool due(shell::AppContext& ctx, const QDate& today = QDate::currentDate());
+    static bool due(context::AppContext& ctx, const QDate& today = QDate::currentDate());
 
     QString lblAviso; // the notice, one line each
     QString result;   // "OK" when the change was made, "CANCELAR" when it was not
@@ -60,7 +60,7 @@ private:
     // no longer holds `from`.
     bool step(const QString& from, const QString& next);
 
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace stock

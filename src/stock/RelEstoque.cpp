@@ -1,8 +1,8 @@
 #include "stock/RelEstoque.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
 #include "store/Dates.h"
 

@@ -3,10 +3,9 @@
 #include <QDate>
 #include <QString>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // Asks the date of the stock report ("RELESTOQUE") and shows it on the report screen.
@@ -14,7 +13,7 @@ class RelEstoque {
 public:
     static inline const QString caption = QStringLiteral("Relatório de estoque em determinada data");
 
-    explicit RelEstoque(shell::AppContext& ctx) : ctx_(ctx) {}
+    explicit RelEstoque(context::AppContext& ctx) : ctx_(ctx) {}
 
     QString txtData; // dd/mm/yyyy
     QString focus;
@@ -27,7 +26,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace stock

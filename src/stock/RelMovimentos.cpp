@@ -1,8 +1,8 @@
 #include "stock/RelMovimentos.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
 #include "store/Dates.h"
 
@@ -37,7 +37,7 @@ const QStringList& RelMovimentos::screens() {
     return names;
 }
 
-RelMovimentos::RelMovimentos(shell::AppContext& ctx, const QString& screen) : ctx_(ctx) {
+RelMovimentos::RelMovimentos(context::AppContext& ctx, const QString& screen) : ctx_(ctx) {
     for (const Kind& k : kinds) {
         if (screen != QLatin1String(k.screen)) continue;
         caption = QString::fromUtf8(k.caption);

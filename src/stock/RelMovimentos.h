@@ -4,10 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // Asks the period of a report of the movements of one type: entries ("RELMOVENTRADA") by
@@ -20,7 +19,7 @@ public:
     static const QStringList& screens();
 
     // `screen` is one of screens().
-    RelMovimentos(shell::AppContext& ctx, const QString& screen);
+    RelMovimentos(context::AppContext& ctx, const QString& screen);
 
     QString caption; // as the menu names the report
     QString report;  // "RELMOVENTRADA" or "RELMOVSAIDA"
@@ -37,7 +36,7 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 } // namespace stock

@@ -1,8 +1,8 @@
 #include "stock/RelatorioBalanco.h"
 
-#include "shell/AppContext.h"
-#include "shell/Navigator.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -11,7 +11,7 @@
 
 namespace stock {
 
-RelatorioBalanco::RelatorioBalanco(shell::AppContext& ctx, Tipo t)
+RelatorioBalanco::RelatorioBalanco(context::AppContext& ctx, Tipo t)
     : tipo(t),
       caption(t == Tipo::Inventario ? QStringLiteral("Relatório de inventário com saldos por período")
                                     : QStringLiteral("Relatório para balanço (inventário)")),

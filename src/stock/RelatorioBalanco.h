@@ -5,10 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // Asks what the stock-count sheet ("RELBALANCO") or the inventory with the balances of a
@@ -18,7 +17,7 @@ class RelatorioBalanco {
 public:
     enum class Tipo { Balanco, Inventario };
 
-    explicit RelatorioBalanco(shell::AppContext& ctx, Tipo tipo = Tipo::Balanco);
+    explicit RelatorioBalanco(context::AppContext& ctx, Tipo tipo = Tipo::Balanco);
 
     const Tipo tipo;
     const QString caption;
@@ -40,13 +39,13 @@ public:
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 
 private:
-    shell::AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 // The same request for the inventory, the screen the main window opens for it.
 class RelatorioInventario : public RelatorioBalanco {
 public:
-    explicit RelatorioInventario(shell::AppContext& ctx) : RelatorioBalanco(ctx, Tipo::Inventario) {}
+    explicit RelatorioInventario(context::AppContext& ctx) : RelatorioBalanco(ctx, Tipo::Inventario) {}
 };
 
 } // namespace stock

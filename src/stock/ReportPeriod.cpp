@@ -1,12 +1,12 @@
 #include "stock/ReportPeriod.h"
 
-#include "shell/AppContext.h"
-#include "shell/CompanyRecord.h"
+#include "context/AppContext.h"
+#include "context/CompanyRecord.h"
 #include "store/Dates.h"
 
 namespace stock::ReportPeriod {
 
-QDate workingMonthStart(const shell::AppContext& ctx, const QDate& today) {
+QDate workingMonthStart(const context::AppContext& ctx, const QDate& today) {
     const QString month = ctx.company ? ctx.company->text(QStringLiteral("UltMes")).trimmed() : QString();
     const QDate first = QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
     return first.isValid() ? first : QDate(today.year(), today.month(), 1);

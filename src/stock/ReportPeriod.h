@@ -3,10 +3,9 @@
 #include <QDate>
 #include <QString>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
-
 namespace stock {
 
 // The dates the stock screens ask for.
@@ -14,7 +13,7 @@ namespace ReportPeriod {
 
 // The first day of the company's working month (`UltMes`, yyyymm); of today's month when
 // the company has none.
-QDate workingMonthStart(const shell::AppContext& ctx, const QDate& today = QDate::currentDate());
+QDate workingMonthStart(const context::AppContext& ctx, const QDate& today = QDate::currentDate());
 // Completes a typed date as the date boxes do (the text is rewritten) and reads it;
 // invalid when it is no date.
 QDate typedDate(QString& text);

@@ -1,7 +1,7 @@
 #include "stock/StockBalance.h"
 
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Rounding.h"
@@ -51,7 +51,7 @@ std::optional<double> StockBalance::balance(store::Database& db, const QString& 
     return product->value(0).toDouble() + lines.toDouble();
 }
 
-double StockBalance::SaldoAntProd(shell::AppContext& ctx, const QString& code, const QDate& date,
+double StockBalance::SaldoAntProd(context::AppContext& ctx, const QString& code, const QDate& date,
                                   bool inclusive) {
     if (const auto saldo = balance(ctx.db(), code, date, inclusive)) return *saldo;
     ctx.prompter.critical(QStringLiteral("SaldoAntProd: Código não cadastrado !"));

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
 namespace store {
@@ -27,7 +27,7 @@ public:
                                          bool inclusive);
     // The same, showing "SaldoAntProd: Código não cadastrado !" and giving 0 for a product
     // that does not exist.
-    static double SaldoAntProd(shell::AppContext& ctx, const QString& code, const QDate& date,
+    static double SaldoAntProd(context::AppContext& ctx, const QString& code, const QDate& date,
                                bool inclusive);
     // The balances of every product at `date` in one grouped query, by product code (for
     // the reports over all products).

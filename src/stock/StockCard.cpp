@@ -1,6 +1,6 @@
 #include "stock/StockCard.h"
 
-#include "shell/CompanyRecord.h"
+#include "context/CompanyRecord.h"
 #include "stock/StockBalance.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -90,7 +90,7 @@ bool StockCard::numeric(int column) {
     return column == 3 || column == 6 || column == 8 || column == 9 || column == 10;
 }
 
-QString StockCard::typedCode(const shell::CompanyRecord* company, const QString& typed) {
+QString StockCard::typedCode(const context::CompanyRecord* company, const QString& typed) {
     const QString code = typed.trimmed();
     const bool numeric = company && company->text(QStringLiteral("TipoCod"))
                                             .trimmed()
@@ -100,7 +100,7 @@ QString StockCard::typedCode(const shell::CompanyRecord* company, const QString&
     return numeric && digits ? store::FormatCode(code, 6) : code;
 }
 
-StockCard::Decimals StockCard::decimals(const shell::CompanyRecord* company) {
+StockCard::Decimals StockCard::decimals(const context::CompanyRecord* company) {
     Decimals d;
     if (!company || !company->exists()) return d;
     d.casas = std::clamp(company->integer(QStringLiteral("Casas")), 0, 10);

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace context {
 class CompanyRecord;
 }
 namespace store {
@@ -65,10 +65,10 @@ public:
     // Columns that hold numbers (aligned right).
     static bool numeric(int column);
     // The shop's decimals; the defaults without a company record.
-    static Decimals decimals(const shell::CompanyRecord* company);
+    static Decimals decimals(const context::CompanyRecord* company);
     // A product code as typed for the card: a shop with numeric codes types them without
     // their zeros ("3" is "000003").
-    static QString typedCode(const shell::CompanyRecord* company, const QString& typed);
+    static QString typedCode(const context::CompanyRecord* company, const QString& typed);
     // A quantity as the card writes it.
     static QString quantityText(double value, int casas);
 

@@ -1,9 +1,9 @@
-#include "reports/StockReports.h"
+#include "stock/StockReports.h"
 
-#include "reports/ProductReports.h"
+#include "catalogue/ProductReports.h"
+#include "context/CompanyRecord.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/CompanyRecord.h"
 #include "stock/StockBalance.h"
 #include "stock/StockCard.h"
 #include "store/Database.h"
@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 
-namespace reports {
+namespace stock {
 
 namespace {
 
@@ -27,8 +27,8 @@ struct Cell {
     char align = 'E'; // E left, C centre, D right
 };
 
-void writeCells(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const QList<Cell>& cells,
-                bool bold = false) {
+void writeCells(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+                const QList<Cell>& cells, bool bold = false) {
     for (int i = 0; i < cells.size(); ++i) {
         const char a = cells[i].align;
         const QLatin1String align(a == 'D' ? "Dir" : a == 'C' ? "Cen" : "Esq");
@@ -38,13 +38,13 @@ void writeCells(UsrXRel& x, const ReportInputs& in, const PageHeader& header, co
     }
     for (const Cell& cell : cells)
         x.Add(cell.text);
-    endDataLine(x, in, header);
+    reports::endDataLine(x, in, header);
 }
 
 // One line of data under the headings, each cell as wide as its heading; `aligns` holds one
 // letter per cell.
-void writeRow(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const char* aligns,
-              const QStringList& texts, bool bold = false) {
+void writeRow(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+              const char* aligns, const QStringList& texts, bool bold = false) {
     QList<Cell> cells;
     for (int i = 0; i < header.headings.size(); ++i)
         cells << Cell{texts.value(i), header.headings[i].tam, aligns[i]};
@@ -52,9 +52,10 @@ void writeRow(UsrXRel& x, const ReportInputs& in, const PageHeader& header, cons
 }
 
 // A line across all the columns that opens a group ("GRUPO: 001 - BEBIDAS").
-void writeBand(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const QString& text) {
+void writeBand(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+               const QString& text) {
     int width = 0;
-    for (const PageHeader::Heading& h : header.headings)
+    for (const reports::PageHeader::Heading& h : header.headings)
         width += h.tam;
     writeCells(x, in, header, {Cell{text, width, 'E'}}, true);
 }
@@ -67,12 +68,12 @@ QString money(double value, int decimals) {
     return QLatin1Char(' ') + store::FormatNumber(value, decimals);
 }
 
-QString emission(const ReportInputs& in) {
+QString emission(const reports::ReportInputs& in) {
     return QStringLiteral("      EMISSÃO: ") + (in.date.isEmpty() ? store::TodayText() : in.date);
 }
 
 // A date param as typed ("5/3/24" too); the fallback when it is empty or no date.
-QDate dateParam(const ReportInputs& in, const char* name, const QDate& fallback) {
+QDate dateParam(const reports::ReportInputs& in, const char* name, const QDate& fallback) {
     const QString typed = in.param(QLatin1String(name)).trimmed();
     if (typed.isEmpty()) return fallback;
     const QDate date = store::ParseDateText(store::NormalizeDate(typed));
@@ -88,7 +89,7 @@ struct Period {
 };
 
 // "de".."ate": by default from the first of the month of the last day to today.
-Period periodParams(const ReportInputs& in) {
+Period periodParams(const reports::ReportInputs& in) {
     const QDate last = dateParam(in, "ate", QDate::currentDate());
     return {dateParam(in, "de", QDate(last.year(), last.month(), 1)), last};
 }
@@ -116,8 +117,8 @@ QList<QSqlRecord> productsByGroup(store::Database& db, const QStringList& groups
 }
 
 // Writes the group's band when `row` opens a new group.
-void groupBand(UsrXRel& x, const ReportInputs& in, const PageHeader& header, const QSqlRecord& row,
-               QString& group, bool& started) {
+void groupBand(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
+               const QSqlRecord& row, QString& group, bool& started) {
     const QString g = text(row, 0);
     if (started && g == group) return;
     const QVariant name = row.value(1);
@@ -133,7 +134,7 @@ QString groupsInfo(const QStringList& groups) {
                             : QStringLiteral("GRUPOS: ") + groups.join(QStringLiteral(", "));
 }
 
-int movements(UsrXRel& x, const ReportInputs& in, bool entries) {
+int movements(reports::UsrXRel& x, const reports::ReportInputs& in, bool entries) {
     const Period period = periodParams(in);
     const QString tipo = store::FormatCode(in.param(QStringLiteral("tipo")), 2);
     QString info = QStringLiteral("      ");
@@ -145,18 +146,18 @@ int movements(UsrXRel& x, const ReportInputs& in, bool entries) {
                 QStringLiteral("      ");
     }
     info += period.text();
-    const PageHeader header{entries ? QStringLiteral("RELATÓRIO DE MOVIMENTOS DE ENTRADA")
-                                    : QStringLiteral("RELATÓRIO DE MOVIMENTOS DE SAÍDA"),
-                            info,
-                            {{QStringLiteral("Data"), 9},
-                             {QStringLiteral("Tipo"), 5},
-                             {QStringLiteral("Documento"), 11},
-                             {QStringLiteral("Código"), 8},
-                             {QStringLiteral("Descrição"), 24},
-                             {QStringLiteral("Quant"), 9},
-                             {QStringLiteral("UN"), 4},
-                             {QStringLiteral("Pr. Unit."), 10},
-                             {QStringLiteral("Total"), 11}}};
+    const reports::PageHeader header{entries ? QStringLiteral("RELATÓRIO DE MOVIMENTOS DE ENTRADA")
+                                             : QStringLiteral("RELATÓRIO DE MOVIMENTOS DE SAÍDA"),
+                                     info,
+                                     {{QStringLiteral("Data"), 9},
+                                      {QStringLiteral("Tipo"), 5},
+                                      {QStringLiteral("Documento"), 11},
+                                      {QStringLiteral("Código"), 8},
+                                      {QStringLiteral("Descrição"), 24},
+                                      {QStringLiteral("Quant"), 9},
+                                      {QStringLiteral("UN"), 4},
+                                      {QStringLiteral("Pr. Unit."), 10},
+                                      {QStringLiteral("Total"), 11}}};
 
     // The period's lines as the days went (the DataMov text sorts as dates).
     QString sql =
@@ -172,10 +173,10 @@ int movements(UsrXRel& x, const ReportInputs& in, bool entries) {
     sql += QStringLiteral(" ORDER BY DataMov, Sequencia");
     const auto rows = in.db.select(sql, values);
 
-    const int casas2 = companyCasas2(in.company);
+    const int casas2 = catalogue::companyCasas2(in.company);
     const int casas = StockCard::decimals(in.company).casas;
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     double total = 0;
     for (const QSqlRecord& row : rows) {
         const QString unit = text(row, 6);
@@ -185,7 +186,8 @@ int movements(UsrXRel& x, const ReportInputs& in, bool entries) {
         writeRow(x, in, header, "ECEEEDCDD",
                  {store::DateToDb(text(row, 0)), text(row, 1), text(row, 2), text(row, 3), text(row, 4),
                   StockCard::quantityText(row.value(5).toDouble(), casas), unit,
-                  money(row.value(7).toDouble(), priceDecimals(unit, casas2)), money(value, casas2)});
+                  money(row.value(7).toDouble(), catalogue::priceDecimals(unit, casas2)),
+                  money(value, casas2)});
     }
     writeRow(x, in, header, "EEEEEDCDD",
              {QString(), QString(), QString(), QString(),
@@ -207,7 +209,7 @@ QStringList groupCodes(const QString& param) {
     return codes;
 }
 
-int kardex(UsrXRel& x, const ReportInputs& in) {
+int kardex(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const Period period = periodParams(in);
     const QString code = StockCard::typedCode(in.company, in.param(QStringLiteral("codigo")));
     const bool byDocument =
@@ -222,16 +224,16 @@ int kardex(UsrXRel& x, const ReportInputs& in) {
     headings[5] = QStringLiteral("Cliente/Forn.");
     headings[8] = QStringLiteral("Pr. Unit.");
     headings[9] = QStringLiteral("Pr. Total");
-    PageHeader header{QStringLiteral("MOVIMENTAÇÃO POR ÍTEM (KARDEX)"),
-                      QStringLiteral("      PRODUTO: ") + code + QStringLiteral(" - ") +
-                          (card ? card->descricao.left(35) : StockCard::notRegistered) +
-                          QStringLiteral("      ") + period.text(),
-                      {}};
+    reports::PageHeader header{QStringLiteral("MOVIMENTAÇÃO POR ÍTEM (KARDEX)"),
+                               QStringLiteral("      PRODUTO: ") + code + QStringLiteral(" - ") +
+                                   (card ? card->descricao.left(35) : StockCard::notRegistered) +
+                                   QStringLiteral("      ") + period.text(),
+                               {}};
     for (int i = 0; i < headings.size(); ++i)
-        header.headings << PageHeader::Heading{headings[i], widths[i]};
+        header.headings << reports::PageHeader::Heading{headings[i], widths[i]};
 
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     if (card) {
         const QList<QStringList> rows = card->rows(StockCard::decimals(in.company));
         for (int r = 0; r < rows.size(); ++r) {
@@ -251,16 +253,17 @@ int kardex(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int relEstoque(UsrXRel& x, const ReportInputs& in) {
+int relEstoque(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const QDate date = dateParam(in, "data", QDate::currentDate());
-    const PageHeader header{QStringLiteral("RELATÓRIO DE ESTOQUE NA DATA DE ") + store::FormatDate(date),
-                            {},
-                            {{QStringLiteral("Código"), 10},
-                             {QStringLiteral("Descrição"), 40},
-                             {QStringLiteral("UN"), 5},
-                             {QStringLiteral("Estoque"), 11},
-                             {QStringLiteral("Custo"), 12},
-                             {QStringLiteral("Valor"), 13}}};
+    const reports::PageHeader header{QStringLiteral("RELATÓRIO DE ESTOQUE NA DATA DE ") +
+                                         store::FormatDate(date),
+                                     {},
+                                     {{QStringLiteral("Código"), 10},
+                                      {QStringLiteral("Descrição"), 40},
+                                      {QStringLiteral("UN"), 5},
+                                      {QStringLiteral("Estoque"), 11},
+                                      {QStringLiteral("Custo"), 12},
+                                      {QStringLiteral("Valor"), 13}}};
     // Every balance in one grouped pass over the lines, then the products.
     const QHash<QString, double> balances = stock::StockBalance::balances(in.db, date, true);
     const auto rows = in.db.select(
@@ -268,10 +271,10 @@ int relEstoque(UsrXRel& x, const ReportInputs& in) {
             "SELECT Codigo, Descricao, Unidade, Pc FROM Produtos WHERE Estoque = ? ORDER BY Codigo"),
         {1});
 
-    const int casas2 = companyCasas2(in.company);
+    const int casas2 = catalogue::companyCasas2(in.company);
     const int casas = StockCard::decimals(in.company).casas;
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     double total = 0;
     for (const QSqlRecord& row : rows) {
         const QString code = text(row, 0);
@@ -282,7 +285,7 @@ int relEstoque(UsrXRel& x, const ReportInputs& in) {
         total += value;
         writeRow(x, in, header, "EECDDD",
                  {code, text(row, 1), unit, StockCard::quantityText(balance, casas),
-                  money(cost, priceDecimals(unit, casas2)), money(value, casas2)});
+                  money(cost, catalogue::priceDecimals(unit, casas2)), money(value, casas2)});
     }
     writeRow(x, in, header, "EEEEED",
              {QString(), QStringLiteral("TOTAL"), QString(), QString(), QString(), money(total, casas2)},
@@ -290,9 +293,9 @@ int relEstoque(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int relBalanco(UsrXRel& x, const ReportInputs& in) {
+int relBalanco(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const QStringList groups = groupCodes(in.param(QStringLiteral("grupos")));
-    const PageHeader header{
+    const reports::PageHeader header{
         QStringLiteral("RELATÓRIO PARA BALANÇO (") +
             (groups.isEmpty() ? QStringLiteral("LISTAGEM GERAL") : QStringLiteral("POR GRUPOS")) +
             QLatin1Char(')'),
@@ -305,8 +308,8 @@ int relBalanco(UsrXRel& x, const ReportInputs& in) {
     const auto rows =
         productsByGroup(in.db, groups, QStringLiteral("COALESCE(p.QuantInicial, 0) + COALESCE(p.Quant, 0)"));
     const int casas = StockCard::decimals(in.company).casas;
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     QString group;
     bool started = false;
     for (const QSqlRecord& row : rows) {
@@ -319,10 +322,10 @@ int relBalanco(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int relInventario(UsrXRel& x, const ReportInputs& in) {
+int relInventario(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const QStringList groups = groupCodes(in.param(QStringLiteral("grupos")));
     const Period period = periodParams(in);
-    const PageHeader header{
+    const reports::PageHeader header{
         QStringLiteral("RELATÓRIO DE INVENTÁRIO (") +
             (groups.isEmpty() ? QStringLiteral("LISTAGEM GERAL") : QStringLiteral("POR GRUPOS")) +
             QLatin1Char(')'),
@@ -352,11 +355,11 @@ int relInventario(UsrXRel& x, const ReportInputs& in) {
         moved.insert(lines.value(0).toString(), {lines.value(1).toDouble(), lines.value(2).toDouble()});
     const auto rows = productsByGroup(in.db, groups, QStringLiteral("p.Pc"));
 
-    const int casas2 = companyCasas2(in.company);
+    const int casas2 = catalogue::companyCasas2(in.company);
     const int casas = StockCard::decimals(in.company).casas;
     const auto quantity = [&](double v) { return StockCard::quantityText(v, casas); };
-    startDocument(x, in);
-    writePageHeader(x, in, header);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
     QString group;
     bool started = false;
     double total = 0;
@@ -372,7 +375,7 @@ int relInventario(UsrXRel& x, const ReportInputs& in) {
         total += value;
         writeRow(x, in, header, "EECDDDDDD",
                  {code, text(row, 3), unit, quantity(initial), quantity(m.entradas), quantity(m.saidas),
-                  quantity(last), money(cost, priceDecimals(unit, casas2)), money(value, casas2)});
+                  quantity(last), money(cost, catalogue::priceDecimals(unit, casas2)), money(value, casas2)});
     }
     writeRow(x, in, header, "EEEEEEEED",
              {QString(), QStringLiteral("TOTAL"), QString(), QString(), QString(), QString(), QString(),
@@ -381,12 +384,27 @@ int relInventario(UsrXRel& x, const ReportInputs& in) {
     return x.FINALIZA();
 }
 
-int relMovEntrada(UsrXRel& x, const ReportInputs& in) {
+int relMovEntrada(reports::UsrXRel& x, const reports::ReportInputs& in) {
     return movements(x, in, true);
 }
 
-int relMovSaida(UsrXRel& x, const ReportInputs& in) {
+int relMovSaida(reports::UsrXRel& x, const reports::ReportInputs& in) {
     return movements(x, in, false);
 }
 
-} // namespace reports
+void registerReports(reports::ReportCatalogue& catalogue) {
+    using reports::ReportParam;
+    const reports::ReportParam de = reports::ReportParam::typedDate("de"),
+                               ate = reports::ReportParam::typedDate("ate");
+    catalogue.add(QStringLiteral("KARDEX"), kardex,
+                  {reports::ReportParam::text("codigo"), de, ate, reports::ReportParam::text("ordem")});
+    catalogue.add(QStringLiteral("RELESTOQUE"), relEstoque, {reports::ReportParam::typedDate("data")});
+    catalogue.add(QStringLiteral("RELBALANCO"), relBalanco, {reports::ReportParam::text("grupos")});
+    catalogue.add(QStringLiteral("RELINVENTARIO"), relInventario,
+                  {reports::ReportParam::text("grupos"), de, ate});
+    catalogue.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada,
+                  {de, ate, reports::ReportParam::text("tipo")});
+    catalogue.add(QStringLiteral("RELMOVSAIDA"), relMovSaida, {de, ate, reports::ReportParam::text("tipo")});
+}
+
+} // namespace stock

@@ -11,7 +11,7 @@ namespace widgets {
 
 namespace {
 
-shell::Prompter* programPrompter = nullptr;
+context::Prompter* programPrompter = nullptr;
 
 } // namespace
 
@@ -22,7 +22,7 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
     setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
 }
 
-void DateBox::setPrompter(shell::Prompter* prompter) {
+void DateBox::setPrompter(context::Prompter* prompter) {
     programPrompter = prompter;
 }
 

@@ -2,10 +2,9 @@
 
 #include <QLineEdit>
 
-namespace shell {
+namespace context {
 class Prompter;
 }
-
 namespace widgets {
 
 // A date typed as dd/mm/yyyy; on leaving, what was typed is completed ("5/3/49" becomes
@@ -26,7 +25,7 @@ public:
 
     // Where every date box says "Data inválida!" (the program's prompter); none set: a
     // message box of its own.
-    static void setPrompter(shell::Prompter* prompter);
+    static void setPrompter(context::Prompter* prompter);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

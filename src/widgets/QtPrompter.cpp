@@ -9,17 +9,17 @@ namespace widgets {
 
 namespace {
 
-QMessageBox::Icon boxIcon(shell::Prompter::Icon icon) {
+QMessageBox::Icon boxIcon(context::Prompter::Icon icon) {
     switch (icon) {
-    case shell::Prompter::Icon::Information:
+    case context::Prompter::Icon::Information:
         return QMessageBox::Information;
-    case shell::Prompter::Icon::Warning:
+    case context::Prompter::Icon::Warning:
         return QMessageBox::Warning;
-    case shell::Prompter::Icon::Critical:
+    case context::Prompter::Icon::Critical:
         return QMessageBox::Critical;
-    case shell::Prompter::Icon::Question:
+    case context::Prompter::Icon::Question:
         return QMessageBox::Question;
-    case shell::Prompter::Icon::None:
+    case context::Prompter::Icon::None:
         break;
     }
     return QMessageBox::NoIcon;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompter.h"
+#include "context/Prompter.h"
 
 class QWidget;
 
@@ -8,7 +8,7 @@ namespace widgets {
 
 // The windowed program's prompter: Qt message boxes with the icon each message asks for,
 // Yes/No questions ("Sim"/"Não") with the default button the caller chose.
-class QtPrompter : public shell::Prompter {
+class QtPrompter : public context::Prompter {
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }

@@ -1,4 +1,4 @@
-#include "shell/SettingsStore.h"
+#include "context/SettingsStore.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 
@@ -77,7 +77,7 @@ TEST_F(CommandLineTest, ConnectionTestReportsFailureWithExitCode) {
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("Estoque.db")))) << "testing creates no database";
 
     // A server that refuses the connection.
-    shell::SettingsStore settings(home.filePath(QStringLiteral("Tolv.arq")));
+    context::SettingsStore settings(home.filePath(QStringLiteral("Tolv.arq")));
     settings.SaveSetting(QStringLiteral("HostMySQL"), QStringLiteral("127.0.0.1:1"));
     const Outcome refused = tolv({QStringLiteral("testar-conexao"), QStringLiteral("--mysql")});
     EXPECT_EQ(refused.code, 1);
@@ -147,7 +147,7 @@ TEST_F(CommandLineTest, ParallelConfigWritesKeepEveryKey) {
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
     }
-    shell::SettingsStore settings(home.filePath(QStringLiteral("Tolv.arq")));
+    context::SettingsStore settings(home.filePath(QStringLiteral("Tolv.arq")));
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(settings.GetSetting(QStringLiteral("Chave%1").arg(i)), QString::number(i));
 }

@@ -2,7 +2,7 @@
 // screens come later).
 #include "catalogue/CriaSegDiv.h"
 #include "catalogue/view/CriaSegDivView.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 namespace {
 
 using catalogue::CriaSegDiv;
-using shell::Prompter;
+using context::Prompter;
 
 class CriaSegDivTest : public testing_support::LoginFixture {
 protected:
@@ -104,7 +104,7 @@ TEST_F(CriaSegDivTest, DeletingAnEntryRemovesItsQuoteLines) {
     ASSERT_TRUE(screen.btnExcluir());
     EXPECT_TRUE(prompter.scriptDone());
     EXPECT_EQ(prompter.shown().back(),
-              (shell::ScriptedPrompter::Shown{
+              (testing_support::ScriptedPrompter::Shown{
                   QStringLiteral("Atencão! Os lançamentos do orçamento referentes a este "
                                  "Segmento >> Divisão serão excluídos também!"),
                   Prompter::Icon::Warning,

@@ -14,7 +14,7 @@
 #include "catalogue/view/EsgotandoView.h"
 #include "catalogue/view/InfoListagemView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <QApplication>
 #include <QDialog>

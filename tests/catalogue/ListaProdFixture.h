@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/ProductSearch.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <QVariantMap>
 

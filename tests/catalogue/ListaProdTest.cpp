@@ -8,7 +8,7 @@
 using catalogue::ConfListaProd;
 using catalogue::ListaProd;
 using catalogue::ProductSearch;
-using shell::Prompter;
+using context::Prompter;
 using testing_support::OneMessage;
 
 namespace {

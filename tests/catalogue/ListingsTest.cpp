@@ -1,21 +1,21 @@
-#include "reports/Listings.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "catalogue/Listings.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
+using catalogue::Listings;
 using reports::ListDocument;
-using reports::Listings;
-using Icon = shell::Prompter::Icon;
+using Icon = context::Prompter::Icon;
 
 namespace {
 
-using Listing = std::function<std::optional<ListDocument>(shell::AppContext&)>;
+using Listing = std::function<std::optional<ListDocument>(context::AppContext&)>;
 
 const QDate from(2024, 3, 1);
 const QDate to(2024, 3, 31);
@@ -24,8 +24,8 @@ class ListingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -43,9 +43,9 @@ protected:
 
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -195,7 +195,7 @@ TEST_F(ListingsTest, SubGroupsNeedSubGroupsAndGroupsToBeListed) {
     EXPECT_FALSE(Listings::subGrupos(ctx));
     run({QStringLiteral("INSERT INTO SubGrupos (Codigo, Grupo, Descricao) VALUES ('001', '001', 'LATAS')")});
     EXPECT_FALSE(Listings::subGrupos(ctx));
-    const QList<shell::ScriptedPrompter::Shown> expected = {
+    const QList<testing_support::ScriptedPrompter::Shown> expected = {
         {QStringLiteral("Não há Sub-Grupos cadastrados!"), Icon::Information, {}},
         {QStringLiteral("Não há grupos cadastrados!"), Icon::Information, {}}};
     EXPECT_EQ(prompter.shown(), expected);

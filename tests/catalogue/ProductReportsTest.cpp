@@ -1,11 +1,12 @@
 // The product reports: which products each one lists, in which order, under which group,
 // with the prices and quantities formatted as the shop reads them.
-#include "reports/ProductReports.h"
+#include "catalogue/ProductReports.h"
+#include "context/CompanyRecord.h"
+#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/CompanyRecord.h"
-#include "shell/DatabaseUpgrade.h"
+#include "shell/AllReports.h"
 #include "store/Database.h"
 
 #include "support/RunTolv.h"
@@ -32,13 +33,13 @@ class ProductReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(
             QStringLiteral("UPDATE Empresa SET Nome = ?, Casas2 = ?, NomePv1 = ?, NomePv2 = ?, NomePv3 = ?, "
                            "NomePv4 = ?"),
             {QStringLiteral("MERCADINHO"), 2, QStringLiteral("VAREJO"), QStringLiteral("ATACADO"),
              QStringLiteral("PRAZO"), QString()});
-        company = std::make_unique<shell::CompanyRecord>(*db);
+        company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
     }
 
@@ -74,7 +75,7 @@ protected:
         UsrXRel x(sink);
         ReportInputs in{*db, company.get(), params};
         in.date = QStringLiteral("05/03/2026");
-        return ReportCatalogue::standard().build(code, x, in);
+        return shell::allReports().build(code, x, in);
     }
 
     // The texts of each printed line, page by page; `data` leaves out each page's header
@@ -118,7 +119,7 @@ protected:
 
     testing_support::TestDatabase t;
     std::unique_ptr<store::Database> db;
-    std::unique_ptr<shell::CompanyRecord> company;
+    std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;
 };
 

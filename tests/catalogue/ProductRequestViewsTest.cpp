@@ -5,8 +5,8 @@
 #include "catalogue/view/InfoListagemView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
 #include "shell/Estoque.h"
-#include "shell/LoginFixture.h"
 #include "shell/view/QtNavigator.h"
+#include "support/LoginFixture.h"
 #include "widgets/ComboList.h"
 #include "widgets/Grid.h"
 
@@ -82,7 +82,7 @@ TEST_F(ProductRequestViewsTest, PanelShowsItsRowsAndCloses) {
 TEST_F(ProductRequestViewsTest, TheMainWindowReachesEachRequest) {
     // The windowed program's navigator knows the screens the product commands open.
     shell::QtNavigator real;
-    shell::AppContext other{shell::Workstation(dir.path()), prompter, real};
+    context::AppContext other{context::Workstation(dir.path()), prompter, real};
     real.setContext(other);
     other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
     other.session.setPermission(QStringLiteral("Relatorios"), 1);

@@ -2,7 +2,7 @@
 #include "catalogue/Esgotando.h"
 #include "catalogue/InfoListagem.h"
 #include "catalogue/RelEstoqueMinimo.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 using catalogue::Esgotando;
 using catalogue::InfoListagem;
@@ -126,7 +126,7 @@ TEST_F(ProductRequestsTest, StockReportAsksAGroupRange) {
                                    {QStringLiteral("grupoDe"), QLatin1String(c.sentDe)},
                                    {QStringLiteral("grupoAte"), QLatin1String(c.sentAte)}}));
         } else {
-            EXPECT_EQ(prompter.shown(), OneMessage(c.message, shell::Prompter::Icon::Warning));
+            EXPECT_EQ(prompter.shown(), OneMessage(c.message, context::Prompter::Icon::Warning));
             EXPECT_EQ(navigator.opened().size(), before);
             EXPECT_TRUE(s->result.isEmpty());
         }

@@ -1,7 +1,7 @@
 #include "catalogue/Produtos.h"
 #include "catalogue/ProductPricing.h"
-#include "shell/LoginFixture.h"
 #include "store/ChangeLog.h"
+#include "support/LoginFixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,7 +11,7 @@ namespace {
 
 using catalogue::ProductPricing;
 using catalogue::Produtos;
-using shell::Prompter;
+using context::Prompter;
 
 class ProdutosTest : public testing_support::LoginFixture {
 protected:

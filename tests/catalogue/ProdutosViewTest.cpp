@@ -1,7 +1,7 @@
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/Produtos.h"
-#include "shell/LoginFixture.h"
 #include "support/KeyboardWalk.h"
+#include "support/LoginFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

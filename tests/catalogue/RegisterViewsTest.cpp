@@ -1,6 +1,6 @@
 #include "catalogue/Registers.h"
 #include "catalogue/view/CadastroView.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,12 +4,12 @@
 #include "catalogue/SubGrupos.h"
 #include "catalogue/Transportador.h"
 #include "catalogue/Veiculos.h"
-#include "shell/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 namespace {
 
 using catalogue::Cadastro;
-using shell::Prompter;
+using context::Prompter;
 
 class RegistersTest : public testing_support::LoginFixture {
 protected:

@@ -1,10 +1,10 @@
-#include "shell/CompanyRecord.h"
+#include "context/CompanyRecord.h"
 #include "store/Database.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-using shell::CompanyRecord;
+using context::CompanyRecord;
 using testing_support::TestDatabase;
 
 TEST(CompanyRecord, ReadsAndUpdatesTheSingleRow) {

@@ -1,23 +1,23 @@
-#include "shell/DatabaseUpgrade.h"
-#include "shell/AppContext.h"
-#include "shell/PasswordHash.h"
-#include "shell/Scramble.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/AppContext.h"
+#include "context/PasswordHash.h"
+#include "context/Scramble.h"
 #include "store/Cp1252.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
 #include "support/DatabaseSnapshot.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::DatabaseUpgrade;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::DatabaseUpgrade;
+using context::Prompter;
 using store::SchemaUpgrade;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -27,7 +27,7 @@ class DatabaseUpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
     }
     store::Database& db() { return *ctx.database; }
     int level() { return SchemaUpgrade::level(db()); }
@@ -35,8 +35,8 @@ protected:
     testing_support::TestDatabase t;
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -112,17 +112,17 @@ TEST_F(DatabaseUpgradeTest, LegacyPasswordsBecomeHashes) {
         QFile file(dir.filePath(QStringLiteral("Estoque.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(store::toCp1252(path).leftJustified(100, ' ', true) +
-                   shell::ScrambleBytes(QByteArray("SEGREDO").leftJustified(10, ' ')));
+                   context::ScrambleBytes(QByteArray("SEGREDO").leftJustified(10, ' ')));
     }
     prompter.answer(true);
     ASSERT_TRUE(DatabaseUpgrade(ctx).run());
 
     const QString admin = db().scalar(QStringLiteral("SELECT SenhaADM FROM Empresa")).toString();
-    EXPECT_TRUE(shell::PasswordHash::verify(admin, QStringLiteral("segredo")));
-    EXPECT_FALSE(shell::PasswordHash::verify(admin, QStringLiteral("MORVA")));
+    EXPECT_TRUE(context::PasswordHash::verify(admin, QStringLiteral("segredo")));
+    EXPECT_FALSE(context::PasswordHash::verify(admin, QStringLiteral("MORVA")));
     const QString user =
         db().scalar(QStringLiteral("SELECT Senha FROM Vendedores WHERE Codigo = '0001'")).toString();
-    EXPECT_TRUE(shell::PasswordHash::verify(user, QStringLiteral("ABC")));
+    EXPECT_TRUE(context::PasswordHash::verify(user, QStringLiteral("ABC")));
 
     // The locator keeps its path and loses the password.
     QFile file(dir.filePath(QStringLiteral("Estoque.ini")));
@@ -134,8 +134,8 @@ TEST_F(DatabaseUpgradeTest, LegacyPasswordsBecomeHashes) {
 
     // A database that came with the scrambled form in Empresa is converted too.
     db().exec(QStringLiteral("UPDATE Empresa SET SenhaADM = ?"),
-              {shell::Scramble(QStringLiteral("OUTRA     "))});
+              {context::Scramble(QStringLiteral("OUTRA     "))});
     DatabaseUpgrade::convertPasswords(db());
-    EXPECT_TRUE(shell::PasswordHash::verify(
+    EXPECT_TRUE(context::PasswordHash::verify(
         db().scalar(QStringLiteral("SELECT SenhaADM FROM Empresa")).toString(), QStringLiteral("outra")));
 }

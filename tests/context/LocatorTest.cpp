@@ -1,5 +1,5 @@
-#include "shell/Locator.h"
-#include "shell/Scramble.h"
+#include "context/Locator.h"
+#include "context/Scramble.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::Locator;
-using shell::LocatorRecord;
+using context::Locator;
+using context::LocatorRecord;
 
 namespace {
 
@@ -81,11 +81,12 @@ TEST_F(LocatorTest, ReadsTheRecord) {
         {"Windows-1252 path", pathField("/dados/Gest\xE3o.db") + blankPassword, "/dados/Gestão.db", ""},
         {"mysql text", pathField("mysql://tolv@servidor:3306/estoque") + blankPassword,
          "mysql://tolv@servidor:3306/estoque", ""},
-        {"old scrambled password", pathField(path) + shell::ScrambleBytes("MORVA     "), path, "MORVA"},
-        {"old scrambled blank password", pathField(path) + shell::ScrambleBytes(blankPassword), path, ""},
+        {"old scrambled password", pathField(path) + context::ScrambleBytes("MORVA     "), path, "MORVA"},
+        {"old scrambled blank password", pathField(path) + context::ScrambleBytes(blankPassword), path, ""},
         {"shorter than the path field", path, path, ""},
-        {"password field cut short", pathField(path) + shell::ScrambleBytes("ABC"), path, "ABC"},
-        {"bytes past the record", pathField(path) + shell::ScrambleBytes("XY        ") + "lixo", path, "XY"},
+        {"password field cut short", pathField(path) + context::ScrambleBytes("ABC"), path, "ABC"},
+        {"bytes past the record", pathField(path) + context::ScrambleBytes("XY        ") + "lixo", path,
+         "XY"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +101,7 @@ TEST_F(LocatorTest, ReadsTheRecord) {
 }
 
 TEST_F(LocatorTest, WriteFillsTheRecordAndNeverThePassword) {
-    put(pathField("/velho.db") + shell::ScrambleBytes("MORVA     "));
+    put(pathField("/velho.db") + context::ScrambleBytes("MORVA     "));
     ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const QString longPath = "/" + QString(149, QChar(u'ç'));

@@ -1,7 +1,7 @@
-#include "shell/OpenDatabase.h"
-#include "shell/AppContext.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/OpenDatabase.h"
+#include "context/AppContext.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::AppContext;
-using shell::OpenDatabase;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::AppContext;
+using context::OpenDatabase;
+using context::Prompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -35,8 +35,8 @@ protected:
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedNavigator navigator;
+    AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

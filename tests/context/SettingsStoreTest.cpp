@@ -1,5 +1,5 @@
-#include "shell/SettingsStore.h"
-#include "shell/Scramble.h"
+#include "context/SettingsStore.h"
+#include "context/Scramble.h"
 #include "store/Cp1252.h"
 #include "store/Log.h"
 
@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::ScrambleBytes;
-using shell::SettingsStore;
+using context::ScrambleBytes;
+using context::SettingsStore;
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST(Scramble, IsItsOwnInverseOnEveryByte) {
         EXPECT_EQ(static_cast<unsigned char>(once[b]), 255 - b);
     EXPECT_EQ(ScrambleBytes(once), all);
     const QString text = store::fromCp1252(all);
-    EXPECT_EQ(shell::Scramble(text), store::fromCp1252(once));
-    EXPECT_EQ(shell::Scramble(shell::Scramble(text)), text);
+    EXPECT_EQ(context::Scramble(text), store::fromCp1252(once));
+    EXPECT_EQ(context::Scramble(context::Scramble(text)), text);
     // "M" 0x4D -> 0xB2 "²", "ç" 0xE7 -> 0x18.
-    EXPECT_EQ(shell::Scramble(QStringLiteral("Mç")), QStringLiteral("²\x18"));
+    EXPECT_EQ(context::Scramble(QStringLiteral("Mç")), QStringLiteral("²\x18"));
 }
 
 TEST_F(SettingsStoreTest, FirstEntryHasExactBytes) {

@@ -1,5 +1,5 @@
 #include "finance/Accounts.h"
-#include "shell/DatabaseUpgrade.h"
+#include "context/DatabaseUpgrade.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -12,7 +12,7 @@ namespace {
 
 class AccountsTest : public ::testing::Test {
 protected:
-    void SetUp() override { shell::DatabaseUpgrade::initialise(db(), {}); }
+    void SetUp() override { context::DatabaseUpgrade::initialise(db(), {}); }
     store::Database& db() { return database.db(); }
 
     Accounts::NewAccount account(const QString& tipo, double valor, double imposto = 0) {

@@ -1,11 +1,11 @@
 #include "finance/Caixa.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "finance/view/CaixaView.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
 #include "shell/Identifica.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "support/KeyboardWalk.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using context::Prompter;
 using finance::Caixa;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -24,8 +24,8 @@ class CaixaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = database.openAnother();
-        shell::DatabaseUpgrade::initialise(ctx.db(), {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(ctx.db());
+        context::DatabaseUpgrade::initialise(ctx.db(), {});
+        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
         ctx.company->load();
         shell::Identifica(ctx).load(); // the chart of cash accounts of a first login
         ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QString());
@@ -43,8 +43,8 @@ protected:
     testing_support::TestDatabase database;
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     std::unique_ptr<Caixa> model;
 };
 

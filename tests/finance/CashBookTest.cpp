@@ -1,6 +1,6 @@
 #include "finance/CashBook.h"
-#include "shell/CompanyRecord.h"
-#include "shell/DatabaseUpgrade.h"
+#include "context/CompanyRecord.h"
+#include "context/DatabaseUpgrade.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 class CashBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::DatabaseUpgrade::initialise(db(), {});
+        context::DatabaseUpgrade::initialise(db(), {});
         for (const auto& [codigo, descricao, entrada] :
              {std::tuple{"001", CashBook::abertura, true},
               std::tuple{"002", QStringLiteral("ENTRADA NO CAIXA"), true},
@@ -91,7 +91,7 @@ TEST_F(CashBookTest, ARegisterIsOpenFromItsOpeningToItsClosingAndCountsFromItsLa
 }
 
 TEST_F(CashBookTest, TheGuardStopsOnlyWhenTheCompanyKeepsACashFlow) {
-    shell::CompanyRecord company(db());
+    context::CompanyRecord company(db());
     company.load();
     company.update({{QStringLiteral("FluxoCaixa"), 0}});
     EXPECT_EQ(book.guard(&company, QStringLiteral("001"), CashBook::Operation::Sale), QString());

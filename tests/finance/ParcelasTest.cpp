@@ -1,8 +1,8 @@
 #include "finance/Parcelas.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -17,7 +17,7 @@ class ParcelasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = database.openAnother();
-        shell::DatabaseUpgrade::initialise(ctx.db(), {});
+        context::DatabaseUpgrade::initialise(ctx.db(), {});
         ctx.session.setWorkingDate(QStringLiteral("31/01/2025"));
         screen = std::make_unique<Parcelas>(ctx);
         auto& a = screen->account;
@@ -37,9 +37,9 @@ protected:
 
     testing_support::TestDatabase database;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     std::unique_ptr<Parcelas> screen;
 };
 

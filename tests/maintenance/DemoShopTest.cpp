@@ -2,17 +2,17 @@
 // agree with the movements, the same shop for the same seed, the refusal of an existing
 // database, and the command line with logins that work.
 #include "maintenance/DemoShop.h"
+#include "context/AdminPassword.h"
+#include "context/AppContext.h"
+#include "context/PasswordHash.h"
 #include "maintenance/DemoNames.h"
-#include "shell/AdminPassword.h"
-#include "shell/AppContext.h"
 #include "shell/Identifica.h"
-#include "shell/PasswordHash.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
 #include "store/TaxNumbers.h"
 #include "support/RunTolv.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
@@ -336,19 +336,19 @@ TEST(DemoShopCommandLineTest, CreatesTheShopAndItsUsersCanLogIn) {
     EXPECT_TRUE(created.out.contains(QStringLiteral("  0000  ADMINISTRADOR")));
     EXPECT_TRUE(created.out.contains(QStringLiteral("Operador")));
 
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(home.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(home.path()), prompter, navigator};
     ctx.database = store::Database::open(store::ConnectionInfo::sqlite(path));
-    ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+    ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
     ctx.company->load();
-    EXPECT_TRUE(shell::PasswordHash::verify(
+    EXPECT_TRUE(context::PasswordHash::verify(
         ctx.db().scalar(QStringLiteral("SELECT Senha FROM Vendedores WHERE Codigo = '0001'")).toString(),
         senha));
     const struct {
         const char* codigo;
         QString senha;
-    } logins[] = {{"0", shell::AdminPassword::defaultPassword()}, {"1", senha.toLower()}};
+    } logins[] = {{"0", context::AdminPassword::defaultPassword()}, {"1", senha.toLower()}};
     for (const auto& login : logins) {
         shell::Identifica screen(ctx);
         ASSERT_TRUE(screen.load());

@@ -1,13 +1,13 @@
 // The postal-code import: the IBGE municipality list and the simple "UF;Cidade;CEP;CodIBGE"
 // layout, their bad lines, encodings, re-imports, the screen and `tolv importar-cep`.
 #include "maintenance/ImportaCEP.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "maintenance/view/ImportaCEPView.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "store/Cp1252.h"
 #include "support/KeyboardWalk.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
@@ -21,8 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using context::Prompter;
 using maintenance::ImportaCEP;
-using shell::Prompter;
 
 namespace {
 
@@ -39,8 +39,8 @@ class ImportaCEPTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = database.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -72,9 +72,9 @@ protected:
 
     testing_support::TestDatabase database;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 TEST_F(ImportaCEPTest, ImportsTheWholeMunicipalityListOnceWithItsStates) {
@@ -332,10 +332,10 @@ TEST_F(ImportaCEPTest, TheScreenTellsTheOutcome) {
     EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
     EXPECT_EQ(prompter.shown()[1].icon, Prompter::Icon::Critical);
     EXPECT_TRUE(prompter.shown()[1].text.contains(QStringLiteral("nao-existe.csv")));
-    EXPECT_EQ(prompter.shown()[2],
-              (shell::ScriptedPrompter::Shown{QStringLiteral("Nenhuma cidade do arquivo pôde ser importada."),
-                                              Prompter::Icon::Warning, QString()}));
-    EXPECT_EQ(prompter.shown()[3], (shell::ScriptedPrompter::Shown{
+    EXPECT_EQ(prompter.shown()[2], (testing_support::ScriptedPrompter::Shown{
+                                       QStringLiteral("Nenhuma cidade do arquivo pôde ser importada."),
+                                       Prompter::Icon::Warning, QString()}));
+    EXPECT_EQ(prompter.shown()[3], (testing_support::ScriptedPrompter::Shown{
                                        QStringLiteral("Importação concluída: 1 cidade(s) incluída(s)."),
                                        Prompter::Icon::Information, QString()}));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("RS|PELOTAS||4314407")});

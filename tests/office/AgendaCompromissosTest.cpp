@@ -1,8 +1,8 @@
-#include "shell/AgendaCompromissos.h"
+#include "office/AgendaCompromissos.h"
 
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-using shell::AgendaCompromissos;
+using office::AgendaCompromissos;
 
 namespace {
 
@@ -128,8 +128,8 @@ TEST_F(AgendaCompromissosTest, RefusesIncompleteAppointments) {
         s.cmbTipo = QString::fromUtf8(c.tipo);
         s.txtLembrete = QString::fromLatin1(c.lembrete);
         EXPECT_FALSE(s.btnGravar());
-        EXPECT_EQ(prompter.shown(),
-                  testing_support::OneMessage(QString::fromUtf8(c.message), shell::Prompter::Icon::Warning));
+        EXPECT_EQ(prompter.shown(), testing_support::OneMessage(QString::fromUtf8(c.message),
+                                                                context::Prompter::Icon::Warning));
         EXPECT_EQ(s.focus, QString::fromLatin1(c.focus));
     }
     EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM AgendaCompromissos")).toInt(), 0);

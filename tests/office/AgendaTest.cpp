@@ -1,10 +1,10 @@
-#include "shell/Agenda.h"
+#include "office/Agenda.h"
 
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <QSqlRecord>
 
-using shell::Agenda;
+using office::Agenda;
 
 namespace {
 
@@ -84,8 +84,8 @@ TEST_F(AgendaTest, RefusesAnEntryWithoutNameAndADeletionWithoutChoice) {
     s.txtFone1 = QStringLiteral("1234");
     s.txtNome = QStringLiteral("   ");
     EXPECT_FALSE(s.btnGravar());
-    EXPECT_EQ(prompter.shown(),
-              testing_support::OneMessage(QStringLiteral("Informe o nome!"), shell::Prompter::Icon::Warning));
+    EXPECT_EQ(prompter.shown(), testing_support::OneMessage(QStringLiteral("Informe o nome!"),
+                                                            context::Prompter::Icon::Warning));
     EXPECT_EQ(s.focus, QStringLiteral("TxtNome"));
     s.btnExcluir();
     EXPECT_EQ(prompter.lastText(), QStringLiteral("Escolha na lista o registro a excluir!"));

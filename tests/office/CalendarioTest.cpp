@@ -1,12 +1,12 @@
-#include "shell/Calendario.h"
-#include "shell/AppContext.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "office/Calendario.h"
+#include "context/AppContext.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::Calendario;
+using office::Calendario;
 
 namespace {
 
@@ -28,9 +28,9 @@ protected:
     QString setting(const char* key) { return ctx.settings.GetSetting(QString::fromLatin1(key)); }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

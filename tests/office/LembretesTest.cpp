@@ -1,14 +1,14 @@
-#include "shell/Lembretes.h"
-#include "shell/AppContext.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "office/Lembretes.h"
+#include "context/AppContext.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using shell::Lembretes;
+using office::Lembretes;
 using Note = Lembretes::Note;
 
 namespace {
@@ -34,9 +34,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

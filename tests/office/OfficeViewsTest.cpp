@@ -1,14 +1,14 @@
 // Smoke tests of the office tools: each view opens on its model, hands what is typed to
 // the model, and closes.
-#include "shell/Agenda.h"
-#include "shell/AgendaCompromissos.h"
-#include "shell/TopCalc.h"
-#include "shell/view/AgendaCompromissosView.h"
-#include "shell/view/AgendaView.h"
-#include "shell/view/TopCalcView.h"
+#include "office/Agenda.h"
+#include "office/AgendaCompromissos.h"
+#include "office/TopCalc.h"
+#include "office/view/AgendaCompromissosView.h"
+#include "office/view/AgendaView.h"
+#include "office/view/TopCalcView.h"
 
-#include "LoginFixture.h"
 #include "store/Dates.h"
+#include "support/LoginFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,9 +34,9 @@ protected:
 } // namespace
 
 TEST_F(OfficeViewsTest, AgendaViewAddsAndFinds) {
-    shell::Agenda model(ctx);
+    office::Agenda model(ctx);
     model.load();
-    shell::AgendaView view(model);
+    office::AgendaView view(model);
     view.show();
     child(&view, "TxtNome")->setText(QStringLiteral("maria"));
     Q_EMIT child(&view, "TxtNome")->editingFinished();
@@ -55,9 +55,9 @@ TEST_F(OfficeViewsTest, AgendaViewAddsAndFinds) {
 }
 
 TEST_F(OfficeViewsTest, AgendaCompromissosViewAddsAnAppointment) {
-    shell::AgendaCompromissos model(ctx);
+    office::AgendaCompromissos model(ctx);
     model.load(QDate::currentDate());
-    shell::AgendaCompromissosView view(model);
+    office::AgendaCompromissosView view(model);
     view.show();
     EXPECT_EQ(child(&view, "TxtDia")->text(), store::TodayText());
     auto* tipo = child<QComboBox>(&view, "CmbTipo");
@@ -75,8 +75,8 @@ TEST_F(OfficeViewsTest, AgendaCompromissosViewAddsAnAppointment) {
 }
 
 TEST_F(OfficeViewsTest, TopCalcViewWorksFromTheKeyboard) {
-    shell::TopCalc model;
-    shell::TopCalcView view(model);
+    office::TopCalc model;
+    office::TopCalcView view(model);
     view.show();
     QTest::keyClicks(&view, QStringLiteral("12,5*2"));
     QTest::keyClick(&view, Qt::Key_Return);

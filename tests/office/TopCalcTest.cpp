@@ -1,8 +1,8 @@
-#include "shell/TopCalc.h"
+#include "office/TopCalc.h"
 
 #include <gtest/gtest.h>
 
-using shell::TopCalc;
+using office::TopCalc;
 
 TEST(TopCalcTest, KeySequences) {
     const struct {

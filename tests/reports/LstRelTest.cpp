@@ -2,7 +2,7 @@
 #include "reports/ListDocument.h"
 #include "reports/ListPrinter.h"
 #include "reports/RecordingPageSink.h"
-#include "shell/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,11 +146,11 @@ TEST(LstRel, EnterHandsBackTheCurrentRowAndEscHandsBackEsc) {
 TEST(LstRel, PrintingSaysWhenThePrinterDialogWasCancelled) {
     const ListDocument list = numbered(3);
     LstRel s(list);
-    shell::ScriptedPrompter prompter;
+    testing_support::ScriptedPrompter prompter;
     EXPECT_FALSE(s.imprimir(nullptr, prompter));
     EXPECT_EQ(prompter.shown(),
-              (QList<shell::ScriptedPrompter::Shown>{
-                  {QStringLiteral("Cancelado pelo usuário!"), shell::Prompter::Icon::Information, {}}}));
+              (QList<testing_support::ScriptedPrompter::Shown>{
+                  {QStringLiteral("Cancelado pelo usuário!"), context::Prompter::Icon::Information, {}}}));
     prompter.clear();
     RecordingPageSink sink;
     EXPECT_TRUE(s.imprimir(&sink, prompter));

@@ -3,7 +3,7 @@
 #include "reports/view/LstRelView.h"
 #include "reports/ListDocument.h"
 #include "reports/LstRel.h"
-#include "shell/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +38,7 @@ ListDocument fruits(int rows) {
 
 TEST(LstRelView, KeysMoveTheRowsAndEnterOrEscCloses) {
     const ListDocument list = fruits(100);
-    shell::ScriptedPrompter prompter;
+    testing_support::ScriptedPrompter prompter;
     LstRel model(list);
     LstRelView view(model, prompter);
     view.show();

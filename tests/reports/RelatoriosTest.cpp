@@ -1,11 +1,12 @@
 #include "reports/Relatorios.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "reports/ImagePageSink.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "shell/AllReports.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 #include <gtest/gtest.h>
 
 using reports::Relatorios;
-using Icon = shell::Prompter::Icon;
+using Icon = context::Prompter::Icon;
 
 namespace {
 
@@ -25,8 +26,8 @@ class RelatoriosTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -71,9 +72,9 @@ protected:
 
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     QStringList outputs;
 };
 
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(RelatoriosTest, ShortReportIsOnePageImageDeletedOnClose) {
     addContacts(3);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request = {QStringLiteral("RELAGENDA"), {}};
     ASSERT_TRUE(s.load());
     EXPECT_EQ(s.lblPagina, QStringLiteral("1 de 1"));
@@ -100,7 +101,7 @@ TEST_F(RelatoriosTest, ShortReportIsOnePageImageDeletedOnClose) {
 
 TEST_F(RelatoriosTest, ArrowsMoveThroughThePagesWithinTheReport) {
     addContacts(100);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     ASSERT_GE(s.total, 3);
@@ -129,7 +130,7 @@ TEST_F(RelatoriosTest, OptionsAreRememberedAndTheStripeRebuildsThePages) {
     ctx.settings.SaveSetting(QStringLiteral("Paisagem"), QStringLiteral("1"));
     ctx.settings.SaveSetting(QStringLiteral("Tarja"), QStringLiteral("1"));
     addContacts(100);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     EXPECT_TRUE(s.chkTarja);
@@ -162,7 +163,7 @@ TEST_F(RelatoriosTest, OptionsAreRememberedAndTheStripeRebuildsThePages) {
     EXPECT_EQ(stored("CabPag"), QStringLiteral("1"));
     EXPECT_EQ(stored("Tarja"), QStringLiteral("0"));
 
-    Relatorios again(ctx);
+    Relatorios again(ctx, shell::allReports());
     again.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(again.load());
     EXPECT_TRUE(again.optRetrato && !again.optPaisagem && again.chkRascunho && again.chkCabecalho);
@@ -171,7 +172,7 @@ TEST_F(RelatoriosTest, OptionsAreRememberedAndTheStripeRebuildsThePages) {
 
 TEST_F(RelatoriosTest, LandscapeLaysThePreviewThePrintoutAndThePdfOnAWideSheet) {
     addContacts(100);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     const int portraitPages = s.total;
@@ -209,7 +210,7 @@ TEST_F(RelatoriosTest, LandscapeLaysThePreviewThePrintoutAndThePdfOnAWideSheet) 
 
 TEST_F(RelatoriosTest, CopiesImagesToAChosenFolder) {
     addContacts(100);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     QTemporaryDir target;
@@ -218,7 +219,7 @@ TEST_F(RelatoriosTest, CopiesImagesToAChosenFolder) {
 
     const struct {
         std::optional<QString> pasta;
-        QList<shell::ScriptedPrompter::Shown> shown;
+        QList<testing_support::ScriptedPrompter::Shown> shown;
     } cases[] = {
         {std::nullopt, {}},
         {QString(), {{QStringLiteral("Pasta inválida!"), Icon::Warning, {}}}},
@@ -250,7 +251,7 @@ TEST_F(RelatoriosTest, CopiesImagesToAChosenFolder) {
 
 TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
     addContacts(2);
-    Relatorios s(ctx);
+    Relatorios s(ctx, shell::allReports());
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     const QString pdf = dir.filePath(QStringLiteral("agenda.pdf"));
@@ -266,13 +267,13 @@ TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
                                                  QStringLiteral("\n\nDeseja abrir o arquivo agora?"));
     EXPECT_EQ(s.documentToOpen, QFileInfo(pdf).absoluteFilePath());
 
-    Relatorios unknown(ctx);
+    Relatorios unknown(ctx, shell::allReports());
     unknown.request.codigo = QStringLiteral("NAOEXISTE");
     EXPECT_FALSE(unknown.load());
     EXPECT_EQ(unknown.total, 0);
     EXPECT_TRUE(unknown.lblPagina.isEmpty());
     EXPECT_EQ(prompter.shown(),
-              (QList<shell::ScriptedPrompter::Shown>{
+              (QList<testing_support::ScriptedPrompter::Shown>{
                   {QStringLiteral("Relatório desconhecido: NAOEXISTE"), Icon::Critical, {}}}));
 }
 
@@ -347,8 +348,8 @@ TEST_F(RelatoriosTest, PrintJobFollowsTheCompanyPrinterOptionAndTheScreen) {
         s.txtPagIni = c.ini;
         s.txtPagFim = c.fim;
         EXPECT_EQ(s.printJob(), c.job);
-        const QList<shell::ScriptedPrompter::Shown> warned{{invalid, Icon::Warning, {}}};
-        EXPECT_EQ(prompter.shown(), c.job ? QList<shell::ScriptedPrompter::Shown>() : warned);
+        const QList<testing_support::ScriptedPrompter::Shown> warned{{invalid, Icon::Warning, {}}};
+        EXPECT_EQ(prompter.shown(), c.job ? QList<testing_support::ScriptedPrompter::Shown>() : warned);
     }
 }
 
@@ -392,6 +393,6 @@ TEST_F(RelatoriosTest, PrintingFailuresAreShownAndThePreviewStays) {
     prompter.clear();
     Relatorios s(ctx, catalogue);
     s.cancelado();
-    EXPECT_EQ(prompter.shown(), (QList<shell::ScriptedPrompter::Shown>{
+    EXPECT_EQ(prompter.shown(), (QList<testing_support::ScriptedPrompter::Shown>{
                                     {QStringLiteral("Cancelado pelo usuário!"), Icon::Information, {}}}));
 }

@@ -1,13 +1,14 @@
 // The report preview opens on the first page, moves with the arrows and page keys without
 // passing the ends, and deletes the page images when it closes.
 #include "reports/view/RelatoriosView.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "reports/ImagePageSink.h"
 #include "reports/Relatorios.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "shell/AllReports.h"
 #include "support/KeyboardWalk.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -25,8 +26,8 @@ class RelatoriosViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -45,16 +46,16 @@ protected:
 
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
 
 TEST_F(RelatoriosViewTest, OnePageStaysOnItsPageAndClosingDeletesTheImages) {
     addContacts(3);
-    reports::Relatorios model(ctx);
+    reports::Relatorios model(ctx, shell::allReports());
     model.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(model.load());
     reports::RelatoriosView view(model);
@@ -77,7 +78,7 @@ TEST_F(RelatoriosViewTest, OnePageStaysOnItsPageAndClosingDeletesTheImages) {
 
 TEST_F(RelatoriosViewTest, ArrowsAndPageKeysStopAtTheEnds) {
     addContacts(100);
-    reports::Relatorios model(ctx);
+    reports::Relatorios model(ctx, shell::allReports());
     model.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(model.load());
     ASSERT_GE(model.total, 3);
@@ -113,7 +114,7 @@ TEST_F(RelatoriosViewTest, ArrowsAndPageKeysStopAtTheEnds) {
 
 TEST_F(RelatoriosViewTest, EnterWalksTheCommandsThenTheOptionsAndEscCloses) {
     addContacts(3);
-    reports::Relatorios model(ctx);
+    reports::Relatorios model(ctx, shell::allReports());
     model.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(model.load());
     reports::RelatoriosView view(model);

@@ -1,8 +1,9 @@
 #include "reports/ReportCatalogue.h"
+#include "context/CompanyRecord.h"
+#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/UsrXRel.h"
-#include "shell/CompanyRecord.h"
-#include "shell/DatabaseUpgrade.h"
+#include "shell/AllReports.h"
 
 #include "support/RunTolv.h"
 #include "support/TestDatabase.h"
@@ -25,9 +26,9 @@ class ReportCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(QStringLiteral("UPDATE Empresa SET Nome = ?"), {QStringLiteral("MERCADINHO")});
-        company = std::make_unique<shell::CompanyRecord>(*db);
+        company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
     }
 
@@ -53,7 +54,7 @@ protected:
 
     testing_support::TestDatabase t;
     std::unique_ptr<store::Database> db;
-    std::unique_ptr<shell::CompanyRecord> company;
+    std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;
 };
 
@@ -64,8 +65,8 @@ TEST_F(ReportCatalogueTest, AgendaListsContactsByNameUnderTheStandardHeader) {
     UsrXRel x(sink);
     ReportInputs in{*db, company.get(), {}};
     in.date = QStringLiteral("05/03/2026");
-    ASSERT_TRUE(ReportCatalogue::standard().codes().contains(QStringLiteral("RELAGENDA")));
-    EXPECT_EQ(ReportCatalogue::standard().build(QStringLiteral("relagenda"), x, in), 1);
+    ASSERT_TRUE(shell::allReports().codes().contains(QStringLiteral("RELAGENDA")));
+    EXPECT_EQ(shell::allReports().build(QStringLiteral("relagenda"), x, in), 1);
 
     const QStringList shown = texts();
     EXPECT_TRUE(shown.contains(QStringLiteral("MERCADINHO")));
@@ -96,7 +97,7 @@ TEST_F(ReportCatalogueTest, LongAgendaRepeatsTheHeaderAndNumbersPagesFromTheFirs
     ReportInputs in{*db, company.get(), {}};
     in.tarja = true;
     in.pagInicial = 7;
-    const int pages = ReportCatalogue::standard().build(QStringLiteral("RELAGENDA"), x, in);
+    const int pages = shell::allReports().build(QStringLiteral("RELAGENDA"), x, in);
     ASSERT_GE(pages, 2);
     for (int page = 1; page <= pages; ++page) {
         const QStringList shown = texts(page);
@@ -116,13 +117,13 @@ TEST_F(ReportCatalogueTest, MissingLogoIsSkippedAndUnknownCodeBuildsNothing) {
     company->update({{QStringLiteral("Logotipo"), t.folder() + QStringLiteral("/nao-existe.jpg")}});
     UsrXRel x(sink);
     const ReportInputs in{*db, company.get(), {}};
-    EXPECT_EQ(ReportCatalogue::standard().build(QStringLiteral("RELAGENDA"), x, in), 1);
+    EXPECT_EQ(shell::allReports().build(QStringLiteral("RELAGENDA"), x, in), 1);
     EXPECT_TRUE(sink.of(Kind::Image).isEmpty());
     EXPECT_TRUE(texts().contains(QStringLiteral("MERCADINHO")));
 
     RecordingPageSink other;
     UsrXRel y(other);
-    EXPECT_EQ(ReportCatalogue::standard().build(QStringLiteral("NAOEXISTE"), y, in), 0);
+    EXPECT_EQ(shell::allReports().build(QStringLiteral("NAOEXISTE"), y, in), 0);
     EXPECT_TRUE(other.calls.isEmpty());
 }
 

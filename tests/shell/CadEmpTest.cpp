@@ -1,15 +1,15 @@
 #include "shell/CadEmp.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using context::Prompter;
 using shell::CadEmp;
-using shell::Prompter;
 
 namespace {
 
@@ -19,23 +19,23 @@ class CadEmpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
     // What another workstation reads from Empresa.
     QVariant stored(const QString& column) {
-        shell::CompanyRecord fresh(*ctx.database);
+        context::CompanyRecord fresh(*ctx.database);
         fresh.load();
         return fresh.value(column);
     }
 
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "shell/ConfGeral.h"
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "shell/Autostart.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -22,8 +22,8 @@ protected:
         hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
     void TearDown() override {
@@ -51,9 +51,9 @@ protected:
     bool hadConfigHome = false;
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -83,7 +83,7 @@ TEST_F(ConfGeralTest, EverySettingIsSavedAndReadBack) {
     EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("TipoImpressora")),
               QStringLiteral("valor # de TipoImpressora"));
     EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("PrecoVenda")), QStringLiteral("2"));
-    shell::CompanyRecord company(*ctx.database);
+    context::CompanyRecord company(*ctx.database);
     company.load();
     EXPECT_EQ(company.text(QStringLiteral("NomePv3")), QStringLiteral("PROMOÇÃO 1"));
     EXPECT_EQ(company.integer(QStringLiteral("LogoTitulo")), 1);

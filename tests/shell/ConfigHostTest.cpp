@@ -1,16 +1,16 @@
 #include "shell/ConfigHost.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using context::Prompter;
 using shell::ConfigHost;
-using shell::Prompter;
 
 namespace {
 
@@ -23,9 +23,9 @@ protected:
     QString setting(const char* key) { return ctx.settings.GetSetting(QString::fromLatin1(key)); }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -111,7 +111,7 @@ TEST_F(ConfigHostTest, AServerThatDoesNotAnswerIsNotUsed) {
 TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     if (!testing_support::TestDatabase::serverConfigured()) GTEST_SKIP() << "needs TOLV_TEST_MYSQL";
     testing_support::TestDatabase t;
-    shell::DatabaseUpgrade::initialise(t.db(), {});
+    context::DatabaseUpgrade::initialise(t.db(), {});
     const store::ConnectionInfo& server = t.dbInfo();
 
     ConfigHost s(ctx);

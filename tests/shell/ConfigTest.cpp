@@ -1,16 +1,16 @@
 #include "shell/Config.h"
-#include "shell/AppContext.h"
-#include "shell/Locator.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/Locator.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using context::Prompter;
 using shell::Config;
-using shell::Prompter;
 
 namespace {
 
@@ -21,14 +21,14 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
     }
     static QByteArray record(const QByteArray& path) {
-        return path.leftJustified(shell::Locator::pathSize, ' ') +
-               QByteArray(shell::Locator::passwordSize, ' ');
+        return path.leftJustified(context::Locator::pathSize, ' ') +
+               QByteArray(context::Locator::passwordSize, ' ');
     }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST_F(ConfigTest, StartsWithTheLocatorPathOrTheWorkstationDefault) {
     s.load();
     EXPECT_EQ(s.txtCaminho, ctx.workstation.defaultDatabasePath());
 
-    ASSERT_TRUE(shell::Locator(dir.path(), QString()).write(QStringLiteral("/dados/loja/Estoque.db")));
+    ASSERT_TRUE(context::Locator(dir.path(), QString()).write(QStringLiteral("/dados/loja/Estoque.db")));
     s.load();
     EXPECT_EQ(s.txtCaminho, QStringLiteral("/dados/loja/Estoque.db"));
 }

@@ -1,6 +1,6 @@
 #include "shell/DailyCopy.h"
-#include "shell/LoginFixture.h"
 #include "store/Log.h"
+#include "support/LoginFixture.h"
 
 #include <QDir>
 #include <QFile>

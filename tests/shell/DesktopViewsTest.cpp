@@ -1,15 +1,15 @@
 // Smoke tests of the desk of the main window: icons, calendar and notes open on their models,
 // hand what the user does to the models, and show what the models hold.
-#include "shell/AppContext.h"
-#include "shell/Calendario.h"
+#include "context/AppContext.h"
+#include "office/Calendario.h"
+#include "office/Lembretes.h"
+#include "office/view/CalendarioView.h"
+#include "office/view/LembreteView.h"
+#include "office/view/LembretesView.h"
 #include "shell/IconDesktop.h"
-#include "shell/Lembretes.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
-#include "shell/view/CalendarioView.h"
 #include "shell/view/IconDesktopView.h"
-#include "shell/view/LembreteView.h"
-#include "shell/view/LembretesView.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,9 +49,9 @@ protected:
     QString setting(const char* key) { return ctx.settings.GetSetting(QString::fromLatin1(key)); }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     QWidget desk;
 };
 
@@ -99,10 +99,10 @@ TEST_F(DesktopViewsTest, CalendarShowsTheMonthAndKeepsItsPlace) {
     ctx.settings.SaveSetting("Calendario", "1");
     ctx.settings.SaveSetting("CalendarioLeft", "1500");
     ctx.settings.SaveSetting("CalendarioTop", "3000");
-    shell::Calendario model(ctx);
+    office::Calendario model(ctx);
     model.load();
     model.showDate(QDate(2024, 3, 31));
-    shell::CalendarioView view(model, &desk);
+    office::CalendarioView view(model, &desk);
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.pos(), QPoint(100, 200));
     EXPECT_EQ(view.findChild<QLineEdit*>("TxtMes")->text(), "Março");
@@ -138,9 +138,9 @@ TEST_F(DesktopViewsTest, CalendarShowsTheMonthAndKeepsItsPlace) {
 }
 
 TEST_F(DesktopViewsTest, NotesAreTypedMovedAndClosed) {
-    shell::Lembretes model(ctx);
+    office::Lembretes model(ctx);
     model.notes = {{true, 1500, 1500, "comprar papel"}, {false, 3000, 3000, "antigo"}};
-    shell::LembretesView notes(model, &desk);
+    office::LembretesView notes(model, &desk);
     ASSERT_TRUE(notes.note(0));
     EXPECT_FALSE(notes.note(1)); // closed notes are not on the desk
     EXPECT_EQ(notes.note(0)->pos(), QPoint(100, 100));
@@ -148,7 +148,7 @@ TEST_F(DesktopViewsTest, NotesAreTypedMovedAndClosed) {
 
     notes.btnLembrete();
     ASSERT_EQ(model.notes.size(), 3);
-    shell::LembreteView* added = notes.note(2);
+    office::LembreteView* added = notes.note(2);
     ASSERT_TRUE(added);
     EXPECT_TRUE(added->isVisible());
     added->textBox()->setPlainText("ligar para a Ana");

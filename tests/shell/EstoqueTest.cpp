@@ -3,8 +3,8 @@
 #include "shell/Estoque.h"
 #include "shell/Commands.h"
 #include "shell/IconDesktop.h"
-#include "shell/LoginFixture.h"
 #include "store/Transaction.h"
+#include "support/LoginFixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,16 +12,16 @@
 #include <QSqlRecord>
 #include <QThread>
 
+using context::Prompter;
 using shell::Command;
 using shell::Commands;
 using shell::Estoque;
-using shell::Prompter;
 using testing_support::OneMessage;
 
 namespace {
 
 // A navigator that knows only some screens, as the program does while screens are missing.
-class KnownScreens : public shell::ScriptedNavigator {
+class KnownScreens : public testing_support::ScriptedNavigator {
 public:
     explicit KnownScreens(QStringList screens) : screens_(std::move(screens)) {}
     bool hasScreen(const QString& screen) const override { return screens_.contains(screen); }
@@ -34,7 +34,7 @@ class EstoqueTest : public testing_support::LoginFixture {
 protected:
     // A logged-in user who holds exactly these permissions.
     void loginWith(const QStringList& permissions) {
-        ctx.session = shell::Session();
+        ctx.session = context::Session();
         ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
         for (const QString& permission : permissions)
             ctx.session.setPermission(permission, 1);
@@ -60,9 +60,9 @@ protected:
     QString setting(const char* key) const { return ctx.settings.GetSetting(QLatin1String(key)); }
 
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 const QString restart = QStringLiteral("Atenção! O sistema será fechado, as novas configurações\n"
@@ -161,9 +161,9 @@ TEST_F(EstoqueTest, TheAdministratorRoutinesAreAllGuarded) {
 
 TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndSayWhy) {
     KnownScreens known({QStringLiteral("CadEmp"), QStringLiteral("Sobre"), QStringLiteral("ConfGeral")});
-    shell::AppContext other{shell::Workstation(dir.path()), prompter, known};
+    context::AppContext other{context::Workstation(dir.path()), prompter, known};
     other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
-    for (const QString& permission : shell::Session::permissionColumns())
+    for (const QString& permission : context::Session::permissionColumns())
         other.session.setPermission(permission, 1);
     Estoque s(other);
 
@@ -195,9 +195,9 @@ TEST_F(EstoqueTest, DeskIconsFollowWhatTheUserCanRun) {
     // Screens that exist; service orders are off in the company record, so hidden.
     KnownScreens known({QStringLiteral("CadEmp"), QStringLiteral("Produtos"), QStringLiteral("TopCalc"),
                         QStringLiteral("OrdemServico")});
-    shell::AppContext other{shell::Workstation(dir.path()), prompter, known};
+    context::AppContext other{context::Workstation(dir.path()), prompter, known};
     other.database = database.openAnother();
-    other.company = std::make_unique<shell::CompanyRecord>(*other.database);
+    other.company = std::make_unique<context::CompanyRecord>(*other.database);
     other.company->load();
     other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
     Estoque model(other);
@@ -406,9 +406,9 @@ TEST_F(EstoqueTest, ACheckoutOnlyUserNeverSeesTheMainWindow) {
 
     // Without a checkout front to go to, the program still ends.
     KnownScreens none({});
-    shell::AppContext other{shell::Workstation(dir.path()), prompter, none};
+    context::AppContext other{context::Workstation(dir.path()), prompter, none};
     other.database = database.openAnother();
-    other.company = std::make_unique<shell::CompanyRecord>(*other.database);
+    other.company = std::make_unique<context::CompanyRecord>(*other.database);
     other.company->load();
     other.session = ctx.session;
     EXPECT_FALSE(Estoque(other).afterLogin());
@@ -454,7 +454,7 @@ TEST_F(EstoqueTest, NewDatabaseSettingsEndTheProgram) {
         EXPECT_EQ(navigator.opened().last(), QLatin1String(c.screen));
         EXPECT_EQ(s.quit, c.ends);
         EXPECT_EQ(prompter.shown(), c.ends ? OneMessage(restart, Prompter::Icon::Information)
-                                           : QList<shell::ScriptedPrompter::Shown>{});
+                                           : QList<testing_support::ScriptedPrompter::Shown>{});
     }
 }
 
@@ -504,7 +504,7 @@ TEST_F(EstoqueTest, CompactAndRepair) {
     ASSERT_EQ(prompter.shown().size(), 3) << prompter.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(
         prompter.shown()[0],
-        (shell::ScriptedPrompter::Shown{
+        (testing_support::ScriptedPrompter::Shown{
             QStringLiteral("ATENÇÃO! Para executar esta rotina o TOLV NÃO deverá estar sendo executado em "
                            "nenhum\nterminal de rede, caso contrário poderão ocorrer problemas no banco de "
                            "dados!"),

@@ -1,19 +1,19 @@
 // Smoke tests of the main window and the screens of its routines: each opens on its model,
 // hands what is typed or chosen to the model, and closes.
 #include "shell/view/EstoqueView.h"
+#include "catalogue/ExcProGru.h"
+#include "catalogue/view/ExcProGruView.h"
 #include "shell/AlteraMes.h"
 #include "shell/Estoque.h"
-#include "shell/ExcProGru.h"
-#include "shell/LoginFixture.h"
 #include "shell/MsgAtuBD.h"
 #include "shell/MudaCaminho.h"
 #include "shell/Sobre.h"
 #include "shell/view/AlteraMesView.h"
-#include "shell/view/ExcProGruView.h"
 #include "shell/view/MsgAtuBDView.h"
 #include "shell/view/MudaCaminhoView.h"
 #include "shell/view/QtNavigator.h"
 #include "shell/view/SobreView.h"
+#include "support/LoginFixture.h"
 #include "widgets/ComboList.h"
 
 #include <QAction>
@@ -97,7 +97,7 @@ TEST_F(EstoqueViewTest, MainWindowShowsTheMenuStatusAndRunsCommands) {
 TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     // The windowed program's navigator: the screens it has, and nothing it lacks.
     shell::QtNavigator real;
-    shell::AppContext other{shell::Workstation(dir.path()), prompter, real};
+    context::AppContext other{context::Workstation(dir.path()), prompter, real};
     real.setContext(other);
     for (const char* screen : {"CadEmp", "Vendedores", "ConfGeral", "Config", "ConfigHost", "MudaSenha",
                                "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho"})
@@ -127,7 +127,7 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     prompter.clear();
     window.action(QStringLiteral("BtnBalcao"))->trigger();
     EXPECT_EQ(prompter.shown(),
-              testing_support::OneMessage(shell::Estoque::notBuilt, shell::Prompter::Icon::Information));
+              testing_support::OneMessage(shell::Estoque::notBuilt, context::Prompter::Icon::Information));
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));
     // Menus open on their greyed entries; only an empty one is greyed itself.
     EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("MenuRel"))->menuAction()->isEnabled());
@@ -172,9 +172,9 @@ TEST_F(EstoqueViewTest, RoutineScreensHandTheirFieldsToTheModel) {
         EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Imagem FROM Produtos")).toString(),
                   QStringLiteral("/fotos/b.jpg"));
 
-        shell::ExcProGru model(ctx);
+        catalogue::ExcProGru model(ctx);
         model.load();
-        shell::ExcProGruView view(model);
+        catalogue::ExcProGruView view(model);
         view.show();
         auto* grupo = child<widgets::ComboList>(&view, "CmbGrupo");
         ASSERT_EQ(grupo->count(), 1);

@@ -1,18 +1,18 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
+#include "context/Scramble.h"
 #include "shell/Identifica.h"
 #include "shell/Identifica2.h"
-#include "shell/Scramble.h"
 #include "store/Dates.h"
 
 #include <QDate>
 #include <QFile>
 
+using context::Prompter;
 using shell::Identifica;
 using shell::Identifica2;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(IdentificaTest, CodeZeroIsTheAdministratorWithEveryPermissionButTheChecko
     screen.enterTxtSenha();
     EXPECT_EQ(screen.lblNome, QStringLiteral("ADMINISTRADOR"));
     EXPECT_FALSE(ctx.session.superUser()) << "nothing of the login changes before OK";
-    screen.txtSenha = shell::AdminPassword::defaultPassword().toLower();
+    screen.txtSenha = context::AdminPassword::defaultPassword().toLower();
     ASSERT_TRUE(screen.btnOK());
 
     EXPECT_EQ(screen.result, QStringLiteral("OK"));
@@ -62,7 +62,7 @@ TEST_F(IdentificaTest, CodeZeroIsTheAdministratorWithEveryPermissionButTheChecko
 }
 
 TEST_F(IdentificaTest, UsersLogInWithTheirOwnCashRegisterAndPermissions) {
-    addUser(QStringLiteral("0007"), QStringLiteral("ANA"), shell::PasswordHash::hash(QStringLiteral("ABC")),
+    addUser(QStringLiteral("0007"), QStringLiteral("ANA"), context::PasswordHash::hash(QStringLiteral("ABC")),
             QStringLiteral("002"), false,
             {QStringLiteral("Balcao"), QStringLiteral("Clientes"), QStringLiteral("FrenteCaixa")});
     addUser(QStringLiteral("0008"), QStringLiteral("BETO"), QStringLiteral("XyZ"), QStringLiteral("003"),
@@ -133,8 +133,8 @@ TEST_F(IdentificaTest, AnUnknownCodeIsClearedAndFocused) {
 }
 
 TEST_F(IdentificaTest, AWrongPasswordMayBeTypedAgainWithoutLimit) {
-    addUser(QStringLiteral("0001"), QStringLiteral("ANA"), shell::PasswordHash::hash(QStringLiteral("certa")),
-            QStringLiteral("001"));
+    addUser(QStringLiteral("0001"), QStringLiteral("ANA"),
+            context::PasswordHash::hash(QStringLiteral("certa")), QStringLiteral("001"));
     Identifica screen(ctx);
     ASSERT_TRUE(screen.load());
     for (const QString& wrong : {QStringLiteral("errada"), QStringLiteral(""), QStringLiteral("certa ")}) {
@@ -150,8 +150,8 @@ TEST_F(IdentificaTest, AWrongPasswordMayBeTypedAgainWithoutLimit) {
 }
 
 TEST_F(IdentificaTest, AWorkingDateThatDoesNotExistIsRefusedInItsBox) {
-    addUser(QStringLiteral("0001"), QStringLiteral("ANA"), shell::PasswordHash::hash(QStringLiteral("certa")),
-            QStringLiteral("001"));
+    addUser(QStringLiteral("0001"), QStringLiteral("ANA"),
+            context::PasswordHash::hash(QStringLiteral("certa")), QStringLiteral("001"));
     Identifica screen(ctx);
     ASSERT_TRUE(screen.load());
     const ScriptedPrompter::Shown invalid{QStringLiteral("Data inválida!"), Prompter::Icon::Warning, {}};
@@ -183,20 +183,20 @@ TEST_F(IdentificaTest, TheAdministratorPasswordComesFromTheCompanyRecordOrTheLoc
         QString accepted;
         QString refused;
     } cases[] = {
-        {"built-in default", {}, {}, shell::AdminPassword::defaultPassword(), QStringLiteral("outra")},
+        {"built-in default", {}, {}, context::AdminPassword::defaultPassword(), QStringLiteral("outra")},
         {"old locator's copy",
          {},
          QStringLiteral("VELHA"),
          QStringLiteral("velha"),
-         shell::AdminPassword::defaultPassword()},
+         context::AdminPassword::defaultPassword()},
         // A database from an old installation that was not upgraded yet.
-        {"legacy scrambled", shell::Scramble(QStringLiteral("SEGREDO")), QStringLiteral("VELHA"),
+        {"legacy scrambled", context::Scramble(QStringLiteral("SEGREDO")), QStringLiteral("VELHA"),
          QStringLiteral("Segredo"), QStringLiteral("VELHA")},
         {"hash",
-         shell::PasswordHash::hash(QStringLiteral("nova")),
+         context::PasswordHash::hash(QStringLiteral("nova")),
          {},
          QStringLiteral("NOVA"),
-         shell::AdminPassword::defaultPassword()},
+         context::AdminPassword::defaultPassword()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(IdentificaTest, TickingCamposHidesTheTwoCheckBoxesFromThenOn) {
     first.chkCampos = true;
     EXPECT_FALSE(login(first, QStringLiteral("0"), QStringLiteral("errada")));
     EXPECT_TRUE(ctx.settings.GetSetting(QStringLiteral("Campos")).isEmpty()) << "stored only on success";
-    ASSERT_TRUE(login(first, QStringLiteral("0"), shell::AdminPassword::defaultPassword()));
+    ASSERT_TRUE(login(first, QStringLiteral("0"), context::AdminPassword::defaultPassword()));
     EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("Campos")), QStringLiteral("1"));
 
     Identifica next(ctx);
@@ -277,16 +277,16 @@ TEST_F(IdentificaTest, ANewDatabaseIsPreparedOnceWithoutLoweringItsLevel) {
 
 TEST_F(IdentificaTest, LoadOpensTheWorkstationDatabaseWhenNoneIsOpen) {
     QTemporaryDir folder;
-    shell::AppContext fresh{shell::Workstation(folder.path()), prompter, navigator};
+    context::AppContext fresh{context::Workstation(folder.path()), prompter, navigator};
     Identifica screen(fresh);
     ASSERT_TRUE(screen.load());
     ASSERT_TRUE(fresh.database);
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Estoque.db"))));
     EXPECT_EQ(fresh.company->text(QStringLiteral("DataInicial")), store::DateToDb(store::TodayText()));
     EXPECT_EQ(fresh.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Plano")).toInt(), 4);
-    EXPECT_TRUE(login(screen, QStringLiteral("0"), shell::AdminPassword::defaultPassword()));
+    EXPECT_TRUE(login(screen, QStringLiteral("0"), context::AdminPassword::defaultPassword()));
 
-    shell::AppContext broken{shell::Workstation(folder.path()), prompter, navigator};
+    context::AppContext broken{context::Workstation(folder.path()), prompter, navigator};
     Identifica failing(broken);
     EXPECT_FALSE(failing.load(folder.filePath(QStringLiteral("nao/existe.db"))));
     ASSERT_EQ(prompter.shown().size(), 1);
@@ -295,9 +295,9 @@ TEST_F(IdentificaTest, LoadOpensTheWorkstationDatabaseWhenNoneIsOpen) {
 }
 
 TEST_F(IdentificaTest, CancellingTheReloginKeepsWhoeverWasLoggedIn) {
-    addUser(QStringLiteral("0001"), QStringLiteral("ANA"), shell::PasswordHash::hash(QStringLiteral("a")),
+    addUser(QStringLiteral("0001"), QStringLiteral("ANA"), context::PasswordHash::hash(QStringLiteral("a")),
             QStringLiteral("001"), false, {QStringLiteral("Balcao")});
-    addUser(QStringLiteral("0002"), QStringLiteral("BETO"), shell::PasswordHash::hash(QStringLiteral("b")),
+    addUser(QStringLiteral("0002"), QStringLiteral("BETO"), context::PasswordHash::hash(QStringLiteral("b")),
             QStringLiteral("002"), false, {QStringLiteral("Receber")});
     Identifica first(ctx);
     ASSERT_TRUE(first.load());

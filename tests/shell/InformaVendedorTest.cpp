@@ -1,11 +1,11 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
 #include "shell/InformaVendedor.h"
 
+using context::Prompter;
 using shell::InformaVendedor;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         addUser(QStringLiteral("0005"), QStringLiteral("VENDEDOR"),
-                shell::PasswordHash::hash(QStringLiteral("v5")), QStringLiteral("003"), false,
+                context::PasswordHash::hash(QStringLiteral("v5")), QStringLiteral("003"), false,
                 {QStringLiteral("LiberarCompras"), QStringLiteral("AlteraPreco")});
         addUser(QStringLiteral("0006"), QStringLiteral("GERENTE"), QStringLiteral("G6"),
                 QStringLiteral("004"), true, {QStringLiteral("FrenteCaixa")});
@@ -81,7 +81,7 @@ TEST_F(InformaVendedorTest, TheSellerBecomesTheUserWithHisOwnFlags) {
          {QStringLiteral("LiberarCompras"), QStringLiteral("AlteraPreco")}},
         {"0006", QStringLiteral("g6"), "0006", "GERENTE", "004", true, allButFrenteCaixa()},
         // The administrator has no row to load flags from.
-        {"0", shell::AdminPassword::defaultPassword(), "0000", "ADMINISTRADOR", "001", true,
+        {"0", context::AdminPassword::defaultPassword(), "0000", "ADMINISTRADOR", "001", true,
          allButFrenteCaixa()},
     };
     for (const Case& c : cases) {

@@ -2,16 +2,19 @@
 // fields in the order the screen lays them out and then its buttons, never stopping on a
 // chooser's "..." button; Esc closes where closing is allowed.
 #include "support/KeyboardWalk.h"
-#include "shell/Agenda.h"
-#include "shell/AgendaCompromissos.h"
+#include "catalogue/ExcProGru.h"
+#include "catalogue/view/ExcProGruView.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "office/Agenda.h"
+#include "office/AgendaCompromissos.h"
+#include "office/view/AgendaCompromissosView.h"
+#include "office/view/AgendaView.h"
 #include "shell/AlteraMes.h"
-#include "shell/AppContext.h"
 #include "shell/CadEmp.h"
 #include "shell/ConfGeral.h"
 #include "shell/Config.h"
 #include "shell/ConfigHost.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ExcProGru.h"
 #include "shell/Identifica.h"
 #include "shell/InfoSenha.h"
 #include "shell/InfoSenha2.h"
@@ -20,18 +23,13 @@
 #include "shell/MudaCaminho.h"
 #include "shell/MudaSenha.h"
 #include "shell/Permissao.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "shell/Sobre.h"
 #include "shell/Vendedores.h"
-#include "shell/view/AgendaCompromissosView.h"
-#include "shell/view/AgendaView.h"
 #include "shell/view/AlteraMesView.h"
 #include "shell/view/CadEmpView.h"
 #include "shell/view/ConfGeralView.h"
 #include "shell/view/ConfigHostView.h"
 #include "shell/view/ConfigView.h"
-#include "shell/view/ExcProGruView.h"
 #include "shell/view/IdentificaView.h"
 #include "shell/view/InfoSenha2View.h"
 #include "shell/view/InfoSenhaView.h"
@@ -42,6 +40,8 @@
 #include "shell/view/PermissaoView.h"
 #include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -67,10 +67,10 @@ protected:
         savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
         // A named company, so its register closes when asked.
         ctx.database->exec(QStringLiteral("UPDATE Empresa SET Nome = 'LOJA DO ZE'"));
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
     void TearDown() override {
@@ -94,9 +94,9 @@ protected:
     bool hadConfigHome = false;
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -121,7 +121,7 @@ TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
          "TxtVendedor", names("TxtSenha BtnOK BtnCancelar")},
         {"Permissao", [this] { return open<shell::Permissao, shell::PermissaoView>(); }, "TxtCodigo",
          names("TxtSenha BtnOK BtnCancelar")},
-        {"ExcProGru", [this] { return open<shell::ExcProGru, shell::ExcProGruView>(); }, "CmbGrupo",
+        {"ExcProGru", [this] { return open<catalogue::ExcProGru, catalogue::ExcProGruView>(); }, "CmbGrupo",
          names("BtnExcluir BtnSair")},
         {"MudaCaminho", [this] { return open<shell::MudaCaminho, shell::MudaCaminhoView>(); }, "TxtCaminho",
          names("BtnProcurar BtnOK BtnCancelar")},
@@ -130,14 +130,14 @@ TEST_F(KeyboardWalkTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
         {"ConfigHost", [this] { return open<shell::ConfigHost, shell::ConfigHostView>(); }, "OpcServidor",
          names("OpcCliente OpcLocal OpcRemota TxtHost TxtDatabase TxtUsuario TxtSenha BtnUsar BtnTestar "
                "BtnGravar BtnSair")},
-        {"Agenda", [this] { return open<shell::Agenda, shell::AgendaView>(); }, "TxtNome",
+        {"Agenda", [this] { return open<office::Agenda, office::AgendaView>(); }, "TxtNome",
          names(
              "TxtFone1 TxtFone2 TxtCelular TxtEmail BtnGravar BtnNovo BtnExcluir BtnSair TxtProcura GrdLst")},
         {"AgendaCompromissos",
          [this] {
-             auto* model = new shell::AgendaCompromissos(ctx);
+             auto* model = new office::AgendaCompromissos(ctx);
              model->load(QDate(2024, 3, 5));
-             auto view = std::make_unique<shell::AgendaCompromissosView>(*model);
+             auto view = std::make_unique<office::AgendaCompromissosView>(*model);
              QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
              return std::unique_ptr<QDialog>(std::move(view));
          },

@@ -1,6 +1,6 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
 #include "shell/Identifica.h"
 #include "shell/Identifica2.h"
 #include "shell/MsgSenha.h"
@@ -21,8 +21,8 @@
 #include <QTimer>
 #include <functional>
 
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::Prompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(LoginViewsTest, IdentificaViewShowsTheScreenAndLogsIn) {
 
     type(&view, "TxtCodigo", QStringLiteral("0"));
     EXPECT_EQ(child(&view, "TxtCodigo")->text(), QStringLiteral("0000"));
-    child(&view, "TxtSenha")->setText(shell::AdminPassword::defaultPassword());
+    child(&view, "TxtSenha")->setText(context::AdminPassword::defaultPassword());
     click(&view, "BtnOK");
     EXPECT_EQ(view.result(), QDialog::Accepted);
     EXPECT_EQ(model.result, QStringLiteral("OK"));
@@ -122,7 +122,7 @@ TEST_F(LoginViewsTest, IdentificaViewsHideTheCheckBoxesAndCancel) {
 
 TEST_F(LoginViewsTest, TheNavigatorOpensTheGuardAndThePrompts) {
     addUser(QStringLiteral("0003"), QStringLiteral("GERENTE"),
-            shell::PasswordHash::hash(QStringLiteral("chefe")), QStringLiteral("005"), true);
+            context::PasswordHash::hash(QStringLiteral("chefe")), QStringLiteral("005"), true);
     shell::QtNavigator qt(ctx, nullptr);
 
     whenShown([](QWidget* screen) {
@@ -168,7 +168,7 @@ TEST_F(LoginViewsTest, MsgSenhaViewStoresTheChoiceWhenClosed) {
     shell::MsgSenhaView view(model);
     view.show();
     EXPECT_EQ(view.windowTitle(), QStringLiteral("TOLV - Aviso importante"));
-    EXPECT_EQ(child<QLabel>(&view, "LblSenha")->text(), shell::AdminPassword::defaultPassword());
+    EXPECT_EQ(child<QLabel>(&view, "LblSenha")->text(), context::AdminPassword::defaultPassword());
     child<QCheckBox>(&view, "ChkOcultarSenha")->setChecked(true);
     view.close();
     EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("OcultarSenha")), QStringLiteral("1"));
@@ -188,5 +188,5 @@ TEST_F(LoginViewsTest, MudaSenhaViewWritesOnlyAMatchingPassword) {
     click(&view, "BtnOK");
     EXPECT_EQ(view.result(), QDialog::Accepted);
     EXPECT_EQ(prompter.lastText(), QStringLiteral("Senha gravada com sucesso!"));
-    EXPECT_TRUE(shell::AdminPassword::matches(ctx, QStringLiteral("NOVA")));
+    EXPECT_TRUE(context::AdminPassword::matches(ctx, QStringLiteral("NOVA")));
 }

@@ -1,16 +1,16 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
-#include "shell/Locator.h"
+#include "context/AdminPassword.h"
+#include "context/Locator.h"
+#include "context/Scramble.h"
 #include "shell/MudaSenha.h"
-#include "shell/Scramble.h"
 
 #include <QDir>
 #include <QFile>
 
+using context::Prompter;
 using shell::MudaSenha;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -59,9 +59,9 @@ TEST_F(MudaSenhaTest, TheNewPasswordIsKeptOnlyAsAHashAndTheLocatorFieldIsBlanked
         QFile file(QDir(dir.path()).filePath(QStringLiteral("Estoque.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(locatorPath().toUtf8().leftJustified(100, ' ') +
-                   shell::ScrambleBytes(QByteArray("VELHA").leftJustified(10, ' ')));
+                   context::ScrambleBytes(QByteArray("VELHA").leftJustified(10, ' ')));
     }
-    ctx.locator = shell::Locator(dir.path(), shell::AdminPassword::defaultPassword()).read();
+    ctx.locator = context::Locator(dir.path(), context::AdminPassword::defaultPassword()).read();
     ASSERT_EQ(ctx.locator.legacyPassword, QStringLiteral("VELHA"));
 
     MudaSenha screen(ctx);
@@ -73,12 +73,12 @@ TEST_F(MudaSenhaTest, TheNewPasswordIsKeptOnlyAsAHashAndTheLocatorFieldIsBlanked
                                                             Prompter::Icon::Information));
 
     const QString stored = ctx.company->text(QStringLiteral("SenhaADM"));
-    EXPECT_TRUE(shell::PasswordHash::isHash(stored)) << stored.toStdString();
+    EXPECT_TRUE(context::PasswordHash::isHash(stored)) << stored.toStdString();
     EXPECT_FALSE(stored.contains(QStringLiteral("SEGREDO1"), Qt::CaseInsensitive));
-    EXPECT_FALSE(stored.contains(shell::Scramble(QStringLiteral("SEGREDO1"))));
-    EXPECT_TRUE(shell::AdminPassword::matches(ctx, QStringLiteral("segredo1")));
-    EXPECT_FALSE(shell::AdminPassword::matches(ctx, QStringLiteral("VELHA")));
-    EXPECT_FALSE(shell::AdminPassword::matches(ctx, shell::AdminPassword::defaultPassword()));
+    EXPECT_FALSE(stored.contains(context::Scramble(QStringLiteral("SEGREDO1"))));
+    EXPECT_TRUE(context::AdminPassword::matches(ctx, QStringLiteral("segredo1")));
+    EXPECT_FALSE(context::AdminPassword::matches(ctx, QStringLiteral("VELHA")));
+    EXPECT_FALSE(context::AdminPassword::matches(ctx, context::AdminPassword::defaultPassword()));
 
     const QByteArray bytes = locatorBytes();
     ASSERT_EQ(bytes.size(), 110);

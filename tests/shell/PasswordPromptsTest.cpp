@@ -1,15 +1,15 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
 #include "shell/InfoSenha.h"
 #include "shell/InfoSenha2.h"
 #include "shell/MsgSenha.h"
 
+using context::Prompter;
 using shell::InfoSenha;
 using shell::InfoSenha2;
 using shell::MsgSenha;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -17,15 +17,15 @@ class PasswordPromptsTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
 
 TEST_F(PasswordPromptsTest, InfoSenhaComparesWithoutRegardToCaseAndLetsTheUserRetry) {
     for (const QString& expected :
-         {shell::PasswordHash::hash(QStringLiteral("Gaveta")), QStringLiteral("GAVETA")}) {
+         {context::PasswordHash::hash(QStringLiteral("Gaveta")), QStringLiteral("GAVETA")}) {
         prompter.clear();
         InfoSenha screen(ctx, expected);
         screen.txtSenha = QStringLiteral("gavet");
@@ -63,7 +63,7 @@ TEST_F(PasswordPromptsTest, MsgSenhaShowsTheBuiltInPasswordUntilAskedNotTo) {
     MsgSenha notice(ctx);
     EXPECT_EQ(MsgSenha::caption, QStringLiteral("TOLV - Aviso importante"));
     EXPECT_EQ(notice.lblAviso, QStringLiteral("ATENÇÃO: A senha de administrador é"));
-    EXPECT_EQ(notice.lblSenha, shell::AdminPassword::defaultPassword());
+    EXPECT_EQ(notice.lblSenha, context::AdminPassword::defaultPassword());
     EXPECT_EQ(notice.lblCodigo, QStringLiteral("Código de administrador: 0 (zero)"));
     EXPECT_EQ(notice.lblAlterar,
               QStringLiteral("Esta senha poderá ser alterada posteriormente acessando no menu "

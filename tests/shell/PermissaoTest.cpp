@@ -1,11 +1,11 @@
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
-#include "shell/AdminPassword.h"
+#include "context/AdminPassword.h"
 #include "shell/Permissao.h"
 
+using context::Prompter;
 using shell::Permissao;
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -14,10 +14,10 @@ protected:
     void SetUp() override {
         LoginFixture::SetUp();
         addUser(QStringLiteral("0003"), QStringLiteral("GERENTE"),
-                shell::PasswordHash::hash(QStringLiteral("chefe")), QStringLiteral("001"), true);
+                context::PasswordHash::hash(QStringLiteral("chefe")), QStringLiteral("001"), true);
         addUser(QStringLiteral("0004"), QStringLiteral("CAIXA"),
-                shell::PasswordHash::hash(QStringLiteral("caixa")), QStringLiteral("002"), false,
-                shell::Session::permissionColumns());
+                context::PasswordHash::hash(QStringLiteral("caixa")), QStringLiteral("002"), false,
+                context::Session::permissionColumns());
         // Whoever is logged in is not who confirms.
         ctx.session.setUser(QStringLiteral("0004"), QStringLiteral("CAIXA"), QStringLiteral("002"));
     }
@@ -33,10 +33,10 @@ TEST_F(PermissaoTest, OnlyTheAdministratorOrASuperUserConfirms) {
         const char* message; // empty: confirmed
         const char* focus;
     } cases[] = {
-        {"0", shell::AdminPassword::defaultPassword().toLower(), " ADMINISTRADOR", "", ""},
+        {"0", context::AdminPassword::defaultPassword().toLower(), " ADMINISTRADOR", "", ""},
         {"3", QStringLiteral("CHEFE"), " GERENTE", "", ""},
         {"0", QStringLiteral("chefe"), " ADMINISTRADOR", "Senha incorreta!", "TxtSenha"},
-        {"3", shell::AdminPassword::defaultPassword(), " GERENTE", "Senha incorreta!", "TxtSenha"},
+        {"3", context::AdminPassword::defaultPassword(), " GERENTE", "Senha incorreta!", "TxtSenha"},
         // Every permission, but no super user: the password is right and still refused.
         {"4", QStringLiteral("caixa"), " CAIXA", "Você não possui privilégios de administrador!",
          "TxtCodigo"},

@@ -1,19 +1,19 @@
 // Smoke tests of the register and settings screens: each view opens on its model, hands
 // what is typed to the model, and closes.
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "shell/CadEmp.h"
 #include "shell/ConfGeral.h"
 #include "shell/Config.h"
 #include "shell/ConfigHost.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
 #include "shell/Vendedores.h"
 #include "shell/view/CadEmpView.h"
 #include "shell/view/ConfGeralView.h"
 #include "shell/view/ConfigHostView.h"
 #include "shell/view/ConfigView.h"
 #include "shell/view/VendedoresView.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -35,8 +35,8 @@ protected:
         savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
     void TearDown() override {
@@ -73,9 +73,9 @@ protected:
     bool hadConfigHome = false;
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -168,7 +168,7 @@ TEST_F(SettingsViewsTest, ConfigViewSavesThePath) {
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Configuração gravada com sucesso!")});
     EXPECT_EQ(view.result(), QDialog::Accepted);
     EXPECT_EQ(model.result, QStringLiteral("OK"));
-    EXPECT_EQ(shell::Locator(dir.path(), QString()).read().path, QStringLiteral("/srv/tolv/Estoque.db"));
+    EXPECT_EQ(context::Locator(dir.path(), QString()).read().path, QStringLiteral("/srv/tolv/Estoque.db"));
 
     shell::Config other(ctx);
     other.load();

@@ -1,13 +1,13 @@
 // The administrator's routines of the main window that have a screen of their own: deleting
 // the products of a group, moving the product pictures, changing the working month, and the
 // about box.
+#include "catalogue/ExcProGru.h"
 #include "shell/AlteraMes.h"
-#include "shell/ExcProGru.h"
-#include "shell/LoginFixture.h"
 #include "shell/MudaCaminho.h"
 #include "shell/Sobre.h"
+#include "support/LoginFixture.h"
 
-using shell::Prompter;
+using context::Prompter;
 using testing_support::OneMessage;
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(ShellRoutinesTest, DeletesTheProductsOfAGroup) {
     addProduct(QStringLiteral("000002"), QStringLiteral("001"));
     addProduct(QStringLiteral("000003"), QStringLiteral("002"));
 
-    shell::ExcProGru s(ctx);
+    catalogue::ExcProGru s(ctx);
     s.load();
     EXPECT_EQ(s.cmbGrupoItems,
               (QStringList{QStringLiteral("001 - BEBIDAS"), QStringLiteral("002 - LIMPEZA")}));

@@ -1,16 +1,16 @@
 #include "shell/Vendedores.h"
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/PasswordHash.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/PasswordHash.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using shell::Prompter;
+using context::Prompter;
 using shell::Vendedores;
 
 namespace {
@@ -21,8 +21,8 @@ class VendedoresTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -44,9 +44,9 @@ protected:
 
     testing_support::TestDatabase t;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -82,9 +82,9 @@ TEST_F(VendedoresTest, NewUserGetsTheNextCodeAHashedPasswordAndFlagsAsOneOrZero)
     EXPECT_EQ(row->value(QStringLiteral("Nome")).toString(), QStringLiteral("ANA SOUZA"));
     EXPECT_EQ(row->value(QStringLiteral("Caixa")).toString(), QStringLiteral("001"));
     const QString stored = row->value(QStringLiteral("Senha")).toString();
-    EXPECT_TRUE(shell::PasswordHash::isHash(stored));
+    EXPECT_TRUE(context::PasswordHash::isHash(stored));
     EXPECT_FALSE(stored.contains(QStringLiteral("ABC"), Qt::CaseInsensitive));
-    EXPECT_TRUE(shell::PasswordHash::verify(stored, QStringLiteral("ABC")));
+    EXPECT_TRUE(context::PasswordHash::verify(stored, QStringLiteral("ABC")));
     for (const Vendedores::Flag& flag : Vendedores::flags()) {
         const QString column = QString::fromLatin1(flag.column);
         SCOPED_TRACE(column.toStdString());
@@ -174,8 +174,8 @@ TEST_F(VendedoresTest, AlteringKeepsThePasswordUnlessANewOneIsTyped) {
     s.btnAlterar();
     row = user(QStringLiteral("0001"));
     EXPECT_EQ(row->value(QStringLiteral("Pagar")).toInt(), 0);
-    EXPECT_TRUE(
-        shell::PasswordHash::verify(row->value(QStringLiteral("Senha")).toString(), QStringLiteral("NOVA")));
+    EXPECT_TRUE(context::PasswordHash::verify(row->value(QStringLiteral("Senha")).toString(),
+                                              QStringLiteral("NOVA")));
     EXPECT_EQ(user(QStringLiteral("0002"))->value(QStringLiteral("Nome")).toString(), QStringLiteral("BETO"));
 
     // The cash register is still required when altering.

@@ -7,8 +7,8 @@
 #include "StockFixture.h"
 #include "support/RunTolv.h"
 
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::Prompter;
+using testing_support::ScriptedPrompter;
 using Rows = QList<QStringList>;
 
 namespace {

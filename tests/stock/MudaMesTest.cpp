@@ -2,10 +2,10 @@
 
 #include "StockFixture.h"
 
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::Prompter;
 using stock::MudaMes;
 using stock::SalesSlots;
+using testing_support::ScriptedPrompter;
 
 namespace {
 
@@ -292,10 +292,10 @@ TEST_F(MudaMesTest, CheckAsksOnlyWhenDueAndByPermission) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompter.clear();
-        shell::ScriptedNavigator screens;
-        shell::AppContext other{shell::Workstation(dir.path()), prompter, screens};
+        testing_support::ScriptedNavigator screens;
+        context::AppContext other{context::Workstation(dir.path()), prompter, screens};
         other.database = database.openAnother();
-        other.company = std::make_unique<shell::CompanyRecord>(*other.database);
+        other.company = std::make_unique<context::CompanyRecord>(*other.database);
         other.company->load();
         other.company->update({{QStringLiteral("UltMes"), QStringLiteral("202403")}});
         other.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));

@@ -4,10 +4,10 @@
 #include "StockFixture.h"
 #include "store/Transaction.h"
 
-using shell::Prompter;
-using shell::ScriptedPrompter;
+using context::Prompter;
 using stock::MovementLine;
 using stock::StockBalance;
+using testing_support::ScriptedPrompter;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
 #include "stock/SalesSlots.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -19,8 +19,8 @@ class StockFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ctx.database = database.openAnother();
-        shell::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -65,9 +65,9 @@ protected:
 
     TestDatabase database;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace testing_support

@@ -1,11 +1,12 @@
 // The stock reports: which products and lines each one lists, the balances and values it
 // works out, and its totals.
-#include "reports/StockReports.h"
+#include "stock/StockReports.h"
+#include "context/CompanyRecord.h"
+#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
-#include "shell/CompanyRecord.h"
-#include "shell/DatabaseUpgrade.h"
+#include "shell/AllReports.h"
 #include "stock/MovementWriter.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -52,9 +53,9 @@ class StockReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(QStringLiteral("UPDATE Empresa SET Casas = 0, Casas2 = 2"));
-        company = std::make_unique<shell::CompanyRecord>(*db);
+        company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
         db->exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('001', 'BEBIDAS')"));
         db->exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('002', 'LIMPEZA')"));
@@ -110,7 +111,7 @@ protected:
         UsrXRel x(sink);
         ReportInputs in{*db, company.get(), params};
         in.date = QStringLiteral("05/03/2026");
-        return ReportCatalogue::standard().build(code, x, in);
+        return shell::allReports().build(code, x, in);
     }
 
     // The texts of each printed line, page by page.
@@ -169,7 +170,7 @@ protected:
 
     testing_support::TestDatabase t;
     std::unique_ptr<store::Database> db;
-    std::unique_ptr<shell::CompanyRecord> company;
+    std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;
     QStringList sequences;
 };

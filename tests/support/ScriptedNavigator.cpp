@@ -1,10 +1,10 @@
-#include "shell/ScriptedNavigator.h"
+#include "support/ScriptedNavigator.h"
 
 #include "reports/ListDocument.h"
 
 #include <stdexcept>
 
-namespace shell {
+namespace testing_support {
 
 bool ScriptedNavigator::next(const QString& screen) {
     opened_ << screen;
@@ -72,4 +72,4 @@ QString ScriptedNavigator::listaProd() {
     return code;
 }
 
-} // namespace shell
+} // namespace testing_support

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "context/Navigator.h"
 
 #include <QStringList>
 #include <deque>
 
-namespace shell {
+namespace testing_support {
 
 // The navigator of the tests: answers each screen from a script and records which screens
 // were opened. A screen nobody scripted throws, so a test fails on any screen it did not
 // expect.
-class ScriptedNavigator : public Navigator {
+class ScriptedNavigator : public context::Navigator {
 public:
     bool permissao() override;
     bool informaVendedor() override;
@@ -59,4 +59,4 @@ private:
     QList<QStringList> lastListRows_;
 };
 
-} // namespace shell
+} // namespace testing_support

@@ -1,8 +1,8 @@
-#include "shell/ScriptedPrompter.h"
+#include "support/ScriptedPrompter.h"
 
 #include <stdexcept>
 
-namespace shell {
+namespace testing_support {
 
 void ScriptedPrompter::message(const QString& text, Icon icon, const QString& title) {
     shown_.append({text, icon, title});
@@ -42,4 +42,4 @@ void ScriptedPrompter::clear() {
     typed_.clear();
 }
 
-} // namespace shell
+} // namespace testing_support

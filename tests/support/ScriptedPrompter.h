@@ -1,17 +1,17 @@
 #pragma once
 
-#include "shell/Prompter.h"
+#include "context/Prompter.h"
 
 #include <QList>
 #include <QStringList>
 #include <deque>
 
-namespace shell {
+namespace testing_support {
 
 // The prompter of the tests: records every message with its icon and answers questions
 // and input boxes from a script. A prompt nobody scripted throws, so a test fails on any
 // question it did not expect.
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public context::Prompter {
 public:
     struct Shown {
         QString text;
@@ -50,4 +50,4 @@ private:
     std::deque<std::optional<QString>> typed_;
 };
 
-} // namespace shell
+} // namespace testing_support

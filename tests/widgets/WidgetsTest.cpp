@@ -1,5 +1,5 @@
-#include "shell/ScriptedPrompter.h"
 #include "store/Dates.h"
+#include "support/ScriptedPrompter.h"
 #include "widgets/CodeBox.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
@@ -55,7 +55,7 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
 }
 
 TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
-    shell::ScriptedPrompter prompter;
+    testing_support::ScriptedPrompter prompter;
     widgets::DateBox::setPrompter(&prompter);
     QWidget window;
     auto* date = new widgets::DateBox(&window);
@@ -77,8 +77,8 @@ TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
         QCoreApplication::processEvents(); // the message waits for the focus to settle
         if (c.refused) {
             EXPECT_EQ(prompter.shown(),
-                      (QList<shell::ScriptedPrompter::Shown>{
-                          {QStringLiteral("Data inválida!"), shell::Prompter::Icon::Warning, {}}}));
+                      (QList<testing_support::ScriptedPrompter::Shown>{
+                          {QStringLiteral("Data inválida!"), context::Prompter::Icon::Warning, {}}}));
             EXPECT_EQ(window.focusWidget(), date) << "the cursor stays in the date";
             EXPECT_FALSE(date->acceptable());
         } else {

@@ -1,12 +1,12 @@
-#include "shell/view/ExcProGruView.h"
+#include "catalogue/view/ExcProGruView.h"
 
-#include "shell/ExcProGru.h"
+#include "catalogue/ExcProGru.h"
 #include "widgets/ComboList.h"
 #include "widgets/FormKeys.h"
 
 #include <QFormLayout>
 
-namespace shell {
+namespace catalogue {
 
 ExcProGruView::ExcProGruView(ExcProGru& model, QWidget* parent)
     : widgets::ScreenDialog(parent), model_(model) {
@@ -49,4 +49,4 @@ void ExcProGruView::reject() {
     QDialog::reject();
 }
 
-} // namespace shell
+} // namespace catalogue

@@ -6,7 +6,7 @@ namespace widgets {
 class ComboList;
 }
 
-namespace shell {
+namespace catalogue {
 
 class ExcProGru;
 
@@ -26,4 +26,4 @@ private:
     widgets::ComboList* cmbGrupo_;
 };
 
-} // namespace shell
+} // namespace catalogue

@@ -1,6 +1,6 @@
-#include "shell/view/AgendaCompromissosView.h"
+#include "office/view/AgendaCompromissosView.h"
 
-#include "shell/AgendaCompromissos.h"
+#include "office/AgendaCompromissos.h"
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace shell {
+namespace office {
 
 AgendaCompromissosView::AgendaCompromissosView(AgendaCompromissos& model, QWidget* parent)
     : widgets::ScreenDialog(parent), model_(model) {
@@ -121,4 +121,4 @@ void AgendaCompromissosView::fromModel() {
     }
 }
 
-} // namespace shell
+} // namespace office

@@ -13,7 +13,7 @@ class DateBox;
 class Grid;
 } // namespace widgets
 
-namespace shell {
+namespace office {
 
 class AgendaCompromissos;
 
@@ -40,4 +40,4 @@ private:
     QList<QStringList> shownLst_;
 };
 
-} // namespace shell
+} // namespace office

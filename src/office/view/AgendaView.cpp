@@ -1,6 +1,6 @@
-#include "shell/view/AgendaView.h"
+#include "office/view/AgendaView.h"
 
-#include "shell/Agenda.h"
+#include "office/Agenda.h"
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace shell {
+namespace office {
 
 AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
     setWindowTitle(Agenda::caption);
@@ -118,4 +118,4 @@ void AgendaView::fromModel() {
     lblVazio_->setNotice(model_.lblVazio);
 }
 
-} // namespace shell
+} // namespace office

@@ -12,7 +12,7 @@ namespace widgets {
 class Grid;
 }
 
-namespace shell {
+namespace office {
 
 class Agenda;
 
@@ -39,4 +39,4 @@ private:
     QList<QStringList> shownRows_;
 };
 
-} // namespace shell
+} // namespace office

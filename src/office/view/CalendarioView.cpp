@@ -1,6 +1,6 @@
-#include "shell/view/CalendarioView.h"
+#include "office/view/CalendarioView.h"
 
-#include "shell/Calendario.h"
+#include "office/Calendario.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -261,4 +261,4 @@ void CalendarioView::mouseReleaseEvent(QMouseEvent* event) {
     model_.moveTo(x() * twipsPerPixel, y() * twipsPerPixel);
 }
 
-} // namespace shell
+} // namespace office

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace shell {
+namespace office {
 
 class Calendario;
 class MoonPicture;
@@ -50,4 +50,4 @@ private:
     bool dragging_ = false;
 };
 
-} // namespace shell
+} // namespace office

@@ -1,6 +1,6 @@
-#include "shell/view/LembreteView.h"
+#include "office/view/LembreteView.h"
 
-#include "shell/Lembretes.h"
+#include "office/Lembretes.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace shell {
+namespace office {
 
 namespace {
 
@@ -99,4 +99,4 @@ void LembreteView::mouseReleaseEvent(QMouseEvent* event) {
     model_.moveTo(slot_, x() * twipsPerPixel, y() * twipsPerPixel);
 }
 
-} // namespace shell
+} // namespace office

@@ -5,7 +5,7 @@
 
 class QPlainTextEdit;
 
-namespace shell {
+namespace office {
 
 class Lembretes;
 
@@ -40,4 +40,4 @@ private:
     bool dragging_ = false;
 };
 
-} // namespace shell
+} // namespace office

@@ -1,11 +1,11 @@
-#include "shell/view/LembretesView.h"
+#include "office/view/LembretesView.h"
 
-#include "shell/Lembretes.h"
-#include "shell/view/LembreteView.h"
+#include "office/Lembretes.h"
+#include "office/view/LembreteView.h"
 
 #include <QPlainTextEdit>
 
-namespace shell {
+namespace office {
 
 LembretesView::LembretesView(Lembretes& model, QWidget* desk) : QObject(desk), model_(model), desk_(desk) {
     refresh();
@@ -39,4 +39,4 @@ LembreteView* LembretesView::place(int slot) {
     return view;
 }
 
-} // namespace shell
+} // namespace office

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/view/LembreteView.h"
+#include "office/view/LembreteView.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-namespace shell {
+namespace office {
 
 class Lembretes;
 
@@ -33,4 +33,4 @@ private:
     QList<QPointer<LembreteView>> notes_;
 };
 
-} // namespace shell
+} // namespace office

@@ -1,6 +1,6 @@
-#include "shell/view/TopCalcView.h"
+#include "office/view/TopCalcView.h"
 
-#include "shell/TopCalc.h"
+#include "office/TopCalc.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace shell {
+namespace office {
 
 TopCalcView::TopCalcView(TopCalc& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
     setWindowTitle(TopCalc::caption);
@@ -149,4 +149,4 @@ void TopCalcView::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-} // namespace shell
+} // namespace office

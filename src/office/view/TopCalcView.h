@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace shell {
+namespace office {
 
 class TopCalc;
 
@@ -29,4 +29,4 @@ private:
     QLabel* lblVisor_;
 };
 
-} // namespace shell
+} // namespace office

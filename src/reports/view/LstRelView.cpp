@@ -1,10 +1,10 @@
 #include "reports/view/LstRelView.h"
 
+#include "context/AppContext.h"
+#include "context/Prompter.h"
 #include "reports/ListDocument.h"
 #include "reports/LstRel.h"
 #include "reports/view/PrinterPageSink.h"
-#include "shell/AppContext.h"
-#include "shell/Prompter.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -132,7 +132,7 @@ private:
     LstRelView& view_;
 };
 
-LstRelView::LstRelView(LstRel& model, shell::Prompter& prompter, QWidget* parent)
+LstRelView::LstRelView(LstRel& model, context::Prompter& prompter, QWidget* parent)
     : widgets::ScreenDialog(parent), model_(model), prompter_(prompter) {
     const ListDocument& list = model_.list();
     setWindowTitle(list.titulo);
@@ -250,7 +250,7 @@ void LstRelView::print() {
     model_.imprimir(&sink, prompter_);
 }
 
-QStringList LstRelView::choose(shell::AppContext& ctx, const ListDocument& list, QWidget* parent) {
+QStringList LstRelView::choose(context::AppContext& ctx, const ListDocument& list, QWidget* parent) {
     LstRel model(list);
     LstRelView view(model, ctx.prompter, parent);
     view.exec();

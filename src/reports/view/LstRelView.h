@@ -7,10 +7,11 @@
 class QLabel;
 class QScrollBar;
 
-namespace shell {
+namespace context {
 struct AppContext;
 class Prompter;
-} // namespace shell
+} // namespace context
+namespace shell {} // namespace shell
 
 namespace reports {
 
@@ -24,10 +25,10 @@ class ListCanvas;
 class LstRelView : public widgets::ScreenDialog {
     Q_OBJECT
 public:
-    LstRelView(LstRel& model, shell::Prompter& prompter, QWidget* parent = nullptr);
+    LstRelView(LstRel& model, context::Prompter& prompter, QWidget* parent = nullptr);
 
     // Shows a list modally: the chosen row's texts, or {"ESC"}.
-    static QStringList choose(shell::AppContext& ctx, const ListDocument& list, QWidget* parent);
+    static QStringList choose(context::AppContext& ctx, const ListDocument& list, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,7 +42,7 @@ private:
     void print();
 
     LstRel& model_;
-    shell::Prompter& prompter_;
+    context::Prompter& prompter_;
     QLabel* lblTitulo_;
     ListCanvas* canvas_;
     QScrollBar* barLstRel_;

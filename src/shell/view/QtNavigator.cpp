@@ -23,16 +23,22 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
+#include "shell/AllReports.h"
 
-#include "shell/Agenda.h"
-#include "shell/AgendaCompromissos.h"
+#include "catalogue/ExcProGru.h"
+#include "catalogue/view/ExcProGruView.h"
+#include "context/AppContext.h"
+#include "office/Agenda.h"
+#include "office/AgendaCompromissos.h"
+#include "office/TopCalc.h"
+#include "office/view/AgendaCompromissosView.h"
+#include "office/view/AgendaView.h"
+#include "office/view/TopCalcView.h"
 #include "shell/AlteraMes.h"
-#include "shell/AppContext.h"
 #include "shell/CadEmp.h"
 #include "shell/ConfGeral.h"
 #include "shell/Config.h"
 #include "shell/ConfigHost.h"
-#include "shell/ExcProGru.h"
 #include "shell/Identifica2.h"
 #include "shell/InfoSenha.h"
 #include "shell/InfoSenha2.h"
@@ -42,16 +48,12 @@
 #include "shell/MudaSenha.h"
 #include "shell/Permissao.h"
 #include "shell/Sobre.h"
-#include "shell/TopCalc.h"
 #include "shell/Vendedores.h"
-#include "shell/view/AgendaCompromissosView.h"
-#include "shell/view/AgendaView.h"
 #include "shell/view/AlteraMesView.h"
 #include "shell/view/CadEmpView.h"
 #include "shell/view/ConfGeralView.h"
 #include "shell/view/ConfigHostView.h"
 #include "shell/view/ConfigView.h"
-#include "shell/view/ExcProGruView.h"
 #include "shell/view/Identifica2View.h"
 #include "shell/view/InfoSenha2View.h"
 #include "shell/view/InfoSenhaView.h"
@@ -61,7 +63,6 @@
 #include "shell/view/MudaSenhaView.h"
 #include "shell/view/PermissaoView.h"
 #include "shell/view/SobreView.h"
-#include "shell/view/TopCalcView.h"
 #include "shell/view/VendedoresView.h"
 #include "stock/CadTipoMov.h"
 #include "stock/Kardex.h"
@@ -86,7 +87,7 @@ namespace {
 
 // A screen opened by name: its model is loaded (when it has a load), its view shown modally,
 // and the model's result word returned; a screen without one answers "OK" when accepted.
-template <typename Model, typename View> QString show(AppContext& ctx, QWidget* parent) {
+template <typename Model, typename View> QString show(context::AppContext& ctx, QWidget* parent) {
     Model model(ctx);
     if constexpr (requires(Model & m) { m.load(); }) model.load();
     View view(model, parent);
@@ -98,15 +99,15 @@ template <typename Model, typename View> QString show(AppContext& ctx, QWidget* 
 }
 
 // The desk calculator keeps no data: it needs nothing of the program's context.
-QString showTopCalc(AppContext&, QWidget* parent) {
-    TopCalc model;
-    TopCalcView view(model, parent);
+QString showTopCalc(context::AppContext&, QWidget* parent) {
+    office::TopCalc model;
+    office::TopCalcView view(model, parent);
     view.exec();
     return QStringLiteral("OK");
 }
 
 // The product picker, in the form this workstation asks for: the chosen code, or empty.
-QString showListaProd(AppContext& ctx, QWidget* parent) {
+QString showListaProd(context::AppContext& ctx, QWidget* parent) {
     const bool net = ctx.settings.GetSetting(QStringLiteral("ListaProdNet")).trimmed() == QLatin1String("1");
     catalogue::ListaProd model(ctx, net ? catalogue::ListaProd::Mode::Net : catalogue::ListaProd::Mode::Full);
     model.load();
@@ -116,7 +117,7 @@ QString showListaProd(AppContext& ctx, QWidget* parent) {
 }
 
 // The period of the movements of one type; the n-th of the screens RelMovimentos knows.
-template <int N> QString showRelMovimentos(AppContext& ctx, QWidget* parent) {
+template <int N> QString showRelMovimentos(context::AppContext& ctx, QWidget* parent) {
     stock::RelMovimentos model(ctx, stock::RelMovimentos::screens().at(N));
     model.load();
     stock::RelMovimentosView view(model, parent);
@@ -124,12 +125,13 @@ template <int N> QString showRelMovimentos(AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
-using Opener = QString (*)(AppContext&, QWidget*);
+using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
     static const QHash<QString, Opener> table = {
-        {QStringLiteral("Agenda"), &show<Agenda, AgendaView>},
-        {QStringLiteral("AgendaCompromissos"), &show<AgendaCompromissos, AgendaCompromissosView>},
+        {QStringLiteral("Agenda"), &show<office::Agenda, office::AgendaView>},
+        {QStringLiteral("AgendaCompromissos"),
+         &show<office::AgendaCompromissos, office::AgendaCompromissosView>},
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
@@ -138,7 +140,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Config"), &show<Config, ConfigView>},
         {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
         {QStringLiteral("Esgotando"), &show<catalogue::Esgotando, catalogue::EsgotandoView>},
-        {QStringLiteral("ExcProGru"), &show<ExcProGru, ExcProGruView>},
+        {QStringLiteral("ExcProGru"), &show<catalogue::ExcProGru, catalogue::ExcProGruView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
         {QStringLiteral("InfoListagem"), &show<catalogue::InfoListagem, catalogue::InfoListagemView>},
@@ -219,7 +221,7 @@ bool QtNavigator::hasScreen(const QString& screen) const {
 }
 
 void QtNavigator::openReport(const QString& code, const QVariantMap& params) {
-    reports::Relatorios model(*ctx_);
+    reports::Relatorios model(*ctx_, allReports());
     model.request = {code, params};
     if (!model.load()) return;
     reports::RelatoriosView view(model, parent_);
@@ -228,7 +230,7 @@ void QtNavigator::openReport(const QString& code, const QVariantMap& params) {
 }
 
 bool QtNavigator::hasReport(const QString& code) const {
-    return reports::ReportCatalogue::standard().contains(code);
+    return allReports().contains(code);
 }
 
 QStringList QtNavigator::openList(const reports::ListDocument& list) {

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "context/Navigator.h"
 
 class QWidget;
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+namespace shell {
 
 // The windowed program's navigator: each screen opens as its real view, modally over the
 // given parent window.
-class QtNavigator : public Navigator {
+class QtNavigator : public context::Navigator {
 public:
-    QtNavigator(AppContext& ctx, QWidget* parent) : ctx_(&ctx), parent_(parent) {}
+    QtNavigator(context::AppContext& ctx, QWidget* parent) : ctx_(&ctx), parent_(parent) {}
     // The program's context is built around its navigator, so it is handed over afterwards.
     explicit QtNavigator(QWidget* parent = nullptr) : parent_(parent) {}
-    void setContext(AppContext& ctx) { ctx_ = &ctx; }
+    void setContext(context::AppContext& ctx) { ctx_ = &ctx; }
     void setParent(QWidget* parent) { parent_ = parent; }
 
     bool permissao() override;
@@ -30,7 +31,7 @@ public:
     QString listaProd() override;
 
 private:
-    AppContext* ctx_ = nullptr;
+    context::AppContext* ctx_ = nullptr;
     QWidget* parent_;
 };
 

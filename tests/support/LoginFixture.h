@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/AppContext.h"
-#include "shell/DatabaseUpgrade.h"
-#include "shell/PasswordHash.h"
-#include "shell/ScriptedNavigator.h"
-#include "shell/ScriptedPrompter.h"
-#include "shell/Session.h"
+#include "context/AppContext.h"
+#include "context/DatabaseUpgrade.h"
+#include "context/PasswordHash.h"
+#include "context/Session.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
 #include <QSet>
@@ -15,9 +15,9 @@
 namespace testing_support {
 
 // What a prompter shows when an event says exactly one thing.
-inline QList<shell::ScriptedPrompter::Shown>
-OneMessage(const QString& text, shell::Prompter::Icon icon = shell::Prompter::Icon::Critical) {
-    return {shell::ScriptedPrompter::Shown{text, icon, {}}};
+inline QList<testing_support::ScriptedPrompter::Shown>
+OneMessage(const QString& text, context::Prompter::Icon icon = context::Prompter::Icon::Critical) {
+    return {testing_support::ScriptedPrompter::Shown{text, icon, {}}};
 }
 
 // A workstation with a new database at the current schema (its company row still
@@ -26,9 +26,9 @@ class LoginFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         auto db = database.openAnother();
-        shell::DatabaseUpgrade::initialise(*db, {});
+        context::DatabaseUpgrade::initialise(*db, {});
         ctx.database = std::move(db);
-        ctx.company = std::make_unique<shell::CompanyRecord>(*ctx.database);
+        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
 
@@ -38,7 +38,7 @@ protected:
         QStringList columns{QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Senha"),
                             QStringLiteral("Caixa"), QStringLiteral("SuperUsuario")};
         QVariantList values{code, name, senha, caixa, superUser ? 1 : 0};
-        for (const QString& column : shell::Session::permissionColumns()) {
+        for (const QString& column : context::Session::permissionColumns()) {
             columns << column;
             values << (permissions.contains(column) ? 1 : 0);
         }
@@ -51,24 +51,24 @@ protected:
     }
 
     // The columns the session allows.
-    static QSet<QString> allowed(const shell::Session& session) {
+    static QSet<QString> allowed(const context::Session& session) {
         QSet<QString> result;
-        for (const QString& column : shell::Session::permissionColumns())
+        for (const QString& column : context::Session::permissionColumns())
             if (session.can(column)) result.insert(column);
         return result;
     }
     static QSet<QString> allButFrenteCaixa() {
-        QSet<QString> result(shell::Session::permissionColumns().cbegin(),
-                             shell::Session::permissionColumns().cend());
+        QSet<QString> result(context::Session::permissionColumns().cbegin(),
+                             context::Session::permissionColumns().cend());
         result.remove(QStringLiteral("FrenteCaixa"));
         return result;
     }
 
     TestDatabase database;
     QTemporaryDir dir;
-    shell::ScriptedPrompter prompter;
-    shell::ScriptedNavigator navigator;
-    shell::AppContext ctx{shell::Workstation(dir.path()), prompter, navigator};
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace testing_support

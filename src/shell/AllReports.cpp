@@ -1,0 +1,21 @@
+#include "shell/AllReports.h"
+
+#include "catalogue/ProductReports.h"
+#include "office/AgendaReport.h"
+#include "reports/ReportCatalogue.h"
+#include "stock/StockReports.h"
+
+namespace shell {
+
+const reports::ReportCatalogue& allReports() {
+    static const reports::ReportCatalogue everything = [] {
+        reports::ReportCatalogue c;
+        office::registerReports(c);
+        catalogue::registerReports(c);
+        stock::registerReports(c);
+        return c;
+    }();
+    return everything;
+}
+
+} // namespace shell
