@@ -3,6 +3,7 @@
 #include "catalogue/ProductPricing.h"
 #include "context/CompanyRecord.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -16,40 +17,12 @@ namespace {
 
 const QString notRegistered = QStringLiteral("NÃO CADASTRADO");
 
-// One line of data under the headings, each cell as wide as its heading. `aligns` holds
-// one letter per cell: E (left), C (centre) or D (right).
-void writeRow(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
-              const char* aligns, const QStringList& cells, bool bold = false) {
-    for (int i = 0; i < header.headings.size(); ++i) {
-        const char a = aligns[i];
-        const QLatin1String align(a == 'D' ? "Dir" : a == 'C' ? "Cen" : "Esq");
-        x.Col(i, QStringLiteral("Tam:%1 TFont:8 Bold:%2 TabHor:True TabVer:False Align:%3 CorTab:0")
-                     .arg(header.headings[i].tam)
-                     .arg(bold ? QLatin1String("True") : QLatin1String("False"), align));
-    }
-    for (const QString& cell : cells)
-        x.Add(cell);
-    reports::endDataLine(x, in, header);
-}
-
-// A line across all the columns that opens a group ("GRUPO: 001 - BEBIDAS").
-void writeBand(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
-               const QString& text) {
-    int width = 0;
-    for (const reports::PageHeader::Heading& h : header.headings)
-        width += h.tam;
-    x.Col(0,
-          QStringLiteral("Tam:%1 TFont:8 Bold:True TabHor:True TabVer:False Align:Esq CorTab:0").arg(width));
-    x.Add(text);
-    reports::endDataLine(x, in, header);
-}
-
-QString money(double value, int decimals) {
-    return QLatin1Char(' ') + store::FormatNumber(value, decimals);
-}
+using reports::money;
+using reports::writeBand;
+using reports::writeRow;
 
 QString text(const QSqlRecord& row, int i) {
-    return row.value(i).toString().trimmed();
+    return reports::cellText(row, i);
 }
 
 QString codeAndName(const QString& code, const QVariant& name) {

@@ -177,4 +177,15 @@ void Caixa::deleteGrdLst(int row) {
     refresh();
 }
 
+void Caixa::btnRelFecha() {
+    if (!ctx_.session.can(QStringLiteral("FluxoCaixa"))) {
+        ctx_.prompter.warning(QStringLiteral("Permissão de acesso negada !"));
+        return;
+    }
+    if (lblSitCaixa == aberto)
+        ctx_.prompter.warning(QStringLiteral("Atenção! O caixa ainda não está fechado, por isso os valores "
+                                             "apresentados poderão estar incorretos!"));
+    ctx_.navigator.openReport(QStringLiteral("RELFECHACAIXA"), {{QStringLiteral("numero"), numero_}});
+}
+
 } // namespace finance

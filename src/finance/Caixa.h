@@ -49,6 +49,9 @@ public:
     bool btnSangria();
     // Another register, after the administrator's password.
     void btnMudarCaixa();
+    // "Relatório de fechamento": the closing report of the register shown. An open register
+    // is warned about and reported all the same.
+    void btnRelFecha();
     // The Delete key on a row; only a super user may.
     void deleteGrdLst(int row);
 

@@ -89,12 +89,39 @@ QList<CashBook::Entry> CashBook::sinceOpening(const QString& numero) {
         db_.scalar(QStringLiteral("SELECT MAX(Sequencia) FROM Caixa WHERE Numero = ? AND Descricao = ?"),
                    {number, abertura});
     const qint64 from = opening.isNull() ? 0 : opening.toLongLong();
-    QList<Entry> entries;
+    QList<Entry> entries =
+        read(QStringLiteral("Numero = ? AND Sequencia >= ? ORDER BY Sequencia"), {number, from});
     double saldo = 0;
+    for (Entry& e : entries) {
+        saldo = store::Round(e.adds() ? saldo + e.valor : saldo - e.valor, 2);
+        e.saldo = saldo;
+    }
+    return entries;
+}
+
+QList<CashBook::Entry> CashBook::inPeriod(const QString& numero, const QDate& de, const QDate& ate) {
+    QList<Entry> entries =
+        read(QStringLiteral("Numero = ? AND Data >= ? AND Data <= ? ORDER BY Data, Sequencia"),
+             {registerNumber(numero), store::DateToDb(store::FormatDate(de)),
+              store::DateToDb(store::FormatDate(ate))});
+    double saldo = 0;
+    for (Entry& e : entries) {
+        if (e.descricao == abertura)
+            saldo = store::Round(e.valor, 2);
+        else
+            saldo = store::Round(e.adds() ? saldo + e.valor : saldo - e.valor, 2);
+        e.saldo = saldo;
+    }
+    return entries;
+}
+
+QList<CashBook::Entry> CashBook::read(const QString& where, const QVariantList& values) {
+    QList<Entry> entries;
     for (const QSqlRecord& row : db_.select(
              QStringLiteral("SELECT Sequencia, Numero, Tipo, Conta, Descricao, TipoPgto, Data, IdMov, Valor "
-                            "FROM Caixa WHERE Numero = ? AND Sequencia >= ? ORDER BY Sequencia"),
-             {number, from})) {
+                            "FROM Caixa WHERE ") +
+                 where,
+             values)) {
         Entry e;
         e.sequencia = row.value(0).toLongLong();
         e.numero = row.value(1).toString().trimmed();
@@ -105,8 +132,6 @@ QList<CashBook::Entry> CashBook::sinceOpening(const QString& numero) {
         e.data = row.value(6).toString().trimmed();
         e.idMov = row.value(7).toLongLong();
         e.valor = row.value(8).toDouble();
-        saldo = store::Round(e.adds() ? saldo + e.valor : saldo - e.valor, 2);
-        e.saldo = saldo;
         entries << e;
     }
     return entries;

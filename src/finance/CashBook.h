@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -74,8 +75,13 @@ public:
     // The register's entries from its last opening on (all of them when it was never
     // opened), each with the running balance rounded to cents.
     QList<Entry> sinceOpening(const QString& numero);
+    // The register's entries dated from `de` to `ate` (both included), by date and
+    // sequence; the balance starts again at the value of each opening in the period.
+    QList<Entry> inPeriod(const QString& numero, const QDate& de, const QDate& ate);
 
 private:
+    QList<Entry> read(const QString& where, const QVariantList& values);
+
     store::Database& db_;
     Clock clock_;
 };

@@ -1,6 +1,7 @@
 #include "shell/AllReports.h"
 
 #include "catalogue/ProductReports.h"
+#include "finance/CashReports.h"
 #include "office/AgendaReport.h"
 #include "reports/ReportCatalogue.h"
 #include "stock/StockReports.h"
@@ -12,6 +13,7 @@ const reports::ReportCatalogue& allReports() {
         reports::ReportCatalogue c;
         office::registerReports(c);
         catalogue::registerReports(c);
+        finance::registerReports(c);
         stock::registerReports(c);
         return c;
     }();

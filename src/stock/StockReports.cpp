@@ -3,6 +3,7 @@
 #include "catalogue/ProductReports.h"
 #include "context/CompanyRecord.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
 #include "stock/StockBalance.h"
 #include "stock/StockCard.h"
@@ -21,51 +22,14 @@ namespace {
 
 using stock::StockCard;
 
-struct Cell {
-    QString text;
-    int tam = 0;
-    char align = 'E'; // E left, C centre, D right
-};
-
-void writeCells(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
-                const QList<Cell>& cells, bool bold = false) {
-    for (int i = 0; i < cells.size(); ++i) {
-        const char a = cells[i].align;
-        const QLatin1String align(a == 'D' ? "Dir" : a == 'C' ? "Cen" : "Esq");
-        x.Col(i, QStringLiteral("Tam:%1 TFont:8 Bold:%2 TabHor:True TabVer:False Align:%3 CorTab:0")
-                     .arg(cells[i].tam)
-                     .arg(bold ? QLatin1String("True") : QLatin1String("False"), align));
-    }
-    for (const Cell& cell : cells)
-        x.Add(cell.text);
-    reports::endDataLine(x, in, header);
-}
-
-// One line of data under the headings, each cell as wide as its heading; `aligns` holds one
-// letter per cell.
-void writeRow(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
-              const char* aligns, const QStringList& texts, bool bold = false) {
-    QList<Cell> cells;
-    for (int i = 0; i < header.headings.size(); ++i)
-        cells << Cell{texts.value(i), header.headings[i].tam, aligns[i]};
-    writeCells(x, in, header, cells, bold);
-}
-
-// A line across all the columns that opens a group ("GRUPO: 001 - BEBIDAS").
-void writeBand(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
-               const QString& text) {
-    int width = 0;
-    for (const reports::PageHeader::Heading& h : header.headings)
-        width += h.tam;
-    writeCells(x, in, header, {Cell{text, width, 'E'}}, true);
-}
+using reports::Cell;
+using reports::money;
+using reports::writeBand;
+using reports::writeCells;
+using reports::writeRow;
 
 QString text(const QSqlRecord& row, int i) {
-    return row.value(i).toString().trimmed();
-}
-
-QString money(double value, int decimals) {
-    return QLatin1Char(' ') + store::FormatNumber(value, decimals);
+    return reports::cellText(row, i);
 }
 
 QString emission(const reports::ReportInputs& in) {

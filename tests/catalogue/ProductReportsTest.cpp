@@ -9,6 +9,7 @@
 #include "shell/AllReports.h"
 #include "store/Database.h"
 
+#include "support/PrintedLines.h"
 #include "support/RunTolv.h"
 #include "support/TestDatabase.h"
 
@@ -82,16 +83,10 @@ protected:
     // (title, information line, headings).
     Lines lines(bool data = true) const {
         Lines result;
-        std::map<std::pair<int, double>, QStringList> byLine;
-        int page = 0;
-        for (const auto& c : sink.calls) {
-            if (c.kind == Kind::BeginPage) page = c.page;
-            if (c.kind == Kind::Text) byLine[{page, c.y}] << c.text;
-        }
         // A page's header ends with the headings, the line after the page number's.
         int current = 0, afterPageNumber = -1;
-        for (const auto& [key, texts] : byLine) {
-            if (key.first != current) current = key.first, afterPageNumber = -1;
+        for (const auto& [page, texts] : testing_support::printedLines(sink)) {
+            if (page != current) current = page, afterPageNumber = -1;
             const bool header = afterPageNumber < 1;
             if (afterPageNumber >= 0) ++afterPageNumber;
             if (texts.filter(QStringLiteral("Pag.: ")).size() > 0) afterPageNumber = 0;

@@ -123,6 +123,28 @@ TEST_F(CaixaTest, RefusalsWriteNothing) {
     EXPECT_EQ(screen.lblSitCaixa, Caixa::fechado);
 }
 
+TEST_F(CaixaTest, TheClosingReportAsksForItsPermissionAndWarnsOfAnOpenRegister) {
+    Caixa& screen = *model;
+    screen.btnRelFecha();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Permissão de acesso negada !")});
+    EXPECT_TRUE(navigator.opened().isEmpty());
+
+    ctx.session.setPermission(QStringLiteral("FluxoCaixa"), 1);
+    ASSERT_TRUE(screen.btnAbrirCaixa());
+    prompter.clear();
+    screen.btnRelFecha();
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Atenção! O caixa ainda não está fechado, por isso os "
+                                         "valores apresentados poderão estar incorretos!")});
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Relatorios:RELFECHACAIXA")});
+    EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("numero")), QStringLiteral("001"));
+
+    ASSERT_TRUE(screen.btnFecharCaixa());
+    prompter.clear();
+    screen.btnRelFecha();
+    EXPECT_TRUE(prompter.texts().isEmpty());
+}
+
 TEST_F(CaixaTest, TheViewShowsTheRegisterAndRunsItsCommands) {
     finance::CaixaView view(*model);
     view.show();

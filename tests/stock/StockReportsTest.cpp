@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "store/Dates.h"
 
+#include "support/PrintedLines.h"
 #include "support/RunTolv.h"
 #include "support/TestDatabase.h"
 
@@ -116,15 +117,9 @@ protected:
 
     // The texts of each printed line, page by page.
     Lines allLines() const {
-        std::map<std::pair<int, double>, QStringList> byLine;
-        int page = 0;
-        for (const auto& c : sink.calls) {
-            if (c.kind == Kind::BeginPage) page = c.page;
-            if (c.kind == Kind::Text) byLine[{page, c.y}] << c.text;
-        }
         Lines result;
-        for (const auto& [key, texts] : byLine)
-            result << texts;
+        for (const testing_support::PrintedLine& line : testing_support::printedLines(sink))
+            result << line.texts;
         return result;
     }
     // The lines under the column headings (the heading row is the one that starts with

@@ -1,0 +1,108 @@
+// The cash book's reports: which entries each lists, in what order, the group totals of the
+// closing report and the balance of each.
+#include "context/DatabaseUpgrade.h"
+#include "finance/CashBook.h"
+#include "reports/RecordingPageSink.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/UsrXRel.h"
+#include "shell/AllReports.h"
+#include "support/PrintedLines.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using finance::CashBook;
+using Lines = QList<QStringList>;
+
+namespace {
+
+class CashReportsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context::DatabaseUpgrade::initialise(database.db(), {});
+        // A day that was opened and closed, then today's register, still open.
+        const struct {
+            const char *tipo, *data, *descricao, *pgto;
+            double valor;
+        } entries[] = {
+            {"A", "28/02/2025", "ABERTURA DE CAIXA", "VÁRIOS", 0},
+            {"E", "28/02/2025", "VENDA 7", "DINHEIRO", 999},
+            {"S", "28/02/2025", "FECHAMENTO DE CAIXA", "VÁRIOS", 999},
+            {"A", "01/03/2025", "ABERTURA DE CAIXA", "VÁRIOS", 20},
+            {"E", "01/03/2025", "VENDA 8", "DINHEIRO", 100},
+            {"E", "01/03/2025", "VENDA 9", "CARTÃO", 50},
+            {"S", "01/03/2025", "FRETE", "DINHEIRO", 30},
+            {"E", "01/03/2025", "VENDA 10", "DINHEIRO", 10.5},
+        };
+        CashBook book(database.db());
+        for (const auto& e : entries)
+            book.post(QStringLiteral("001"), QLatin1String(e.tipo), QString(), 0, QString::fromUtf8(e.data),
+                      QString::fromUtf8(e.descricao), e.valor, QString::fromUtf8(e.pgto));
+    }
+
+    // The lines under the headings (those after the line that starts with "Seq.").
+    Lines build(const QString& code, const QVariantMap& params) {
+        reports::RecordingPageSink sink;
+        reports::UsrXRel x(sink);
+        reports::ReportInputs in{database.db(), nullptr, params};
+        in.date = QStringLiteral("01/03/2025");
+        EXPECT_EQ(shell::allReports().build(code, x, in), 1);
+        Lines data;
+        bool under = false;
+        for (const testing_support::PrintedLine& line : testing_support::printedLines(sink)) {
+            all << line.texts.join(QLatin1Char('|'));
+            if (under) data << line.texts;
+            if (line.texts.value(0) == QLatin1String("Seq.")) under = true;
+        }
+        return data;
+    }
+
+    testing_support::TestDatabase database;
+    QStringList all; // every printed line, its texts joined by "|"
+};
+
+} // namespace
+
+TEST_F(CashReportsTest, TheClosingReportGroupsTheEntriesSinceTheLastOpeningByKindAndPayment) {
+    const Lines rows =
+        build(QStringLiteral("RELFECHACAIXA"), {{QStringLiteral("numero"), QStringLiteral("1")}});
+    EXPECT_TRUE(all.contains(QStringLiteral("RELATÓRIO DE FECHAMENTO DE CAIXA")));
+    EXPECT_TRUE(all.filter(QStringLiteral(
+                               "DATA DO FECHAMENTO: 01/03/2025      CAIXA Nº 001      *** CAIXA ABERTO ***"))
+                    .size() == 1)
+        << all.join(QLatin1Char('\n')).toStdString();
+    const Lines expected{
+        {"000004", "(+)", "01/03/2025", "ABERTURA DE CAIXA", "VÁRIOS", " 20,00", " 20,00"},
+        {"TOTAL:", " 20,00"},
+        {"000006", "(+)", "01/03/2025", "VENDA 9", "CARTÃO", " 50,00", " 70,00"},
+        {"TOTAL:", " 50,00"},
+        {"000005", "(+)", "01/03/2025", "VENDA 8", "DINHEIRO", " 100,00", " 170,00"},
+        {"000008", "(+)", "01/03/2025", "VENDA 10", "DINHEIRO", " 10,50", " 180,50"},
+        {"TOTAL:", " 110,50"},
+        {"000007", "(-)", "01/03/2025", "FRETE", "DINHEIRO", " 30,00", " 150,50"},
+        {"TOTAL:", " 30,00"},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(CashReportsTest, TheCashFlowListsThePeriodByDateAndStartsTheBalanceAgainAtEachOpening) {
+    const Lines rows =
+        build(QStringLiteral("RELCAIXA"), {{QStringLiteral("numero"), QStringLiteral("001")},
+                                           {QStringLiteral("de"), QStringLiteral("28/02/2025")},
+                                           {QStringLiteral("ate"), QStringLiteral("01/03/2025")}});
+    EXPECT_TRUE(all.filter(QStringLiteral("Período: 28/02/2025 a 01/03/2025     Caixa Nº 001")).size() == 1)
+        << all.join(QLatin1Char('\n')).toStdString();
+    QStringList balances, marks;
+    for (const QStringList& row : rows) {
+        marks << row.value(1);
+        balances << row.value(5).trimmed();
+    }
+    EXPECT_EQ(marks, (QStringList{"(+)", "(+)", "(- )", "(+)", "(+)", "(+)", "(- )", "(+)"}));
+    EXPECT_EQ(balances,
+              (QStringList{"0,00", "999,00", "0,00", "20,00", "120,00", "170,00", "140,00", "150,50"}));
+
+    const Lines firstDay =
+        build(QStringLiteral("RELCAIXA"), {{QStringLiteral("de"), QStringLiteral("28/02/2025")},
+                                           {QStringLiteral("ate"), QStringLiteral("28/02/2025")}});
+    EXPECT_EQ(firstDay.size(), 3);
+}
