@@ -1,14 +1,19 @@
 // The cash book's reports: which entries each lists, in what order, the group totals of the
 // closing report and the balance of each.
+#include "context/AppContext.h"
 #include "context/DatabaseUpgrade.h"
 #include "finance/CashBook.h"
+#include "finance/RelatorioCaixa.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
 #include "support/PrintedLines.h"
+#include "support/ScriptedNavigator.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::CashBook;
@@ -105,4 +110,56 @@ TEST_F(CashReportsTest, TheCashFlowListsThePeriodByDateAndStartsTheBalanceAgainA
         build(QStringLiteral("RELCAIXA"), {{QStringLiteral("de"), QStringLiteral("28/02/2025")},
                                            {QStringLiteral("ate"), QStringLiteral("28/02/2025")}});
     EXPECT_EQ(firstDay.size(), 3);
+}
+
+TEST_F(CashReportsTest, TheCashFlowScreenAsksForARegisterOfTheUserAndAPeriodWithEntries) {
+    QTemporaryDir dir;
+    testing_support::ScriptedPrompter prompter;
+    testing_support::ScriptedNavigator navigator;
+    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
+    ctx.database = database.openAnother();
+    ctx.session.setUser(QStringLiteral("0002"), QStringLiteral("BIA"), QStringLiteral("1"));
+    finance::RelatorioCaixa screen(ctx);
+    screen.load(QDate(2025, 3, 1));
+    EXPECT_EQ(screen.txtNumero, QStringLiteral("001"));
+
+    const struct {
+        const char *numero, *de, *ate;
+        bool superUser;
+        const char *says, *focus;
+    } refused[] = {
+        {"", "01/03/2025", "01/03/2025", false, "Número de caixa inválido!", "TxtNumero"},
+        {"0", "01/03/2025", "01/03/2025", true, "Número de caixa inválido!", "TxtNumero"},
+        {"2", "01/03/2025", "01/03/2025", false, "Você não tem permissão para acessar este caixa!",
+         "TxtNumero"},
+        {"1", "31/02/2025", "01/03/2025", false, "Data inválida!", "TxtDataInicial"},
+        {"2", "01/03/2025", "01/03/2025", true, "Não há nenhum movimento de caixa no período informado!",
+         "TxtDataInicial"},
+        {"1", "02/03/2025", "09/03/2025", false, "Não há nenhum movimento de caixa no período informado!",
+         "TxtDataInicial"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.says);
+        prompter.clear();
+        ctx.session.setSuperUser(c.superUser);
+        screen.txtNumero = QLatin1String(c.numero);
+        screen.txtDataInicial = QLatin1String(c.de);
+        screen.txtDataFinal = QLatin1String(c.ate);
+        EXPECT_FALSE(screen.btnOK());
+        EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.says)});
+        EXPECT_EQ(screen.focus, QLatin1String(c.focus));
+    }
+    EXPECT_TRUE(navigator.opened().isEmpty());
+
+    ctx.session.setSuperUser(false);
+    screen.txtNumero = QStringLiteral("1");
+    screen.txtDataInicial = QStringLiteral("28/02/2025");
+    screen.txtDataFinal = QStringLiteral("1/3/25");
+    EXPECT_TRUE(screen.btnOK());
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Relatorios:RELCAIXA")});
+    EXPECT_EQ(navigator.lastReportParams(),
+              (QVariantMap{{QStringLiteral("numero"), QStringLiteral("001")},
+                           {QStringLiteral("de"), QStringLiteral("28/02/2025")},
+                           {QStringLiteral("ate"), QStringLiteral("01/03/2025")}}));
+    EXPECT_EQ(screen.result, QStringLiteral("OK"));
 }

@@ -1,0 +1,55 @@
+#include "finance/RelatorioCaixa.h"
+
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
+#include "finance/CashBook.h"
+#include "stock/ReportPeriod.h"
+#include "store/Dates.h"
+#include "store/DbError.h"
+
+namespace finance {
+
+void RelatorioCaixa::load(const QDate& today) {
+    txtNumero = CashBook::registerNumber(ctx_.session.caixa());
+    txtDataInicial = store::FormatDate(stock::ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataFinal = store::FormatDate(today);
+    focus = QStringLiteral("TxtNumero");
+}
+
+void RelatorioCaixa::leaveTxtNumero() {
+    if (!txtNumero.trimmed().isEmpty()) txtNumero = CashBook::registerNumber(txtNumero);
+}
+
+bool RelatorioCaixa::btnOK() {
+    const auto refuse = [this](const QString& message, const char* control) {
+        ctx_.prompter.warning(message);
+        focus = QLatin1String(control);
+        return false;
+    };
+    bool number = false;
+    const int typed = txtNumero.trimmed().toInt(&number);
+    if (!number || typed <= 0) return refuse(QStringLiteral("Número de caixa inválido!"), "TxtNumero");
+    txtNumero = CashBook::registerNumber(txtNumero);
+    if (!ctx_.session.superUser() && txtNumero != CashBook::registerNumber(ctx_.session.caixa()))
+        return refuse(QStringLiteral("Você não tem permissão para acessar este caixa!"), "TxtNumero");
+    const QDate de = stock::ReportPeriod::typedDate(txtDataInicial);
+    if (!de.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataInicial");
+    const QDate ate = stock::ReportPeriod::typedDate(txtDataFinal);
+    if (!ate.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataFinal");
+    try {
+        if (CashBook(ctx_.db()).inPeriod(txtNumero, de, ate).isEmpty())
+            return refuse(QStringLiteral("Não há nenhum movimento de caixa no período informado!"),
+                          "TxtDataInicial");
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    ctx_.navigator.openReport(QStringLiteral("RELCAIXA"), {{QStringLiteral("numero"), txtNumero},
+                                                           {QStringLiteral("de"), txtDataInicial},
+                                                           {QStringLiteral("ate"), txtDataFinal}});
+    result = QStringLiteral("OK");
+    return true;
+}
+
+} // namespace finance
