@@ -148,4 +148,58 @@ int Accounts::deleteSettled(const QString& tipo, const QDate& date) {
         {tipo, stored(date)});
 }
 
+QString Accounts::Row::documento() const {
+    return (tipoDoc + QLatin1Char(' ') + numeroDoc).trimmed();
+}
+
+namespace {
+
+Accounts::Row rowOf(const QSqlRecord& r) {
+    const auto text = [&r](const char* column) {
+        return r.value(QLatin1String(column)).toString().trimmed();
+    };
+    const auto number = [&r](const char* column) { return r.value(QLatin1String(column)).toDouble(); };
+    Accounts::Row row;
+    row.sequencia = r.value(QStringLiteral("Sequencia")).toLongLong();
+    row.idMov = r.value(QStringLiteral("IdMov")).toLongLong();
+    row.tipo = text("Tipo");
+    row.situacao = text("Situacao");
+    row.codTipoDoc = text("CodTipoDoc");
+    row.tipoDoc = text("TipoDoc");
+    row.numeroDoc = text("NumeroDoc");
+    row.razaoSocial = text("RazaoSocial");
+    row.emissor = text("Emissor");
+    row.descricao = text("Descricao");
+    row.emissao = store::DateToDb(text("DataEmissao"));
+    row.vencimento = store::DateToDb(text("DataVencimento"));
+    row.dataBaixa = store::DateToDb(text("DataBaixa"));
+    row.pago = text("Pago");
+    row.valor = number("Valor");
+    row.imposto = number("Imposto");
+    row.valorLiquido = number("ValorLiquido");
+    row.juros = number("Juros");
+    row.desconto = number("Desconto");
+    row.valorPago = number("ValorPago");
+    return row;
+}
+
+} // namespace
+
+QList<Accounts::Row> Accounts::open(const QString& tipo, bool byDueDate) {
+    QList<Row> rows;
+    for (const QSqlRecord& r : db_.select(
+             QStringLiteral("SELECT * FROM ContasPagRec WHERE Tipo = ? AND Situacao = 'A' ORDER BY ") +
+                 (byDueDate ? QStringLiteral("DataVencimento, Sequencia") : QStringLiteral("Sequencia")),
+             {tipo}))
+        rows << rowOf(r);
+    return rows;
+}
+
+std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {
+    const auto r =
+        db_.selectOne(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia = ?"), {sequencia});
+    if (!r) return std::nullopt;
+    return rowOf(*r);
+}
+
 } // namespace finance

@@ -4,7 +4,9 @@
 #include "store/Outcome.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace store {
 class Database;
@@ -60,6 +62,17 @@ public:
     };
     enum class Settled { Full, Partial };
 
+    // A row as the lists and the settlement show it; dates as dd/mm/yyyy.
+    struct Row {
+        qint64 sequencia = 0;
+        qint64 idMov = 0;
+        QString tipo, situacao, codTipoDoc, tipoDoc, numeroDoc, razaoSocial, emissor, descricao;
+        QString emissao, vencimento, dataBaixa, pago;
+        double valor = 0, imposto = 0, valorLiquido = 0, juros = 0, desconto = 0, valorPago = 0;
+        // The document as the lists show it: type description and number.
+        QString documento() const;
+    };
+
     Accounts(store::Database& db, CashBook& cash) : db_(db), cash_(cash) {}
 
     // Appends one row (Banco, Agencia, DescBaixa empty; Juros, Desconto, ValorPago 0; Ordem
@@ -80,6 +93,11 @@ public:
     static double interest(double amount, double percentPerDay, int days, int casas2);
     // What is paid: amount + interest − discount, at `casas2` places.
     static double totalPaid(double amount, double juros, double desconto, int casas2);
+
+    // The open accounts of kind `tipo`, by due date (then sequence) or by sequence.
+    QList<Row> open(const QString& tipo, bool byDueDate);
+    // One account by its sequence; nullopt when it is gone.
+    std::optional<Row> find(qint64 sequencia);
 
     // The net value of a customer's open receivables due before `date`.
     double overdueTotal(const QString& emissor, const QDate& date);

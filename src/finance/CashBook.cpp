@@ -81,6 +81,14 @@ QString CashBook::guard(const context::CompanyRecord* company, const QString& nu
     return CaixaAberto(numero) ? QString() : guardMessage(operation);
 }
 
+QStringList CashBook::paymentForms() {
+    QStringList forms;
+    for (const QSqlRecord& row : db_.select(QStringLiteral("SELECT Descricao FROM FormaPgto ORDER BY ") +
+                                            db_.dialect().ordered(QStringLiteral("Descricao"))))
+        forms << row.value(0).toString().trimmed();
+    return forms;
+}
+
 QList<CashBook::Entry> CashBook::sinceOpening(const QString& numero) {
     const QString number = registerNumber(numero);
     // The last opening is where the balance starts; every entry of a register that was

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace context {
@@ -59,6 +60,9 @@ public:
     // settlement); its `Sequencia`.
     qint64 post(const QString& numero, const QString& tipo, const QString& conta, qint64 idMov,
                 const QString& data, const QString& descricao, double valor, const QString& tipoPgto);
+
+    // The payment forms (`FormaPgto`), by description.
+    QStringList paymentForms();
 
     // Deletes one entry (an administrator's correction).
     void remove(qint64 sequencia);

@@ -1,0 +1,131 @@
+#include "finance/BaixarContas.h"
+
+#include "context/AppContext.h"
+#include "context/Prompter.h"
+#include "finance/CashBook.h"
+#include "finance/InfoBaixa.h"
+#include "store/Dates.h"
+#include "store/DbError.h"
+#include "store/Lookups.h"
+#include "store/Numbers.h"
+
+namespace finance {
+
+BaixarContas::BaixarContas(context::AppContext& ctx, const QString& tipo, SettlementDialog settlementDialog,
+                           DateDialog dateDialog)
+    : ctx_(ctx), tipo_(tipo), settlementDialog_(std::move(settlementDialog)),
+      dateDialog_(std::move(dateDialog)) {
+    const bool payable = tipo == QLatin1String("P");
+    caption =
+        payable ? QStringLiteral("Baixa de contas a pagar") : QStringLiteral("Baixa de contas a receber");
+    lblCliFor = payable ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente");
+}
+
+int BaixarContas::casas2() const {
+    return ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+}
+
+QString BaixarContas::nameOf(const QString& emissor) {
+    store::Lookups lookups(ctx_.db());
+    return tipo_ == QLatin1String("P") ? lookups.supplierName(emissor).nome
+                                       : lookups.customerName(emissor).nome;
+}
+
+void BaixarContas::load() {
+    grdLst.clear();
+    listed_.clear();
+    grdLstRow = -1;
+    const bool byDueDate =
+        ctx_.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
+    try {
+        CashBook cash(ctx_.db());
+        for (const Accounts::Row& row : Accounts(ctx_.db(), cash).open(tipo_, byDueDate)) {
+            grdLst << QStringList{store::FormatCode(row.sequencia, 5),
+                                  row.documento(),
+                                  nameOf(row.emissor),
+                                  row.descricao,
+                                  row.emissao,
+                                  row.vencimento,
+                                  store::FormatNumber(row.valor, casas2())};
+            listed_ << row.sequencia;
+        }
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+    focus = QStringLiteral("GrdLst");
+}
+
+void BaixarContas::btnBaixar() {
+    if (grdLstRow < 0 || grdLstRow >= listed_.size()) {
+        ctx_.prompter.warning(QStringLiteral("Selecione na listagem a conta a baixar!"));
+        focus = QStringLiteral("GrdLst");
+        return;
+    }
+    const qint64 sequencia = listed_[grdLstRow];
+    try {
+        CashBook cash(ctx_.db());
+        Accounts accounts(ctx_.db(), cash);
+        const std::optional<Accounts::Row> account = accounts.find(sequencia);
+        if (!account) {
+            ctx_.prompter.warning(QStringLiteral("Erro: Sequência não encontrada: %1").arg(sequencia));
+            load();
+            return;
+        }
+        InfoBaixa dialog(ctx_, *account, nameOf(account->emissor));
+        dialog.load();
+        if (!settlementDialog_(dialog) || dialog.result != QLatin1String("OK")) return;
+        if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja baixar a conta de sequência ") +
+                                    store::FormatCode(sequencia, 5) + QStringLiteral("?"))) {
+            ctx_.prompter.info(QStringLiteral("CANCELADO - A conta não será baixada!"));
+            return;
+        }
+        std::optional<Accounts::CashPosting> posting;
+        if (dialog.settlement.pago.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)) {
+            const bool ask = ctx_.company && ctx_.company->flag(QStringLiteral("LancarCaixa"));
+            if (!ask ||
+                ctx_.prompter.question(QStringLiteral("Deseja que o valor baixado seja lançado no caixa?")))
+                posting = Accounts::CashPosting{CashBook::registerNumber(ctx_.session.caixa()),
+                                                ctx_.session.workingDate().trimmed().isEmpty()
+                                                    ? store::TodayText()
+                                                    : ctx_.session.workingDate(),
+                                                QString()};
+        }
+        const QString workingDate =
+            ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+        const auto settled = accounts.settle(sequencia, dialog.settlement, workingDate, casas2(), posting);
+        if (!settled) {
+            ctx_.prompter.critical(settled.message);
+        } else {
+            ctx_.prompter.info(*settled == Accounts::Settled::Full
+                                   ? QStringLiteral("Conta baixada com sucesso!")
+                                   : QStringLiteral("Baixa parcial efetuada com sucesso!"));
+        }
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+    load();
+}
+
+void BaixarContas::btnExcluir() {
+    const std::optional<QString> typed = dateDialog_();
+    if (!typed) return;
+    const QDate date = store::ParseDateText(store::NormalizeDate(*typed));
+    if (!date.isValid()) {
+        ctx_.prompter.warning(QStringLiteral("Data inválida!"));
+        return;
+    }
+    if (!ctx_.prompter.question(
+            QStringLiteral("Tem certeza que deseja excluir todas as contas\rbaixadas até a data ") +
+            store::FormatDate(date) + QStringLiteral("?")))
+        return;
+    try {
+        CashBook cash(ctx_.db());
+        Accounts(ctx_.db(), cash).deleteSettled(tipo_, date);
+        ctx_.prompter.info(QStringLiteral("Registros excluídos com sucesso!"));
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+    load();
+}
+
+} // namespace finance
