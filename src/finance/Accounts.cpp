@@ -195,6 +195,17 @@ QList<Accounts::Row> Accounts::open(const QString& tipo, bool byDueDate) {
     return rows;
 }
 
+QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
+    QVariantList values;
+    const QString where = filter.where(values);
+    QList<Row> rows;
+    for (const QSqlRecord& r : db_.select(QStringLiteral("SELECT * FROM ContasPagRec WHERE ") + where +
+                                              QStringLiteral(" ORDER BY ") + filter.orderBy(),
+                                          values))
+        rows << rowOf(r);
+    return rows;
+}
+
 std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {
     const auto r =
         db_.selectOne(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia = ?"), {sequencia});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/AccountFilter.h"
 #include "finance/CashBook.h"
 #include "store/Outcome.h"
 
@@ -96,6 +97,8 @@ public:
 
     // The open accounts of kind `tipo`, by due date (then sequence) or by sequence.
     QList<Row> open(const QString& tipo, bool byDueDate);
+    // The accounts the lists' choices select, in their order.
+    QList<Row> filtered(const AccountFilter& filter);
     // One account by its sequence; nullopt when it is gone.
     std::optional<Row> find(qint64 sequencia);
 

@@ -109,11 +109,4 @@ int relCaixa(reports::UsrXRel& x, const reports::ReportInputs& in) {
     return x.FINALIZA();
 }
 
-void registerReports(reports::ReportCatalogue& catalogue) {
-    using reports::ReportParam;
-    catalogue.add(QStringLiteral("RELFECHACAIXA"), relFechaCaixa, {ReportParam::text("numero")});
-    catalogue.add(QStringLiteral("RELCAIXA"), relCaixa,
-                  {ReportParam::text("numero"), ReportParam::typedDate("de"), ReportParam::typedDate("ate")});
-}
-
 } // namespace finance

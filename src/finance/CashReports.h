@@ -1,15 +1,11 @@
 #pragma once
 
 namespace reports {
-class ReportCatalogue;
 class UsrXRel;
 struct ReportInputs;
 } // namespace reports
 
 namespace finance {
-
-// Adds the cash book's reports to the catalogue.
-void registerReports(reports::ReportCatalogue& catalogue);
 
 // "RELFECHACAIXA", the closing report of a register: its entries since the last opening,
 // grouped by kind and payment form with a "TOTAL:" line after each group, and the running

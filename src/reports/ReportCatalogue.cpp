@@ -33,6 +33,12 @@ void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& heade
         x.Add(shop);
     }
     x.NovaLinha();
+    for (const QString& line : header.lines) {
+        x.Col(1, QStringLiteral("TFont:8 Bold:False"));
+        x.Add(QString());
+        x.Add(line);
+        x.NovaLinha();
+    }
 
     // The information line runs under the page number's cell, which spans the line.
     x.Col(0, QStringLiteral("Tam:91 TFont:8 Bold:True Align:Dir TabVer:False TabHor:False CorTab:0"));

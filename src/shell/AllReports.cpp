@@ -1,7 +1,7 @@
 #include "shell/AllReports.h"
 
 #include "catalogue/ProductReports.h"
-#include "finance/CashReports.h"
+#include "finance/FinanceReports.h"
 #include "office/AgendaReport.h"
 #include "reports/ReportCatalogue.h"
 #include "stock/StockReports.h"

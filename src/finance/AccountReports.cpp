@@ -1,0 +1,113 @@
+#include "finance/AccountReports.h"
+
+#include "catalogue/ProductReports.h"
+#include "context/CompanyRecord.h"
+#include "finance/AccountFilter.h"
+#include "finance/Accounts.h"
+#include "finance/CashBook.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportRows.h"
+#include "reports/UsrXRel.h"
+#include "store/Dates.h"
+#include "store/Lookups.h"
+#include "store/Numbers.h"
+#include "store/Rounding.h"
+
+namespace finance {
+
+namespace {
+
+// The shop's address lines of the accounts' reports.
+QStringList shopLines(const context::CompanyRecord* company) {
+    if (!company) return {};
+    const auto text = [company](const char* column) {
+        return company->text(QLatin1String(column)).trimmed();
+    };
+    QStringList lines{text("NomeFantasia"),
+                      text("Endereco") + QStringLiteral(" - ") + text("Cidade") + QStringLiteral(" - ") +
+                          text("UF"),
+                      QStringLiteral("TEL/FAX: (") + text("DDD") + QStringLiteral(") ") + text("Telefone"),
+                      QStringLiteral("CNPJ: ") + text("CGC") + QStringLiteral("   IE: ") + text("CadEst")};
+    return lines;
+}
+
+QString dateKindText(const AccountFilter& f) {
+    switch (f.dateKind) {
+    case AccountFilter::DateKind::Referencia:
+        return QStringLiteral("DATA DE REFERÊNCIA: ") + store::FormatDate(f.date);
+    case AccountFilter::DateKind::Vencimento:
+        return QStringLiteral("DATA DE VENCIMENTO: ") + store::FormatDate(f.date);
+    case AccountFilter::DateKind::Periodo:
+        return QStringLiteral("PERÍODO: ") + store::FormatDate(f.de) + QStringLiteral(" A ") +
+               store::FormatDate(f.ate);
+    case AccountFilter::DateKind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in) {
+    const AccountFilter f = AccountFilter::fromParams(in.params);
+    CashBook cash(in.db);
+    const QList<Accounts::Row> rows = Accounts(in.db, cash).filtered(f);
+    const bool payable = f.tipo == QLatin1String("P");
+    store::Lookups lookups(in.db);
+    const auto nameOf = [&](const QString& code) {
+        return payable ? lookups.supplierName(code).nome : lookups.customerName(code).nome;
+    };
+
+    const QString which = f.ativas && f.baixadas ? QStringLiteral("ativas e baixadas")
+                          : f.baixadas           ? QStringLiteral("baixadas")
+                                                 : QStringLiteral("ativas");
+    reports::PageHeader header{(payable ? QStringLiteral("Relatório de contas a pagar ")
+                                        : QStringLiteral("Relatório de contas a receber ")) +
+                                   which,
+                               {},
+                               {{QStringLiteral("Seq"), 6},
+                                {QStringLiteral("Documento"), 12},
+                                {payable ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente"), 17},
+                                {QStringLiteral("Descrição"), 20},
+                                {QStringLiteral("Emissão"), 9},
+                                {QStringLiteral("Vencim"), 9},
+                                {QStringLiteral("Pgto"), 9},
+                                {QStringLiteral("Valor"), 9}}};
+    header.lines = shopLines(in.company);
+    const QString razao = f.razaoSocial == QLatin1String("999") ? QStringLiteral("999-TODOS")
+                                                                : lookups.issuerName(f.razaoSocial);
+    header.lines << QStringLiteral("RESPONSÁVEL: ") + razao
+                 << (payable ? QStringLiteral("FORNECEDOR: ") : QStringLiteral("CLIENTE: ")) +
+                        (f.emissor.isEmpty() ? QStringLiteral("TODOS")
+                                             : f.emissor + QStringLiteral(" - ") + nameOf(f.emissor))
+                 << (f.tax == AccountFilter::Tax::SemImposto   ? QStringLiteral("[SEM IMPOSTO]")
+                     : f.tax == AccountFilter::Tax::ComImposto ? QStringLiteral("[COM IMPOSTO]")
+                                                               : QStringLiteral("[COM E SEM IMPOSTO]"));
+    const QString dates = dateKindText(f);
+    if (!dates.isEmpty()) header.lines << dates;
+    const int casas2 = catalogue::companyCasas2(in.company);
+
+    x.Config(QStringLiteral("Saida:") + in.saida + QStringLiteral(" MargemEsq:200 MargemSup:300"));
+    x.Size(QStringLiteral("TamPag:14000"));
+    reports::writePageHeader(x, in, header);
+    double open = 0, settled = 0;
+    for (const Accounts::Row& row : rows) {
+        (row.situacao == QLatin1String("B") ? settled : open) += row.valorLiquido;
+        reports::writeRow(x, in, header, "CEEECCCD",
+                          {store::FormatCode(row.sequencia, 5), row.documento(), nameOf(row.emissor),
+                           row.descricao, row.emissao, row.vencimento, row.dataBaixa,
+                           reports::money(row.valorLiquido, casas2)});
+    }
+    const auto total = [&](const QString& label, double value) {
+        reports::writeRow(x, in, header, "EEEEEEED",
+                          {QString(), QString(), QString(), label, QString(), QString(), QString(),
+                           reports::money(store::Round(value, casas2), casas2)},
+                          true);
+    };
+    total(payable ? QStringLiteral("TOTAL A PAGAR") : QStringLiteral("TOTAL A RECEBER"), open);
+    total(QStringLiteral("TOTAL BAIXADOS"), settled);
+    total(QStringLiteral("TOTAL ATIVOS E BAIXADOS"), open + settled);
+    return x.FINALIZA();
+}
+
+} // namespace finance

@@ -1,0 +1,188 @@
+#include "finance/ContasVencVideo.h"
+
+#include "context/AppContext.h"
+#include "context/Navigator.h"
+#include "context/Prompter.h"
+#include "finance/Accounts.h"
+#include "finance/CashBook.h"
+#include "store/Dates.h"
+#include "store/DbError.h"
+#include "store/Lookups.h"
+#include "store/Numbers.h"
+#include "store/Rounding.h"
+
+#include <QSqlRecord>
+
+namespace finance {
+
+void ContasVencVideo::load(const QString& tipo, const QString& situacao) {
+    if (tipo == QLatin1String("P") || tipo == QLatin1String("R")) {
+        chkContasPagar = tipo == QLatin1String("P");
+        chkContasReceber = !chkContasPagar;
+    }
+    if (situacao == QLatin1String("A") || situacao == QLatin1String("B")) {
+        chkAtivas = situacao == QLatin1String("A");
+        chkBaixadas = !chkAtivas;
+    }
+    razaoItems = QStringList{todas};
+    try {
+        store::Lookups lookups(ctx_.db());
+        razaoItems << lookups.issuerName(QStringLiteral("000"));
+        for (const QSqlRecord& row :
+             ctx_.db().select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
+                              ctx_.db().dialect().ordered(QStringLiteral("Nome"))))
+            razaoItems << lookups.issuerName(row.value(0).toString().trimmed());
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+    focus = QStringLiteral("TxtRazaoSocial");
+}
+
+void ContasVencVideo::changeTxtDataInicial() {
+    if (txtDataInicial.trimmed().isEmpty()) return;
+    txtDataVenc.clear();
+    txtDataIni.clear();
+    txtDataFim.clear();
+}
+
+void ContasVencVideo::changeTxtDataVenc() {
+    if (txtDataVenc.trimmed().isEmpty()) return;
+    txtDataInicial.clear();
+    txtDataIni.clear();
+    txtDataFim.clear();
+}
+
+void ContasVencVideo::changeTxtDataPeriodo() {
+    if (txtDataIni.trimmed().isEmpty() && txtDataFim.trimmed().isEmpty()) return;
+    txtDataInicial.clear();
+    txtDataVenc.clear();
+}
+
+QString ContasVencVideo::nameOf(const QString& code) {
+    store::Lookups lookups(ctx_.db());
+    return chkContasPagar ? lookups.supplierName(code).nome : lookups.customerName(code).nome;
+}
+
+void ContasVencVideo::leaveTxtCliFor() {
+    if (txtCliFor.trimmed().isEmpty()) {
+        txtCliFor.clear();
+        lblCliFor = QStringLiteral("TODOS");
+        return;
+    }
+    txtCliFor = store::FormatCode(txtCliFor, 6);
+    try {
+        lblCliFor = nameOf(txtCliFor);
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+    }
+}
+
+void ContasVencVideo::clickChkContasPagar() {
+    chkContasReceber = !chkContasPagar;
+}
+
+void ContasVencVideo::clickChkContasReceber() {
+    chkContasPagar = !chkContasReceber;
+}
+
+std::optional<AccountFilter> ContasVencVideo::filter() {
+    AccountFilter f;
+    f.razaoSocial = txtRazaoSocial.trimmed().left(3);
+    if (f.razaoSocial.isEmpty()) f.razaoSocial = QStringLiteral("999");
+    f.tipo = chkContasPagar ? QStringLiteral("P") : QStringLiteral("R");
+    f.ativas = chkAtivas || !chkBaixadas;
+    f.baixadas = chkBaixadas;
+    f.tax = chkSemImposto   ? AccountFilter::Tax::SemImposto
+            : chkComImposto ? AccountFilter::Tax::ComImposto
+                            : AccountFilter::Tax::Todos;
+    f.emissor = txtCliFor.trimmed();
+    f.byDueDate = ctx_.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
+    const auto date = [this](QString& text, const char* control, QDate& into) {
+        const QString typed = store::NormalizeDate(text);
+        into = store::ParseDateText(typed);
+        if (into.isValid()) {
+            text = typed;
+            return true;
+        }
+        ctx_.prompter.warning(QStringLiteral("Data inválida!"));
+        focus = QLatin1String(control);
+        return false;
+    };
+    if (!txtDataInicial.trimmed().isEmpty()) {
+        f.dateKind = AccountFilter::DateKind::Referencia;
+        if (!date(txtDataInicial, "TxtDataInicial", f.date)) return std::nullopt;
+    } else if (!txtDataVenc.trimmed().isEmpty()) {
+        f.dateKind = AccountFilter::DateKind::Vencimento;
+        if (!date(txtDataVenc, "TxtDataVenc", f.date)) return std::nullopt;
+    } else if (!txtDataIni.trimmed().isEmpty() || !txtDataFim.trimmed().isEmpty()) {
+        f.dateKind = AccountFilter::DateKind::Periodo;
+        if (!date(txtDataIni, "TxtDataIni", f.de) || !date(txtDataFim, "TxtDataFim", f.ate))
+            return std::nullopt;
+    }
+    return f;
+}
+
+bool ContasVencVideo::btnListar() {
+    const std::optional<AccountFilter> f = filter();
+    if (!f) return false;
+    grdLst.clear();
+    const int casas2 = ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+    const auto money = [casas2](double v) { return store::FormatNumber(v, casas2); };
+    try {
+        CashBook cash(ctx_.db());
+        double valor = 0, imposto = 0, liquido = 0, juros = 0, desconto = 0, pago = 0;
+        for (const Accounts::Row& r : Accounts(ctx_.db(), cash).filtered(*f)) {
+            grdLst << QStringList{store::FormatCode(r.sequencia, 5),
+                                  r.documento(),
+                                  r.tipo,
+                                  r.situacao,
+                                  nameOf(r.emissor),
+                                  r.descricao,
+                                  r.vencimento,
+                                  r.dataBaixa,
+                                  r.emissao,
+                                  r.pago,
+                                  money(r.valor),
+                                  money(r.imposto),
+                                  money(r.valorLiquido),
+                                  money(r.juros),
+                                  money(r.desconto),
+                                  money(r.valorPago)};
+            valor += r.valor;
+            imposto += r.imposto;
+            liquido += r.valorLiquido;
+            juros += r.juros;
+            desconto += r.desconto;
+            pago += r.valorPago;
+        }
+        QStringList totals(16);
+        totals[0] = QStringLiteral("TOTAIS");
+        int column = 10;
+        for (double v : {valor, imposto, liquido, juros, desconto, pago})
+            totals[column++] = money(store::Round(v, casas2));
+        grdLst << totals;
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    return true;
+}
+
+bool ContasVencVideo::btnImprimir() {
+    const std::optional<AccountFilter> f = filter();
+    if (!f) return false;
+    try {
+        CashBook cash(ctx_.db());
+        if (Accounts(ctx_.db(), cash).filtered(*f).isEmpty()) {
+            ctx_.prompter.info(QStringLiteral("Não há nenhuma conta vencida até a data informada!"));
+            return false;
+        }
+    } catch (const store::DbError& e) {
+        ctx_.prompter.critical(e.text());
+        return false;
+    }
+    ctx_.navigator.openReport(QStringLiteral("RELCONTASVENC"), f->params());
+    return true;
+}
+
+} // namespace finance

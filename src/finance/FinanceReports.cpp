@@ -1,0 +1,21 @@
+#include "finance/FinanceReports.h"
+
+#include "finance/AccountReports.h"
+#include "finance/CashReports.h"
+#include "reports/ReportCatalogue.h"
+
+namespace finance {
+
+void registerReports(reports::ReportCatalogue& catalogue) {
+    using reports::ReportParam;
+    catalogue.add(QStringLiteral("RELFECHACAIXA"), relFechaCaixa, {ReportParam::text("numero")});
+    catalogue.add(QStringLiteral("RELCAIXA"), relCaixa,
+                  {ReportParam::text("numero"), ReportParam::typedDate("de"), ReportParam::typedDate("ate")});
+    catalogue.add(QStringLiteral("RELCONTASVENC"), relContasVenc,
+                  {ReportParam::text("razao"), ReportParam::text("tipoData"), ReportParam::typedDate("data"),
+                   ReportParam::typedDate("de"), ReportParam::typedDate("ate"), ReportParam::text("emissor"),
+                   ReportParam::text("tipo"), ReportParam::text("situacao"), ReportParam::text("imposto"),
+                   ReportParam::text("ordem")});
+}
+
+} // namespace finance
