@@ -47,7 +47,7 @@ struct PageHeader {
         int tam;
     };
     QList<Heading> headings;
-    QStringList lines; // more lines under the title (the shop's address, the filters)
+    QStringList lines = {}; // more lines under the title (the shop's address, the filters)
 };
 
 // The colour numbers of a heading cell with and without the stripe.
