@@ -356,30 +356,36 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     // ---- Composition ----
     auto* composition = new QGroupBox(QStringLiteral("Composição"), this);
     composition_ = composition;
-    auto* chkComposicao =
-        check("ChkComposicao", QStringLiteral("Produto composto (kit)"), &Produtos::chkComposicao);
+    ProdutosComposicao& kit = model_.composicao;
+    auto* chkComposicao = new QCheckBox(QStringLiteral("Produto composto (kit)"), this);
+    chkComposicao->setObjectName(QStringLiteral("ChkComposicao"));
+    chkComposicao_ = chkComposicao;
     connect(chkComposicao, &QCheckBox::clicked, this,
-            [this] { run([this] { model_.clickChkComposicao(); }); });
-    code2_ = line("TxtCodigo2", &Produtos::txtCodigo2, 10);
+            [this] { run([this] { model_.composicao.clickChkComposicao(); }); });
+    code2_ = line("TxtCodigo2", nullptr, 10);
     code2_->setMaximumWidth(100);
     code2_->setToolTip(QStringLiteral("F1: lista de produtos"));
-    auto* btnListaPro2 = button("BtnListaPro2", QStringLiteral("..."), &Produtos::btnListaPro2, false);
+    auto* btnListaPro2 = button("BtnListaPro2", QStringLiteral("..."), nullptr, false);
+    connect(btnListaPro2, &QPushButton::clicked, this,
+            [this] { run([this] { model_.composicao.btnListaPro2(); }); });
     widgets::PickerButton::keepOutOfTheKeys(btnListaPro2);
     btnListaPro2->setMaximumWidth(32);
-    auto* lblDescComp = label("LblDescComp", &Produtos::lblDescComp);
-    auto* lblUnidade = label("LblUnidade", &Produtos::lblUnidade);
+    auto* lblDescComp = label("LblDescComp", nullptr);
+    auto* lblUnidade = label("LblUnidade", nullptr);
     lblUnidade->setMinimumWidth(40);
-    auto* txtQuantidade2 = line("TxtQuantidade2", &Produtos::txtQuantidade2, 20);
+    auto* txtQuantidade2 = line("TxtQuantidade2", nullptr, 20);
     txtQuantidade2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtQuantidade2->setMaximumWidth(90);
-    auto* btnIncluir2 = button("BtnIncluir2", QStringLiteral("Incluir"), &Produtos::btnIncluir2);
+    auto* btnIncluir2 = button("BtnIncluir2", QStringLiteral("Incluir"), nullptr);
+    connect(btnIncluir2, &QPushButton::clicked, this,
+            [this] { run([this] { model_.composicao.btnIncluir2(); }); });
     auto* btnExcluir2 = button("BtnExcluir2", QStringLiteral("Excluir"), nullptr, false);
-    auto* txtCasas = line("TxtCasas", &Produtos::txtCasas, 2);
+    auto* txtCasas = line("TxtCasas", nullptr, 2);
     txtCasas->setMaximumWidth(40);
     txtCasas->setToolTip(QStringLiteral("Casas decimais dos totais"));
     grdLst2_ = new widgets::Grid(this);
     grdLst2_->setObjectName(QStringLiteral("GrdLst2"));
-    grdLst2_->setColumns(model_.grdLst2Headers(), {5, 8, 0, 6, 10, 11, 11});
+    grdLst2_->setColumns(kit.grdLst2Headers(), {5, 8, 0, 6, 10, 11, 11});
     for (int c = 4; c <= 6; ++c)
         grdLst2_->alignRight(c);
     grdLst2_->setMinimumHeight(90);
@@ -387,10 +393,10 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     grdLst2_->installEventFilter(this);
     connect(btnExcluir2, &QPushButton::clicked, this, [this] {
         const int current = grdLst2_->currentRow();
-        run([this, current] { model_.btnExcluir2(current); });
+        run([this, current] { model_.composicao.btnExcluir2(current); });
     });
     lblCustoCaption_ = caption(QString());
-    auto* lblCusto = label("LblCusto", &Produtos::lblCusto);
+    auto* lblCusto = label("LblCusto", nullptr);
     lblCusto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCusto->setMinimumWidth(90);
     auto* compositionLayout = new QVBoxLayout(composition);
@@ -550,7 +556,7 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
             if (watched == code_)
                 run([this] { model_.btnListaPro(); });
             else
-                run([this] { model_.btnListaPro2(); });
+                run([this] { model_.composicao.btnListaPro2(); });
             return true;
         }
         if (watched == barcode_ && control && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -558,7 +564,7 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == grdLst2_ && control && key->key() == Qt::Key_Delete) {
-            run([this, r = grdLst2_->currentRow()] { model_.btnExcluir2(r); });
+            run([this, r = grdLst2_->currentRow()] { model_.composicao.btnExcluir2(r); });
             return true;
         }
         if (watched == grdLst_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -589,11 +595,16 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
 
 void ProdutosView::toModel() {
     for (const LineBinding& b : lines_)
-        model_.*b.member = b.edit->text();
+        if (b.member) model_.*b.member = b.edit->text();
     for (const ListBinding& b : lists_)
         model_.*b.member = b.box->text();
     for (const CheckBinding& b : checks_)
         model_.*b.member = b.box->isChecked();
+    ProdutosComposicao& kit = model_.composicao;
+    kit.chkComposicao = chkComposicao_->isChecked();
+    kit.txtCodigo2 = find<QLineEdit>("TxtCodigo2")->text();
+    kit.txtQuantidade2 = find<QLineEdit>("TxtQuantidade2")->text();
+    kit.txtCasas = find<QLineEdit>("TxtCasas")->text();
 }
 
 void ProdutosView::fromModel() {
@@ -601,7 +612,7 @@ void ProdutosView::fromModel() {
                                       : QStringLiteral("Cadastro de Produtos - Alteração"));
     lblPcCaption_->setText(model_.lblPcCaption + QLatin1Char(':'));
     lblPvCaption_->setText(model_.lblPvCaption + QLatin1Char(':'));
-    lblCustoCaption_->setText(model_.lblCustoCaption + QLatin1Char(':'));
+    lblCustoCaption_->setText(model_.composicao.lblCustoCaption + QLatin1Char(':'));
     for (QWidget* w : priceBoxes_)
         static_cast<widgets::NumberBox*>(w)->setDecimals(model_.casas);
     for (QWidget* w : quantityBoxes_)
@@ -619,13 +630,22 @@ void ProdutosView::fromModel() {
             box->setItems(lists[i]);
     }
     for (const LineBinding& b : lines_)
-        if (b.edit->text() != model_.*b.member) b.edit->setText(model_.*b.member);
+        if (b.member && b.edit->text() != model_.*b.member) b.edit->setText(model_.*b.member);
     for (const ListBinding& b : lists_)
         if (b.box->text() != model_.*b.member) b.box->setText(model_.*b.member);
     for (const CheckBinding& b : checks_)
         b.box->setChecked(model_.*b.member);
     for (const LabelBinding& b : labels_)
-        b.label->setText(model_.*b.member);
+        if (b.member) b.label->setText(model_.*b.member);
+    const ProdutosComposicao& kit = model_.composicao;
+    chkComposicao_->setChecked(kit.chkComposicao);
+    for (const auto& [name, text] :
+         {std::pair{"TxtCodigo2", &kit.txtCodigo2}, std::pair{"TxtQuantidade2", &kit.txtQuantidade2},
+          std::pair{"TxtCasas", &kit.txtCasas}})
+        if (auto* edit = find<QLineEdit>(name); edit->text() != *text) edit->setText(*text);
+    find<QLabel>("LblDescComp")->setText(kit.lblDescComp);
+    find<QLabel>("LblUnidade")->setText(kit.lblUnidade);
+    find<QLabel>("LblCusto")->setText(kit.lblCusto);
     lblTotalItens_->setText(QStringLiteral("Produtos cadastrados: ") + model_.lblTotalItens);
 
     btnIncluir_->setEnabled(model_.incluirEnabled);
@@ -637,7 +657,7 @@ void ProdutosView::fromModel() {
                                                    : QStringLiteral("Travar o estoque inicial"));
     calcular_->setEnabled(model_.calcularEnabled);
     for (QWidget* w : compositionWidgets_)
-        w->setEnabled(model_.chkComposicao);
+        w->setEnabled(model_.composicao.chkComposicao);
     lblImpostos_->setText(model_.impostosTitle);
     // The tax panel takes the composition's place: one goes before the other comes, so that
     // the screen never needs room for both.
@@ -650,8 +670,8 @@ void ProdutosView::fromModel() {
         shownRevision_ = model_.grdLstRevision;
         rows_->setRows(model_.grdLst);
     }
-    if (model_.grdLst2 != shownRows2_) {
-        shownRows2_ = model_.grdLst2;
+    if (model_.composicao.grdLst2 != shownRows2_) {
+        shownRows2_ = model_.composicao.grdLst2;
         grdLst2_->setRows(shownRows2_);
     }
     showPicture();

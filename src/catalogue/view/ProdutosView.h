@@ -92,6 +92,8 @@ private:
     QLabel *lblTotalItens_ = nullptr, *lblImpostos_ = nullptr;
     QPushButton *btnIncluir_ = nullptr, *btnAlterar_ = nullptr, *btnExcluir_ = nullptr, *btnLock_ = nullptr;
     QGroupBox *fraImpostos_ = nullptr, *composition_ = nullptr;
+    QCheckBox* chkComposicao_ = nullptr;
+    template <class W> W* find(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
     QTableView* grdLst_ = nullptr;
     ListModel* rows_ = nullptr;
     widgets::Grid* grdLst2_ = nullptr;
