@@ -23,7 +23,7 @@ namespace catalogue {
 class Produtos {
 public:
     explicit Produtos(context::AppContext& ctx);
-    Produtos(const Produtos&) = delete; // the composition calls back into this one
+    Produtos(const Produtos&) = delete; // the composition's hooks point at this object
     Produtos& operator=(const Produtos&) = delete;
 
     // ---- The fields ----
