@@ -30,15 +30,8 @@ const QString notNumericText = QStringLiteral("Informe um código numérico!");
 const QString codeTooLongText = QStringLiteral("O código do produto pode ter no máximo 10 caracteres!");
 const QString barcodeTooLongText = QStringLiteral("O código de barras pode ter no máximo 20 caracteres!");
 const QString codeTakenText = QStringLiteral("Já existe um produto com este código!");
-const QString kitSelfText = QStringLiteral("Um kit não pode conter a si mesmo!");
-const QString composeFirstText = QStringLiteral("Inclua o produto antes de informar a sua composição!");
-const QString noComponentText =
-    QStringLiteral("Favor informar o código da matéria prima no campo correspondente!");
-const QString noQuantityText =
-    QStringLiteral("Favor informar a quantidade da matéria prima no campo correspondente!");
 const QString imageMissingText = QStringLiteral("Arquivo de imagem não encontrado!");
 const QString notImageText = QStringLiteral("O arquivo escolhido não é uma imagem!");
-const QString casasText = QStringLiteral("Informe de 0 a 10 casas decimais!");
 
 constexpr int codeWidth = 10;    // Produtos.Codigo
 constexpr int barcodeWidth = 20; // Produtos.CodBarra
@@ -72,19 +65,6 @@ QString listEntry(const QStringList& list, const QString& code) {
     for (const QString& entry : list)
         if (listCode(entry) == code) return entry;
     return code;
-}
-
-// A quantity as typed people read it: up to six decimals, trailing zeros dropped down to
-// `minimum` decimals.
-QString quantityText(double value, int minimum) {
-    QString text = store::FormatNumber(value, 6);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0) return text;
-    qsizetype end = text.size();
-    while (end > comma + 1 + minimum && text[end - 1] == QLatin1Char('0'))
-        --end;
-    if (end == comma + 1) --end; // no decimals left: no comma either
-    return text.left(end);
 }
 
 // A number field's text: empty is 0; anything that is not a number gives nullopt.
@@ -142,7 +122,11 @@ const TextField textFields[] = {
 
 } // namespace
 
-Produtos::Produtos(context::AppContext& ctx) : ctx_(ctx) {}
+Produtos::Produtos(context::AppContext& ctx)
+    : composicao(ctx, focus,
+                 {[this] { return shownCode_; }, [this] { return !incluindo_; },
+                  [this](const ProdutosComposicao::Change& change) { return changeComposition(change); }}),
+      ctx_(ctx) {}
 
 const QStringList& Produtos::psItems() {
     static const QStringList items = {QStringLiteral("P - Produto"), QStringLiteral("S - Serviço")};
@@ -154,17 +138,6 @@ const QStringList& Produtos::grdLstHeaders() {
         QStringLiteral("Código"),     QStringLiteral("Descrição"),       QStringLiteral("UN"),
         QStringLiteral("Referência"), QStringLiteral("Preço de compra"), QStringLiteral("Preço de venda")};
     return headers;
-}
-
-QStringList Produtos::grdLst2Headers() const {
-    const QString moeda = ctx_.company ? ctx_.company->text(QStringLiteral("Moeda")) : QString();
-    return {QStringLiteral("Seq."),
-            QStringLiteral("Código"),
-            QStringLiteral("Descrição"),
-            QStringLiteral("Unidade"),
-            QStringLiteral("Quantidade"),
-            QStringLiteral("Total PC ") + moeda,
-            QStringLiteral("Total PV ") + moeda};
 }
 
 void Produtos::reportError(const QString& text) {
@@ -199,7 +172,6 @@ void Produtos::load() {
         const QString moeda = company.text(QStringLiteral("Moeda"));
         lblPcCaption = QStringLiteral("P. Compra ") + moeda;
         lblPvCaption = QStringLiteral("Preço Venda ") + moeda;
-        lblCustoCaption = QStringLiteral("Custo ") + moeda;
 
         desativarAcrescimo_ =
             ctx_.settings.GetSetting(QStringLiteral("DesativarAcrescimo")).trimmed().toDouble() != 0;
@@ -208,10 +180,7 @@ void Produtos::load() {
         cadForAvailable = ctx_.navigator.hasScreen(QStringLiteral("Fornecedores"));
         chkAtuList = ctx_.settings.GetSetting(QStringLiteral("AtuList")).trimmed().toDouble() != 0;
         chkRepetir = ctx_.settings.GetSetting(QStringLiteral("RepetirCampos")).trimmed().toDouble() != 0;
-        const QString casasComposicao = ctx_.settings.GetSetting(QStringLiteral("CasasComposicao")).trimmed();
-        txtCasas = allDigits(casasComposicao) && casasComposicao.toInt() <= 10
-                       ? QString::number(casasComposicao.toInt())
-                       : QString::number(casas2_);
+        composicao.load(numericCodes_, casas2_, casasQuant);
 
         unidades.clear();
         for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Descricao FROM Unidades ORDER BY ") +
@@ -271,14 +240,7 @@ void Produtos::clearFields() {
     lblQuant = store::FormatNumber(0, casasQuant);
     impostosVisible = false;
     impostosTitle.clear();
-    chkComposicao = false;
-    txtCodigo2.clear();
-    lblDescComp.clear();
-    lblUnidade.clear();
-    txtQuantidade2.clear();
-    grdLst2.clear();
-    compositionSeqs_.clear();
-    lblCusto.clear();
+    composicao.clear();
 }
 
 void Produtos::resetToCode() {
@@ -463,8 +425,7 @@ void Produtos::fillFrom(const QSqlRecord& row) {
     txtSitTrib = text("SitTrib");
     // Both read from the same record; the composition also needs the code.
     shownCode_ = txtCodigo;
-    refreshComposition();
-    chkComposicao = !grdLst2.isEmpty();
+    composicao.show();
 }
 
 void Produtos::chooseGrdLst(int row) {
@@ -740,7 +701,7 @@ void Produtos::enter(const QString& control) {
     if (control == QLatin1String("TxtDescricao")) return enterTxtDescricao();
     if (control == QLatin1String("TxtPc")) return enterTxtPc();
     if (control == QLatin1String("TxtQuantInicial")) return enterTxtQuantInicial();
-    if (control == QLatin1String("TxtQuantidade2")) return enterTxtQuantidade2();
+    if (control == QLatin1String("TxtQuantidade2")) return composicao.enterTxtQuantidade2();
     if (!saved_) return;
     if (control == QLatin1String("TxtGrupo")) {
         if (chkRepetir && txtGrupo.trimmed().isEmpty()) {
@@ -777,15 +738,9 @@ void Produtos::leave(const QString& control) {
     if (control == QLatin1String("TxtPv")) return leaveTxtPv();
     if (control == QLatin1String("TxtCalcular")) return leaveTxtCalcular();
     if (control == QLatin1String("TxtImagem")) return leaveTxtImagem();
-    if (control == QLatin1String("TxtCodigo2")) return leaveTxtCodigo2();
-    if (control == QLatin1String("TxtCasas")) return leaveTxtCasas();
-    if (control == QLatin1String("TxtQuantidade2")) {
-        if (!numberOf(txtQuantidade2)) {
-            ctx_.prompter.warning(invalidNumberText);
-            focus = control;
-        }
-        return;
-    }
+    if (control == QLatin1String("TxtCodigo2")) return composicao.leaveTxtCodigo2();
+    if (control == QLatin1String("TxtCasas")) return composicao.leaveTxtCasas();
+    if (control == QLatin1String("TxtQuantidade2")) return composicao.leaveTxtQuantidade2();
     if (const NumberField* f = numberField(control)) {
         double value = 0;
         if (!readNumber(*f, value)) return;
@@ -1269,159 +1224,12 @@ void Produtos::removeGridRow(const QString& code) {
 
 // ---- Composition ----
 
-int Produtos::compositionDecimals() const {
-    return allDigits(txtCasas) ? std::clamp(txtCasas.toInt(), 0, 10) : casas2_;
-}
-
-void Produtos::refreshComposition() {
-    grdLst2.clear();
-    compositionSeqs_.clear();
-    lblCusto.clear();
-    if (shownCode_.isEmpty()) return;
-    const int decimals = compositionDecimals();
-    double cost = 0;
-    try {
-        const QList<QSqlRecord> lines = ctx_.db().select(
-            QStringLiteral(
-                "SELECT c.Sequencia, c.CodComp, c.Quant, p.Codigo, p.Descricao, p.Unidade, p.Pc, p.Pv "
-                "FROM Composicao c LEFT JOIN Produtos p ON p.Codigo = c.CodComp "
-                "WHERE c.Codigo = ? ORDER BY c.Sequencia"),
-            {shownCode_});
-        for (const QSqlRecord& line : lines) {
-            const qint64 seq = line.value(0).toLongLong();
-            const double quant = line.value(2).toDouble();
-            const bool exists = !line.value(3).isNull();
-            const double pc = line.value(6).toDouble(), pv = line.value(7).toDouble();
-            cost += quant * pc;
-            grdLst2 << QStringList{QStringLiteral("%1").arg(seq, 4, 10, QLatin1Char('0')),
-                                   line.value(1).toString(),
-                                   exists ? line.value(4).toString() : notFound,
-                                   line.value(5).toString(),
-                                   quantityText(quant, casasQuant),
-                                   store::FormatNumber(store::Round(quant * pc, decimals), decimals),
-                                   store::FormatNumber(store::Round(quant * pv, decimals), decimals)};
-            compositionSeqs_ << seq;
-        }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
-    if (!grdLst2.isEmpty()) lblCusto = store::FormatNumber(store::Round(cost, decimals), decimals);
-}
-
-void Produtos::clickChkComposicao() {
-    if (chkComposicao) focus = QStringLiteral("TxtCodigo2");
-}
-
-bool Produtos::composeAllowed() {
-    if (!incluindo_ && !shownCode_.isEmpty()) return true;
-    ctx_.prompter.warning(composeFirstText);
-    focus = QStringLiteral("TxtCodigo");
-    return false;
-}
-
-void Produtos::leaveTxtCodigo2() {
-    QString code = txtCodigo2.trimmed();
-    if (numericCodes_ && allDigits(code)) code = store::FormatCode(code, numericWidth);
-    txtCodigo2 = code;
-    lblDescComp.clear();
-    lblUnidade.clear();
-    if (code.isEmpty()) return;
-    try {
-        if (const auto row = ctx_.db().selectOne(
-                QStringLiteral("SELECT Descricao, Unidade FROM Produtos WHERE Codigo = ?"), {code})) {
-            lblDescComp = row->value(0).toString();
-            lblUnidade = row->value(1).toString();
-        }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
-}
-
-void Produtos::enterTxtQuantidade2() {
-    leaveTxtCodigo2();
-    if (txtCodigo2.isEmpty()) {
-        ctx_.prompter.warning(noComponentText);
-        focus = QStringLiteral("TxtCodigo2");
-    } else if (lblDescComp.isEmpty() && lblUnidade.isEmpty()) {
-        ctx_.prompter.warning(QStringLiteral("Código não cadastrado!"));
-        focus = QStringLiteral("TxtCodigo2");
-    }
-}
-
-void Produtos::btnListaPro2() {
-    const QString code = ctx_.navigator.listaProd();
-    if (code.isEmpty()) return;
-    txtCodigo2 = code;
-    leaveTxtCodigo2();
-    focus = QStringLiteral("TxtQuantidade2");
-}
-
 void Produtos::recomputeKit(Numbers& n) {
-    n.pc = ProductPricing::CustoComposicao(ctx_.db(), txtCodigo, compositionDecimals());
+    n.pc = ProductPricing::CustoComposicao(ctx_.db(), txtCodigo, composicao.decimals());
     n.pv = ProductPricing::priceWithMarkup(n.pc, n.acrescimo, casas);
 }
 
-void Produtos::btnIncluir2() {
-    if (!composeAllowed()) return;
-    QString code = txtCodigo2.trimmed();
-    if (numericCodes_ && allDigits(code)) code = store::FormatCode(code, numericWidth);
-    txtCodigo2 = code;
-    if (code.isEmpty()) {
-        ctx_.prompter.warning(noComponentText);
-        focus = QStringLiteral("TxtCodigo2");
-        return;
-    }
-    const std::optional<double> quant = numberOf(txtQuantidade2);
-    if (!quant) {
-        ctx_.prompter.warning(invalidNumberText);
-        focus = QStringLiteral("TxtQuantidade2");
-        return;
-    }
-    store::Database& db = ctx_.db();
-    try {
-        if (!db.selectOne(QStringLiteral("SELECT 1 FROM Produtos WHERE Codigo = ?"), {code})) {
-            ctx_.prompter.warning(QStringLiteral("Código não cadastrado!"));
-            focus = QStringLiteral("TxtCodigo2");
-            return;
-        }
-        if (*quant == 0) {
-            ctx_.prompter.warning(noQuantityText);
-            focus = QStringLiteral("TxtQuantidade2");
-            return;
-        }
-        if (ProductPricing::wouldContain(db, shownCode_, code)) {
-            ctx_.prompter.warning(kitSelfText);
-            focus = QStringLiteral("TxtCodigo2");
-            return;
-        }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
-    const bool written = changeComposition([&](store::Database& d) {
-        d.exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES (?, ?, ?)"),
-               {txtCodigo, code, *quant});
-    });
-    if (!written) return;
-    txtCodigo2.clear();
-    lblDescComp.clear();
-    lblUnidade.clear();
-    txtQuantidade2.clear();
-    focus = QStringLiteral("TxtCodigo2");
-}
-
-void Produtos::btnExcluir2(int row) {
-    if (row < 0 || row >= compositionSeqs_.size() || compositionSeqs_[row] == 0) return;
-    if (!composeAllowed()) return;
-    const qint64 sequencia = compositionSeqs_[row];
-    changeComposition([&](store::Database& d) {
-        d.exec(QStringLiteral("DELETE FROM Composicao WHERE Sequencia = ? AND Codigo = ?"),
-               {sequencia, txtCodigo});
-    });
-}
-
-bool Produtos::changeComposition(const std::function<void(store::Database&)>& change) {
+bool Produtos::changeComposition(const ProdutosComposicao::Change& change) {
     std::optional<Numbers> n = prepareWrite(false);
     if (!n) return false;
     store::Database& db = ctx_.db();
@@ -1439,29 +1247,12 @@ bool Produtos::changeComposition(const std::function<void(store::Database&)>& ch
         reportError(e.text());
         return false;
     }
-    compositionWritten(*n);
-    return true;
-}
-
-void Produtos::compositionWritten(const Numbers& n) {
     for (const NumberField& f : numberFields())
-        formatNumber(f, n.*f.value);
-    updatePu(n);
-    putGridRow(txtCodigo, gridRow(txtCodigo, txtDescricao, txtUnidade, txtReferencia, n.pc, n.pv));
+        formatNumber(f, (*n).*f.value);
+    updatePu(*n);
+    putGridRow(txtCodigo, gridRow(txtCodigo, txtDescricao, txtUnidade, txtReferencia, n->pc, n->pv));
     rememberSaved();
-    refreshComposition();
-}
-
-void Produtos::leaveTxtCasas() {
-    const QString typed = txtCasas.trimmed();
-    if (!allDigits(typed) || typed.toInt() > 10) {
-        ctx_.prompter.warning(casasText);
-        focus = QStringLiteral("TxtCasas");
-        return;
-    }
-    txtCasas = QString::number(typed.toInt());
-    ctx_.settings.SaveSetting(QStringLiteral("CasasComposicao"), txtCasas);
-    refreshComposition();
+    return true;
 }
 
 } // namespace catalogue

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "catalogue/ProdutosComposicao.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace context {
 struct AppContext;
 }
-namespace store {
-class Database;
-}
 
 namespace catalogue {
 
 // The product register: one product or service per code with its classification, prices,
-// stock levels, tax data, picture and, for a kit, its composition.
+// stock levels, tax data, picture and, for a kit, its composition (held by `composicao`).
 //
 // Numbers are held as the texts typed (Brazilian form); leaving a numeric field reads it,
 // refuses text that is not a number, and shows it again with its decimals. Prices use
@@ -25,6 +23,8 @@ namespace catalogue {
 class Produtos {
 public:
     explicit Produtos(context::AppContext& ctx);
+    Produtos(const Produtos&) = delete; // the composition's hooks point at this object
+    Produtos& operator=(const Produtos&) = delete;
 
     // ---- The fields ----
     QString txtCodigo;      // six digits with numeric codes, else free text (at most 10)
@@ -52,14 +52,6 @@ public:
     int grdLstRevision = 0;    // grows whenever grdLst changes
     QString lblTotalItens;     // the number of products
 
-    // ---- Composition ----
-    bool chkComposicao = false;
-    QString txtCodigo2, lblDescComp, lblUnidade, txtQuantidade2;
-    QString txtCasas;           // decimals of the composition totals (the option "CasasComposicao")
-    QList<QStringList> grdLst2; // "0001", code, description, unit, quantity, total PC, total PV
-    QString lblCusto;
-    QStringList grdLst2Headers() const;
-
     // ---- Options ----
     bool chkAtuList = false; // reload the list after each change
     bool chkRepetir = false; // repeat the last saved product's fields
@@ -71,12 +63,15 @@ public:
     bool impostosVisible = false;
     bool acertoAvailable = false, cadForAvailable = false; // their screens exist in this program
     QString impostosTitle;                                 // code + " - " + description
-    QString imgImagem; // the picture to show: txtImagem when that file exists
-    QString lblPcCaption, lblPvCaption, lblCustoCaption; // with the currency symbol
-    int casas = 2;                                       // price decimals of the unit typed
-    int casasQuant = 0;                                  // quantity decimals of the shop
-    QString focus;                                       // control to focus after an event, empty: leave it
-    QString result;                                      // "CANCELAR": the screen closes at once
+    QString imgImagem;                  // the picture to show: txtImagem when that file exists
+    QString lblPcCaption, lblPvCaption; // with the currency symbol
+    int casas = 2;                      // price decimals of the unit typed
+    int casasQuant = 0;                 // quantity decimals of the shop
+    QString focus;                      // control to focus after an event, empty: leave it
+    QString result;                     // "CANCELAR": the screen closes at once
+
+    // ---- Composition ----
+    ProdutosComposicao composicao; // a kit's components; moves `focus` like the fields above
 
     bool incluindo() const { return incluindo_; }
     bool numericCodes() const { return numericCodes_; }
@@ -122,13 +117,6 @@ public:
 
     void clickChkAtuList();
     void clickChkRepetir();
-    void clickChkComposicao();
-    void leaveTxtCodigo2();
-    void enterTxtQuantidade2();
-    void btnListaPro2();
-    void btnIncluir2();
-    void btnExcluir2(int row); // or Ctrl+Delete on that row of GrdLst2
-    void leaveTxtCasas();
 
     // The code a new product gets (CodPro, corrected upward past the highest numeric code
     // and stored). Throws store::DbError.
@@ -177,24 +165,19 @@ private:
     // transaction.
     void writeProduct(const Numbers& n, bool insert);
     void addPriceHistory(double pc);
-    int compositionDecimals() const;
-    void refreshComposition();
-    bool composeAllowed();
     void recomputeKit(Numbers& n);
-    void compositionWritten(const Numbers& n);
     // Writes a composition change with everything it recomputes; false (with the reason
     // shown) when nothing was written.
-    bool changeComposition(const std::function<void(store::Database&)>& change);
+    bool changeComposition(const ProdutosComposicao::Change& change);
     void reportError(const QString& text);
 
     context::AppContext& ctx_;
     bool numericCodes_ = false;
     bool incluindo_ = true;
-    QString shownCode_;             // the code whose product the fields hold (or are being typed for)
-    double quantMovida_ = 0;        // Quant of the product shown
-    QStringList gridKeys_;          // the code of each grdLst row
-    QList<qint64> compositionSeqs_; // the Sequencia of each grdLst2 row
-    QString imagemAceita_;          // txtImagem as last accepted
+    QString shownCode_;      // the code whose product the fields hold (or are being typed for)
+    double quantMovida_ = 0; // Quant of the product shown
+    QStringList gridKeys_;   // the code of each grdLst row
+    QString imagemAceita_;   // txtImagem as last accepted
     int casas2_ = 2;
     bool desativarAcrescimo_ = false;
 

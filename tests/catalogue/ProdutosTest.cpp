@@ -415,29 +415,29 @@ TEST_F(ProdutosTest, KitCostIsTheSumOfItsComponents) {
     addProduct(QStringLiteral("000020"), 0);
     exec("UPDATE Produtos SET Acrescimo = 10 WHERE Codigo = '000020'");
     auto m = open();
-    m->txtCasas = QStringLiteral("2");
-    m->leaveTxtCasas();
+    m->composicao.txtCasas = QStringLiteral("2");
+    m->composicao.leaveTxtCasas();
     typeCode(*m, QStringLiteral("20"));
-    m->chkComposicao = true;
-    m->clickChkComposicao();
+    m->composicao.chkComposicao = true;
+    m->composicao.clickChkComposicao();
     const struct {
         const char* code;
         const char* quant;
     } lines[] = {{"10", "2"}, {"11", "3"}};
     for (const auto& l : lines) {
-        m->txtCodigo2 = QString::fromLatin1(l.code);
-        m->leaveTxtCodigo2();
-        m->enterTxtQuantidade2();
-        m->txtQuantidade2 = QString::fromLatin1(l.quant);
-        m->btnIncluir2();
+        m->composicao.txtCodigo2 = QString::fromLatin1(l.code);
+        m->composicao.leaveTxtCodigo2();
+        m->composicao.enterTxtQuantidade2();
+        m->composicao.txtQuantidade2 = QString::fromLatin1(l.quant);
+        m->composicao.btnIncluir2();
     }
     ASSERT_TRUE(prompter.shown().isEmpty()) << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT Pc FROM Produtos WHERE Codigo = '000020'").toDouble(), 3.0);
     EXPECT_EQ(scalar("SELECT Pv FROM Produtos WHERE Codigo = '000020'").toDouble(), 3.3);
-    EXPECT_EQ(m->lblCusto, QStringLiteral("3,00"));
+    EXPECT_EQ(m->composicao.lblCusto, QStringLiteral("3,00"));
     EXPECT_EQ(m->txtPc, QStringLiteral("3,000"));
-    ASSERT_EQ(m->grdLst2.size(), 2);
-    EXPECT_EQ(m->grdLst2[1].mid(1),
+    ASSERT_EQ(m->composicao.grdLst2.size(), 2);
+    EXPECT_EQ(m->composicao.grdLst2[1].mid(1),
               (QStringList{QStringLiteral("000011"), QStringLiteral("ITEM 000011"), QStringLiteral("UN"),
                            QStringLiteral("3,00"), QStringLiteral("1,00"), QStringLiteral("1,00")}));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PrecosCompra WHERE CodPro = '000020'").toInt(), 2);
@@ -448,9 +448,9 @@ TEST_F(ProdutosTest, KitCostIsTheSumOfItsComponents) {
     EXPECT_DOUBLE_EQ(ProductPricing::CustoComposicao(ctx.db(), QStringLiteral("000020"), 3), 0.999);
     m->btnNovo();
     typeCode(*m, QStringLiteral("20"));
-    EXPECT_TRUE(m->chkComposicao);
-    EXPECT_EQ(m->grdLst2[0][2], QStringLiteral("NÃO CADASTRADO"));
-    m->btnExcluir2(1);
+    EXPECT_TRUE(m->composicao.chkComposicao);
+    EXPECT_EQ(m->composicao.grdLst2[0][2], QStringLiteral("NÃO CADASTRADO"));
+    m->composicao.btnExcluir2(1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Composicao").toInt(), 1);
     EXPECT_EQ(scalar("SELECT Pc FROM Produtos WHERE Codigo = '000020'").toDouble(), 0.0);
     EXPECT_EQ(scalar("SELECT Acrescimo FROM Produtos WHERE Codigo = '000020'").toDouble(), 10.0);
@@ -479,9 +479,9 @@ TEST_F(ProdutosTest, AKitCannotContainItself) {
         const int before = scalar("SELECT COUNT(*) FROM Composicao").toInt();
         m->btnNovo();
         typeCode(*m, QString::fromLatin1(c.kit));
-        m->txtCodigo2 = QString::fromLatin1(c.component);
-        m->txtQuantidade2 = QStringLiteral("1");
-        m->btnIncluir2();
+        m->composicao.txtCodigo2 = QString::fromLatin1(c.component);
+        m->composicao.txtQuantidade2 = QStringLiteral("1");
+        m->composicao.btnIncluir2();
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Composicao").toInt(), c.refused ? before : before + 1);
         EXPECT_EQ(prompter.texts(), c.refused
                                         ? QStringList{QStringLiteral("Um kit não pode conter a si mesmo!")}
@@ -509,9 +509,9 @@ TEST_F(ProdutosTest, CompositionLinesAreChecked) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         prompter.clear();
-        m->txtCodigo2 = QString::fromLatin1(c.component);
-        m->txtQuantidade2 = QString::fromLatin1(c.quant);
-        m->btnIncluir2();
+        m->composicao.txtCodigo2 = QString::fromLatin1(c.component);
+        m->composicao.txtQuantidade2 = QString::fromLatin1(c.quant);
+        m->composicao.btnIncluir2();
         EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(m->focus, QString::fromLatin1(c.focus));
     }
@@ -519,9 +519,9 @@ TEST_F(ProdutosTest, CompositionLinesAreChecked) {
 
     prompter.clear();
     m->btnNovo(); // a product not yet stored has no composition
-    m->txtCodigo2 = QStringLiteral("2");
-    m->txtQuantidade2 = QStringLiteral("1");
-    m->btnIncluir2();
+    m->composicao.txtCodigo2 = QStringLiteral("2");
+    m->composicao.txtQuantidade2 = QStringLiteral("1");
+    m->composicao.btnIncluir2();
     EXPECT_EQ(prompter.texts(),
               QStringList{QStringLiteral("Inclua o produto antes de informar a sua composição!")});
 }

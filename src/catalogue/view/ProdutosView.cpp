@@ -1,6 +1,7 @@
 #include "catalogue/view/ProdutosView.h"
 
 #include "catalogue/Produtos.h"
+#include "catalogue/view/ProdutosComposicaoPanel.h"
 #include "widgets/CodeBox.h"
 #include "widgets/ComboList.h"
 #include "widgets/FormKeys.h"
@@ -97,14 +98,22 @@ private:
 
 } // namespace
 
+void ProdutosView::watch(QWidget* field) {
+    watched_.insert(field, field->objectName());
+    field->installEventFilter(this);
+}
+
+template <class Edit> Edit* ProdutosView::bind(Edit* edit, QString Produtos::*member) {
+    lines_ << LineBinding{edit, member};
+    watch(edit);
+    return edit;
+}
+
 QLineEdit* ProdutosView::line(const char* name, QString Produtos::*member, int maxLength) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    lines_ << LineBinding{edit, member};
-    watched_.insert(edit, edit->objectName());
-    edit->installEventFilter(this);
-    return edit;
+    return bind(edit, member);
 }
 
 widgets::NumberBox* ProdutosView::number(const char* name, QString Produtos::*member) {
@@ -112,18 +121,14 @@ widgets::NumberBox* ProdutosView::number(const char* name, QString Produtos::*me
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(20);
     box->setMinimumWidth(90);
-    lines_ << LineBinding{box, member};
-    watched_.insert(box, box->objectName());
-    box->installEventFilter(this);
-    return box;
+    return bind(box, member);
 }
 
 widgets::ComboList* ProdutosView::list(const char* name, QString Produtos::*member) {
     auto* box = new widgets::ComboList(this);
     box->setObjectName(QString::fromLatin1(name));
     lists_ << ListBinding{box, member};
-    watched_.insert(box, box->objectName());
-    box->installEventFilter(this);
+    watch(box);
     return box;
 }
 
@@ -155,29 +160,63 @@ QPushButton* ProdutosView::button(const char* name, const QString& caption, void
     return b;
 }
 
+QLabel* ProdutosView::caption(const QString& text) {
+    return new QLabel(text, this);
+}
+
+QWidget* ProdutosView::row(std::initializer_list<QWidget*> widgets, bool stretch) {
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        layout->addWidget(w);
+    if (stretch) layout->addStretch();
+    return box;
+}
+
 ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Cadastro de Produtos"));
     setModal(true);
-    const auto caption = [this](const QString& text) { return new QLabel(text, this); };
-    // Several controls in one cell.
-    const auto row = [this](std::initializer_list<QWidget*> widgets, bool stretch = false) {
-        auto* box = new QWidget(this);
-        auto* layout = new QHBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* w : widgets)
-            layout->addWidget(w);
-        if (stretch) layout->addStretch();
-        return box;
-    };
 
-    // ---- Identification and classification ----
+    auto* form = new QGridLayout;
+    form->setHorizontalSpacing(8);
+    form->setVerticalSpacing(6);
+    QList<QWidget*> fields = addCodes(form);
+    fields << addClassification(form);
+    fields << addSupplier(form);
+    fields << addPrices(form);
+    const QList<QWidget*> stock = addStock(form);
+    const QList<QWidget*> picture = addPicture(form);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+    form->setColumnStretch(5, 1);
+    const QList<QWidget*> taxes = buildTaxPanel();
+    composition_ = new ProdutosComposicaoPanel(
+        model_.composicao, [this](const Event& event) { run(event); }, this);
+    for (QWidget* field : composition_->watchedFields())
+        watch(field);
+    const Area list = buildProductList();
+    const Area commands = buildCommands();
+    layOut(form, list.layout, commands.layout);
+
+    // Enter and the arrows walk the fields in this order; hidden and disabled ones are skipped.
+    chainTabOrder(fields + taxes + stock + picture + commands.order + composition_->tabOrder() + list.order);
+
+    widgets::FormKeys::install(this, false);
+    qApp->installEventFilter(new EscapeInCode(code_, this));
+
+    resize(1000, 720);
+    fromModel();
+    code_->setFocus();
+    if (!model_.result.isEmpty()) QTimer::singleShot(0, this, &ProdutosView::reject);
+}
+
+// The code, the kind (product or service) and the barcode.
+QList<QWidget*> ProdutosView::addCodes(QGridLayout* form) {
     if (model_.numericCodes()) {
         auto* box = new widgets::CodeBox(6, this);
         box->setObjectName(QStringLiteral("TxtCodigo"));
-        lines_ << LineBinding{box, &Produtos::txtCodigo};
-        watched_.insert(box, box->objectName());
-        box->installEventFilter(this);
-        code_ = box;
+        code_ = bind(box, &Produtos::txtCodigo);
     } else {
         code_ = line("TxtCodigo", &Produtos::txtCodigo, 10);
     }
@@ -197,6 +236,17 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
                               16);
     auto* btnRepete = button("BtnRepete", QStringLiteral("&Repete"), &Produtos::btnRepete, false);
     btnRepete->setToolTip(QStringLiteral("Usar o código do produto como código de barras (Ctrl+Enter)"));
+    form->addWidget(caption(QStringLiteral("Código:")), 0, 0);
+    form->addWidget(row({code_, btnListaPro}, true), 0, 1);
+    form->addWidget(caption(QStringLiteral("Tipo:")), 0, 2);
+    form->addWidget(txtPS, 0, 3);
+    form->addWidget(caption(QStringLiteral("Cód. barras:")), 0, 4);
+    form->addWidget(row({barcode_, btnRepete}), 0, 5);
+    return {code_, txtPS, barcode_};
+}
+
+// Group, subgroup, description, unit, reference and place.
+QList<QWidget*> ProdutosView::addClassification(QGridLayout* form) {
     auto* txtGrupo = list("TxtGrupo", &Produtos::txtGrupo);
     connect(txtGrupo, &QComboBox::activated, this, [this] { run([this] { model_.chooseTxtGrupo(); }); });
     auto* txtSubGrupo = list("TxtSubGrupo", &Produtos::txtSubGrupo);
@@ -207,64 +257,6 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     auto* txtReferencia = line("TxtReferencia", &Produtos::txtReferencia, 25);
     auto* txtLocal = list("TxtLocal", &Produtos::txtLocal);
     txtLocal->lineEdit()->setMaxLength(35);
-    auto* txtFornecedor = line("TxtFornecedor", &Produtos::txtFornecedor, 10);
-    txtFornecedor->setFixedWidth(code_->width());
-    auto* btnListaFor = button("BtnListaFor", QStringLiteral("..."), nullptr, false);
-    widgets::PickerButton::keepOutOfTheKeys(btnListaFor);
-    btnListaFor->setMaximumWidth(32);
-    btnListaFor->setEnabled(false); // the supplier picker is not part of this program yet
-    auto* btnCadFor = button("BtnCadFor", QStringLiteral("Ca&dastrar"), &Produtos::btnCadFor, false);
-    btnCadFor->setEnabled(model_.cadForAvailable);
-    auto* lblFornecedor = label("LblFornecedor", &Produtos::lblFornecedor);
-
-    // ---- Prices and stock ----
-    auto* txtQIU = number("TxtQIU", &Produtos::txtQIU);
-    auto* txtPc = number("TxtPc", &Produtos::txtPc);
-    auto* lblPu = label("LblPu", &Produtos::lblPu);
-    lblPu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* txtAcrescimo = number("TxtAcrescimo", &Produtos::txtAcrescimo);
-    auto* txtPv = number("TxtPv", &Produtos::txtPv);
-    calcular_ = line("TxtCalcular", &Produtos::txtCalcular, 1);
-    calcular_->setMaximumWidth(40);
-    calcular_->setToolTip(QStringLiteral("S: somar os impostos ao acréscimo no preço de venda"));
-    auto* txtEstMin = number("TxtEstMin", &Produtos::txtEstMin);
-    auto* txtEstMax = number("TxtEstMax", &Produtos::txtEstMax);
-    auto* txtQuantInicial = number("TxtQuantInicial", &Produtos::txtQuantInicial);
-    quantInicial_ = txtQuantInicial;
-    btnLock_ = button("BtnLock", QString(), &Produtos::btnLock, false);
-    auto* lblQuant = label("LblQuant", &Produtos::lblQuant);
-    lblQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* btnAcerto = button("BtnAcerto", QStringLiteral("Ace&rto"), &Produtos::btnAcerto, false);
-    btnAcerto->setEnabled(model_.acertoAvailable);
-    auto* chkEstoque = check("ChkEstoque", QStringLiteral("Controlar estoque"), &Produtos::chkEstoque);
-    auto* chkListar = check("ChkListar", QStringLiteral("Incluir nas listagens"), &Produtos::chkListar);
-    priceBoxes_ = {txtPc, txtPv};
-    quantityBoxes_ = {txtQIU, txtEstMin, txtEstMax, txtQuantInicial};
-
-    // ---- Picture ----
-    auto* txtImagem = line("TxtImagem", &Produtos::txtImagem, 0);
-    auto* btnImagem = button("BtnImagem", QStringLiteral("&Localizar..."), nullptr, false);
-    connect(btnImagem, &QPushButton::clicked, this, &ProdutosView::chooseImage);
-    imgImagem_ = new QLabel(this);
-    imgImagem_->setObjectName(QStringLiteral("ImgImagem"));
-    imgImagem_->setFrameShape(QFrame::StyledPanel);
-    imgImagem_->setAlignment(Qt::AlignCenter);
-    imgImagem_->setFixedSize(150, 120);
-    imgImagem_->setToolTip(QStringLiteral("Clique para ver a imagem"));
-    imgImagem_->installEventFilter(this);
-
-    lblPcCaption_ = caption(QString());
-    lblPvCaption_ = caption(QString());
-
-    auto* form = new QGridLayout;
-    form->setHorizontalSpacing(8);
-    form->setVerticalSpacing(6);
-    form->addWidget(caption(QStringLiteral("Código:")), 0, 0);
-    form->addWidget(row({code_, btnListaPro}, true), 0, 1);
-    form->addWidget(caption(QStringLiteral("Tipo:")), 0, 2);
-    form->addWidget(txtPS, 0, 3);
-    form->addWidget(caption(QStringLiteral("Cód. barras:")), 0, 4);
-    form->addWidget(row({barcode_, btnRepete}), 0, 5);
     form->addWidget(caption(QStringLiteral("Grupo:")), 1, 0);
     form->addWidget(txtGrupo, 1, 1, 1, 3);
     form->addWidget(caption(QStringLiteral("Subgrupo:")), 1, 4);
@@ -277,10 +269,43 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     form->addWidget(txtReferencia, 3, 3);
     form->addWidget(caption(QStringLiteral("Local:")), 3, 4);
     form->addWidget(txtLocal, 3, 5);
+    return {txtGrupo, txtSubGrupo, txtDescricao, txtUnidade, txtReferencia, txtLocal};
+}
+
+// The supplier's code and name.
+QList<QWidget*> ProdutosView::addSupplier(QGridLayout* form) {
+    auto* txtFornecedor = line("TxtFornecedor", &Produtos::txtFornecedor, 10);
+    txtFornecedor->setFixedWidth(code_->width());
+    auto* btnListaFor = button("BtnListaFor", QStringLiteral("..."), nullptr, false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaFor);
+    btnListaFor->setMaximumWidth(32);
+    btnListaFor->setEnabled(false); // the supplier picker is not part of this program yet
+    auto* btnCadFor = button("BtnCadFor", QStringLiteral("Ca&dastrar"), &Produtos::btnCadFor, false);
+    btnCadFor->setEnabled(model_.cadForAvailable);
+    auto* lblFornecedor = label("LblFornecedor", &Produtos::lblFornecedor);
     form->addWidget(caption(QStringLiteral("Fornecedor:")), 4, 0);
     form->addWidget(row({txtFornecedor, btnListaFor}, true), 4, 1);
     form->addWidget(lblFornecedor, 4, 2, 1, 3);
     form->addWidget(btnCadFor, 4, 5, Qt::AlignLeft);
+    return {txtFornecedor};
+}
+
+// Items per unit, cost, markup and price.
+QList<QWidget*> ProdutosView::addPrices(QGridLayout* form) {
+    auto* txtQIU = number("TxtQIU", &Produtos::txtQIU);
+    auto* txtPc = number("TxtPc", &Produtos::txtPc);
+    auto* lblPu = label("LblPu", &Produtos::lblPu);
+    lblPu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* txtAcrescimo = number("TxtAcrescimo", &Produtos::txtAcrescimo);
+    auto* txtPv = number("TxtPv", &Produtos::txtPv);
+    calcular_ = line("TxtCalcular", &Produtos::txtCalcular, 1);
+    calcular_->setMaximumWidth(40);
+    calcular_->setToolTip(QStringLiteral("S: somar os impostos ao acréscimo no preço de venda"));
+    priceBoxes_ = {txtPc, txtPv};
+    quantityBoxes_ << txtQIU;
+    lblPcCaption_ = caption(QString());
+    lblPvCaption_ = caption(QString());
+
     form->addWidget(caption(QStringLiteral("Itens/unidade:")), 5, 0);
     form->addWidget(txtQIU, 5, 1);
     form->addWidget(lblPcCaption_, 5, 2);
@@ -293,23 +318,55 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     form->addWidget(txtPv, 6, 3);
     form->addWidget(caption(QStringLiteral("Somar impostos (S/N):")), 6, 4);
     form->addWidget(row({calcular_}, true), 6, 5);
+    return {txtQIU, txtPc, txtAcrescimo, txtPv, calcular_};
+}
+
+// Minimum, maximum and initial stock, the stock held and what the product takes part in.
+QList<QWidget*> ProdutosView::addStock(QGridLayout* form) {
+    auto* txtEstMin = number("TxtEstMin", &Produtos::txtEstMin);
+    auto* txtEstMax = number("TxtEstMax", &Produtos::txtEstMax);
+    quantInicial_ = number("TxtQuantInicial", &Produtos::txtQuantInicial);
+    btnLock_ = button("BtnLock", QString(), &Produtos::btnLock, false);
+    auto* lblQuant = label("LblQuant", &Produtos::lblQuant);
+    lblQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* btnAcerto = button("BtnAcerto", QStringLiteral("Ace&rto"), &Produtos::btnAcerto, false);
+    btnAcerto->setEnabled(model_.acertoAvailable);
+    auto* chkEstoque = check("ChkEstoque", QStringLiteral("Controlar estoque"), &Produtos::chkEstoque);
+    auto* chkListar = check("ChkListar", QStringLiteral("Incluir nas listagens"), &Produtos::chkListar);
+    quantityBoxes_ << txtEstMin << txtEstMax << quantInicial_;
+
     form->addWidget(caption(QStringLiteral("Estoque mínimo:")), 7, 0);
     form->addWidget(txtEstMin, 7, 1);
     form->addWidget(caption(QStringLiteral("Estoque máximo:")), 7, 2);
     form->addWidget(txtEstMax, 7, 3);
     form->addWidget(caption(QStringLiteral("Estoque inicial:")), 7, 4);
-    form->addWidget(row({txtQuantInicial, btnLock_}), 7, 5);
+    form->addWidget(row({quantInicial_, btnLock_}), 7, 5);
     form->addWidget(caption(QStringLiteral("Em estoque:")), 8, 0);
     form->addWidget(lblQuant, 8, 1);
     form->addWidget(btnAcerto, 8, 2);
     form->addWidget(row({chkEstoque, chkListar}, true), 8, 3, 1, 3);
+    return {txtEstMin, txtEstMax, quantInicial_, chkEstoque, chkListar};
+}
+
+// The picture's file in the form; the picture itself beside the form.
+QList<QWidget*> ProdutosView::addPicture(QGridLayout* form) {
+    auto* txtImagem = line("TxtImagem", &Produtos::txtImagem, 0);
+    auto* btnImagem = button("BtnImagem", QStringLiteral("&Localizar..."), nullptr, false);
+    connect(btnImagem, &QPushButton::clicked, this, &ProdutosView::chooseImage);
+    imgImagem_ = new QLabel(this);
+    imgImagem_->setObjectName(QStringLiteral("ImgImagem"));
+    imgImagem_->setFrameShape(QFrame::StyledPanel);
+    imgImagem_->setAlignment(Qt::AlignCenter);
+    imgImagem_->setFixedSize(150, 120);
+    imgImagem_->setToolTip(QStringLiteral("Clique para ver a imagem"));
+    imgImagem_->installEventFilter(this);
     form->addWidget(caption(QStringLiteral("Imagem:")), 9, 0);
     form->addWidget(row({txtImagem, btnImagem}), 9, 1, 1, 5);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 1);
-    form->setColumnStretch(5, 1);
+    return {txtImagem};
+}
 
-    // ---- Taxes, shown on demand ----
+// The tax panel, shown on demand in the composition's place.
+QList<QWidget*> ProdutosView::buildTaxPanel() {
     fraImpostos_ = new QGroupBox(QStringLiteral("Impostos"), this);
     fraImpostos_->setObjectName(QStringLiteral("FraImpostos"));
     auto* taxPanel = new QVBoxLayout(fraImpostos_);
@@ -339,80 +396,24 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
         {"TxtCF", "CF:", &Produtos::txtCF, false, 3},
         {"TxtSitTrib", "Sit. trib.:", &Produtos::txtSitTrib, false, 3},
     };
-    QList<QWidget*> taxWidgets;
+    QList<QWidget*> order;
     for (int i = 0; i < int(std::size(taxFields)); ++i) {
         const auto& f = taxFields[i];
         QLineEdit* edit = f.isNumber ? number(f.name, f.member) : line(f.name, f.member, f.width);
         edit->setMaximumWidth(80);
         taxes->addWidget(caption(QString::fromUtf8(f.caption)), i % 4, (i / 4) * 2);
         taxes->addWidget(edit, i % 4, (i / 4) * 2 + 1);
-        taxWidgets << edit;
+        order << edit;
     }
     auto* btnSairImpostos = button("BtnSairImpostos", QStringLiteral("&Fechar"), &Produtos::btnSairImpostos);
     taxes->addWidget(btnSairImpostos, 3, 4);
     taxes->setColumnStretch(5, 1);
     fraImpostos_->hide();
+    return order << btnSairImpostos;
+}
 
-    // ---- Composition ----
-    auto* composition = new QGroupBox(QStringLiteral("Composição"), this);
-    composition_ = composition;
-    auto* chkComposicao =
-        check("ChkComposicao", QStringLiteral("Produto composto (kit)"), &Produtos::chkComposicao);
-    connect(chkComposicao, &QCheckBox::clicked, this,
-            [this] { run([this] { model_.clickChkComposicao(); }); });
-    code2_ = line("TxtCodigo2", &Produtos::txtCodigo2, 10);
-    code2_->setMaximumWidth(100);
-    code2_->setToolTip(QStringLiteral("F1: lista de produtos"));
-    auto* btnListaPro2 = button("BtnListaPro2", QStringLiteral("..."), &Produtos::btnListaPro2, false);
-    widgets::PickerButton::keepOutOfTheKeys(btnListaPro2);
-    btnListaPro2->setMaximumWidth(32);
-    auto* lblDescComp = label("LblDescComp", &Produtos::lblDescComp);
-    auto* lblUnidade = label("LblUnidade", &Produtos::lblUnidade);
-    lblUnidade->setMinimumWidth(40);
-    auto* txtQuantidade2 = line("TxtQuantidade2", &Produtos::txtQuantidade2, 20);
-    txtQuantidade2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtQuantidade2->setMaximumWidth(90);
-    auto* btnIncluir2 = button("BtnIncluir2", QStringLiteral("Incluir"), &Produtos::btnIncluir2);
-    auto* btnExcluir2 = button("BtnExcluir2", QStringLiteral("Excluir"), nullptr, false);
-    auto* txtCasas = line("TxtCasas", &Produtos::txtCasas, 2);
-    txtCasas->setMaximumWidth(40);
-    txtCasas->setToolTip(QStringLiteral("Casas decimais dos totais"));
-    grdLst2_ = new widgets::Grid(this);
-    grdLst2_->setObjectName(QStringLiteral("GrdLst2"));
-    grdLst2_->setColumns(model_.grdLst2Headers(), {5, 8, 0, 6, 10, 11, 11});
-    for (int c = 4; c <= 6; ++c)
-        grdLst2_->alignRight(c);
-    grdLst2_->setMinimumHeight(90);
-    grdLst2_->setToolTip(QStringLiteral("Ctrl+Delete: excluir a linha"));
-    grdLst2_->installEventFilter(this);
-    connect(btnExcluir2, &QPushButton::clicked, this, [this] {
-        const int current = grdLst2_->currentRow();
-        run([this, current] { model_.btnExcluir2(current); });
-    });
-    lblCustoCaption_ = caption(QString());
-    auto* lblCusto = label("LblCusto", &Produtos::lblCusto);
-    lblCusto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblCusto->setMinimumWidth(90);
-    auto* compositionLayout = new QVBoxLayout(composition);
-    auto* compositionLine = new QHBoxLayout;
-    for (QWidget* w :
-         QList<QWidget*>{chkComposicao, caption(QStringLiteral("Código:")), code2_, btnListaPro2})
-        compositionLine->addWidget(w);
-    compositionLine->addWidget(lblDescComp, 1);
-    for (QWidget* w : QList<QWidget*>{lblUnidade, caption(QStringLiteral("Quant.:")), txtQuantidade2,
-                                      btnIncluir2, btnExcluir2, caption(QStringLiteral("Casas:")), txtCasas})
-        compositionLine->addWidget(w);
-    compositionLayout->addLayout(compositionLine);
-    compositionLayout->addWidget(grdLst2_);
-    auto* costLine = new QHBoxLayout;
-    costLine->addStretch();
-    costLine->addWidget(lblCustoCaption_);
-    costLine->addWidget(lblCusto);
-    compositionLayout->addLayout(costLine);
-    compositionWidgets_ = {code2_,      btnListaPro2, txtQuantidade2, btnIncluir2,
-                           btnExcluir2, txtCasas,     grdLst2_};
-
-    // ---- The product list ----
+// The list of products with its count and options below it.
+ProdutosView::Area ProdutosView::buildProductList() {
     rows_ = new ListModel(this);
     grdLst_ = new QTableView(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
@@ -442,13 +443,16 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     connect(chkAtuList, &QCheckBox::clicked, this, [this] { run([this] { model_.clickChkAtuList(); }); });
     auto* chkRepetir = check("ChkRepetir", QStringLiteral("Repetir campos"), &Produtos::chkRepetir);
     connect(chkRepetir, &QCheckBox::clicked, this, [this] { run([this] { model_.clickChkRepetir(); }); });
-    auto* listFooter = new QHBoxLayout;
-    listFooter->addWidget(lblTotalItens_);
-    listFooter->addStretch();
-    listFooter->addWidget(chkAtuList);
-    listFooter->addWidget(chkRepetir);
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(lblTotalItens_);
+    footer->addStretch();
+    footer->addWidget(chkAtuList);
+    footer->addWidget(chkRepetir);
+    return {footer, {grdLst_, chkAtuList, chkRepetir}};
+}
 
-    // ---- Commands ----
+// The buttons at the bottom; Enter reaches the writing ones first.
+ProdutosView::Area ProdutosView::buildCommands() {
     auto* btnNovo = button("BtnNovo", QStringLiteral("&Novo"), &Produtos::btnNovo);
     btnIncluir_ = button("BtnIncluir", QStringLiteral("&Incluir"), &Produtos::btnIncluir);
     btnAlterar_ = button("BtnAlterar", QStringLiteral("&Alterar"), &Produtos::btnAlterar);
@@ -461,39 +465,22 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(btnSair);
+    return {buttons, {btnIncluir_, btnAlterar_, btnExcluir_, btnNovo, btnImpostos, btnSair}};
+}
 
-    // The form with the picture beside it, the composition (or, while it is open, the tax
-    // panel) below, and the list of products at the bottom.
+// The form with the picture beside it, the composition (or, while it is open, the tax panel)
+// below, and the list of products at the bottom.
+void ProdutosView::layOut(QGridLayout* form, QLayout* listFooter, QLayout* buttons) {
     auto* top = new QHBoxLayout;
     top->addLayout(form, 1);
     top->addWidget(imgImagem_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(composition, 2);
+    layout->addWidget(composition_, 2);
     layout->addWidget(fraImpostos_, 2);
     layout->addWidget(grdLst_, 3);
     layout->addLayout(listFooter);
     layout->addLayout(buttons);
-
-    // Enter and the arrows walk the fields in this order; hidden and disabled ones are skipped.
-    QList<QWidget*> order = {code_,        txtPS,      barcode_,      txtGrupo, txtSubGrupo,
-                             txtDescricao, txtUnidade, txtReferencia, txtLocal, txtFornecedor,
-                             txtQIU,       txtPc,      txtAcrescimo,  txtPv,    calcular_};
-    order << taxWidgets << btnSairImpostos;
-    order << QList<QWidget*>{txtEstMin,     txtEstMax,   txtQuantInicial, chkEstoque,  chkListar,   txtImagem,
-                             btnIncluir_,   btnAlterar_, btnExcluir_,     btnNovo,     btnImpostos, btnSair,
-                             chkComposicao, code2_,      txtQuantidade2,  btnIncluir2, txtCasas,    grdLst2_,
-                             grdLst_,       chkAtuList,  chkRepetir};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    widgets::FormKeys::install(this, false);
-    qApp->installEventFilter(new EscapeInCode(code_, this));
-
-    resize(1000, 720);
-    fromModel();
-    code_->setFocus();
-    if (!model_.result.isEmpty()) QTimer::singleShot(0, this, &ProdutosView::reject);
 }
 
 ProdutosView::~ProdutosView() {
@@ -546,19 +533,12 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool control = key->modifiers() & Qt::ControlModifier;
-        if (key->key() == Qt::Key_F1 && (watched == code_ || watched == code2_)) {
-            if (watched == code_)
-                run([this] { model_.btnListaPro(); });
-            else
-                run([this] { model_.btnListaPro2(); });
+        if (key->key() == Qt::Key_F1 && watched == code_) {
+            run([this] { model_.btnListaPro(); });
             return true;
         }
         if (watched == barcode_ && control && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             run([this] { model_.btnRepete(); });
-            return true;
-        }
-        if (watched == grdLst2_ && control && key->key() == Qt::Key_Delete) {
-            run([this, r = grdLst2_->currentRow()] { model_.btnExcluir2(r); });
             return true;
         }
         if (watched == grdLst_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -594,6 +574,7 @@ void ProdutosView::toModel() {
         model_.*b.member = b.box->text();
     for (const CheckBinding& b : checks_)
         model_.*b.member = b.box->isChecked();
+    composition_->toModel();
 }
 
 void ProdutosView::fromModel() {
@@ -601,13 +582,29 @@ void ProdutosView::fromModel() {
                                       : QStringLiteral("Cadastro de Produtos - Alteração"));
     lblPcCaption_->setText(model_.lblPcCaption + QLatin1Char(':'));
     lblPvCaption_->setText(model_.lblPvCaption + QLatin1Char(':'));
-    lblCustoCaption_->setText(model_.lblCustoCaption + QLatin1Char(':'));
     for (QWidget* w : priceBoxes_)
         static_cast<widgets::NumberBox*>(w)->setDecimals(model_.casas);
     for (QWidget* w : quantityBoxes_)
         static_cast<widgets::NumberBox*>(w)->setDecimals(model_.casasQuant);
+    showLists(); // first, so that the texts below find their entries
+    for (const LineBinding& b : lines_)
+        if (b.edit->text() != model_.*b.member) b.edit->setText(model_.*b.member);
+    for (const ListBinding& b : lists_)
+        if (b.box->text() != model_.*b.member) b.box->setText(model_.*b.member);
+    for (const CheckBinding& b : checks_)
+        b.box->setChecked(model_.*b.member);
+    for (const LabelBinding& b : labels_)
+        b.label->setText(model_.*b.member);
+    lblTotalItens_->setText(QStringLiteral("Produtos cadastrados: ") + model_.lblTotalItens);
+    showStates();
+    if (model_.grdLstRevision != shownRevision_) {
+        shownRevision_ = model_.grdLstRevision;
+        rows_->setRows(model_.grdLst);
+    }
+    showPicture();
+}
 
-    // Lists first, so that the texts below find their entries.
+void ProdutosView::showLists() {
     const QList<QStringList> lists = {Produtos::psItems(), model_.grupos, model_.subGrupos, model_.unidades,
                                       model_.locais};
     const char* const listNames[] = {"TxtPS", "TxtGrupo", "TxtSubGrupo", "TxtUnidade", "TxtLocal"};
@@ -618,16 +615,9 @@ void ProdutosView::fromModel() {
         if (auto* box = findChild<widgets::ComboList*>(QString::fromLatin1(listNames[i])))
             box->setItems(lists[i]);
     }
-    for (const LineBinding& b : lines_)
-        if (b.edit->text() != model_.*b.member) b.edit->setText(model_.*b.member);
-    for (const ListBinding& b : lists_)
-        if (b.box->text() != model_.*b.member) b.box->setText(model_.*b.member);
-    for (const CheckBinding& b : checks_)
-        b.box->setChecked(model_.*b.member);
-    for (const LabelBinding& b : labels_)
-        b.label->setText(model_.*b.member);
-    lblTotalItens_->setText(QStringLiteral("Produtos cadastrados: ") + model_.lblTotalItens);
+}
 
+void ProdutosView::showStates() {
     btnIncluir_->setEnabled(model_.incluirEnabled);
     btnAlterar_->setEnabled(model_.alterarEnabled);
     btnExcluir_->setEnabled(model_.excluirEnabled);
@@ -636,8 +626,7 @@ void ProdutosView::fromModel() {
     btnLock_->setToolTip(model_.quantInicialLocked ? QStringLiteral("Liberar o estoque inicial para correção")
                                                    : QStringLiteral("Travar o estoque inicial"));
     calcular_->setEnabled(model_.calcularEnabled);
-    for (QWidget* w : compositionWidgets_)
-        w->setEnabled(model_.chkComposicao);
+    composition_->fromModel();
     lblImpostos_->setText(model_.impostosTitle);
     // The tax panel takes the composition's place: one goes before the other comes, so that
     // the screen never needs room for both.
@@ -645,16 +634,6 @@ void ProdutosView::fromModel() {
     QWidget* coming = model_.impostosVisible ? static_cast<QWidget*>(fraImpostos_) : composition_;
     leaving->setVisible(false);
     coming->setVisible(true);
-
-    if (model_.grdLstRevision != shownRevision_) {
-        shownRevision_ = model_.grdLstRevision;
-        rows_->setRows(model_.grdLst);
-    }
-    if (model_.grdLst2 != shownRows2_) {
-        shownRows2_ = model_.grdLst2;
-        grdLst2_->setRows(shownRows2_);
-    }
-    showPicture();
 }
 
 void ProdutosView::showPicture() {

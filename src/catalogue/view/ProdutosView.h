@@ -6,23 +6,26 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace widgets {
 class ComboList;
-class Grid;
 class NumberBox;
 } // namespace widgets
 
 namespace catalogue {
 
 class Produtos;
+class ProdutosComposicaoPanel;
 
 // The product register. Show it after Produtos::load(); it closes at once when the model
 // refused to open (the message was shown by then).
@@ -40,6 +43,24 @@ protected:
 private:
     class ListModel; // the rows of GrdLst
     using Event = std::function<void()>;
+    // A part of the screen below the form: its layout and its stops for Enter and Tab.
+    struct Area {
+        QLayout* layout;
+        QList<QWidget*> order;
+    };
+
+    // The screen's parts, each returning its stops for Enter and Tab in order. The form's
+    // rows go into `form`.
+    QList<QWidget*> addCodes(QGridLayout* form);
+    QList<QWidget*> addClassification(QGridLayout* form);
+    QList<QWidget*> addSupplier(QGridLayout* form);
+    QList<QWidget*> addPrices(QGridLayout* form);
+    QList<QWidget*> addStock(QGridLayout* form);
+    QList<QWidget*> addPicture(QGridLayout* form);
+    QList<QWidget*> buildTaxPanel();
+    Area buildProductList();
+    Area buildCommands();
+    void layOut(QGridLayout* form, QLayout* listFooter, QLayout* buttons);
     // Runs a model event with the widgets copied in before and back after, then moves the
     // focus where the model asked.
     void run(const Event& event);
@@ -48,10 +69,18 @@ private:
     void post(const Event& event);
     void toModel();
     void fromModel();
+    void showLists();
+    void showStates(); // what is enabled, locked and shown
     void showPicture();
     void openPicture();
     void chooseImage();
 
+    QLabel* caption(const QString& text);
+    // Several controls in one cell of the form.
+    QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch = false);
+    // The model hears entering and leaving `field` by its name.
+    void watch(QWidget* field);
+    template <class Edit> Edit* bind(Edit* edit, QString Produtos::*member);
     QLineEdit* line(const char* name, QString Produtos::*member, int maxLength);
     widgets::NumberBox* number(const char* name, QString Produtos::*member);
     widgets::ComboList* list(const char* name, QString Produtos::*member);
@@ -85,17 +114,15 @@ private:
     QList<QStringList> shownLists_;
 
     QLineEdit* code_ = nullptr;
-    QLineEdit *barcode_ = nullptr, *quantInicial_ = nullptr, *calcular_ = nullptr, *code2_ = nullptr;
-    QList<QWidget*> priceBoxes_, quantityBoxes_, compositionWidgets_;
-    QLabel *lblPcCaption_ = nullptr, *lblPvCaption_ = nullptr, *lblCustoCaption_ = nullptr,
-           *imgImagem_ = nullptr;
+    QLineEdit *barcode_ = nullptr, *quantInicial_ = nullptr, *calcular_ = nullptr;
+    QList<QWidget*> priceBoxes_, quantityBoxes_;
+    QLabel *lblPcCaption_ = nullptr, *lblPvCaption_ = nullptr, *imgImagem_ = nullptr;
     QLabel *lblTotalItens_ = nullptr, *lblImpostos_ = nullptr;
     QPushButton *btnIncluir_ = nullptr, *btnAlterar_ = nullptr, *btnExcluir_ = nullptr, *btnLock_ = nullptr;
-    QGroupBox *fraImpostos_ = nullptr, *composition_ = nullptr;
+    QGroupBox* fraImpostos_ = nullptr;
+    ProdutosComposicaoPanel* composition_ = nullptr;
     QTableView* grdLst_ = nullptr;
     ListModel* rows_ = nullptr;
-    widgets::Grid* grdLst2_ = nullptr;
-    QList<QStringList> shownRows2_;
     int shownRevision_ = -1;
     QString shownPicture_;
 
