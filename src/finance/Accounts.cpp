@@ -44,6 +44,27 @@ qint64 Accounts::IncluiConta(const NewAccount& a) {
     return db_.lastInsertId();
 }
 
+void Accounts::rewrite(qint64 sequencia, const NewAccount& a) {
+    const auto [codTipoDoc, tipoDoc] = codeAndText(a.tipoDoc);
+    const auto [codCenCus, centroCustos] = codeAndText(a.centroCustos);
+    db_.exec(QStringLiteral(
+                 "UPDATE ContasPagRec SET CodTipoDoc = ?, TipoDoc = ?, NumeroDoc = ?, CodCenCus = ?, "
+                 "CentroCustos = ?, RazaoSocial = ?, Emissor = ?, Descricao = ?, Valor = ?, "
+                 "ValorLiquido = ?, Imposto = ?, DataEmissao = ?, DataVencimento = ? WHERE Sequencia = ?"),
+             {codTipoDoc.toInt(), tipoDoc, a.numeroDoc, codCenCus.toInt(), centroCustos, a.razaoSocial,
+              a.emissor, a.descricao, a.valor, a.valorLiquido, a.imposto, store::DateToDb(a.emissao),
+              store::DateToDb(a.vencimento), sequencia});
+}
+
+void Accounts::remove(qint64 sequencia) {
+    db_.exec(QStringLiteral("DELETE FROM ContasPagRec WHERE Sequencia = ?"), {sequencia});
+}
+
+qint64 Accounts::nextSequence() {
+    return db_.scalar(QStringLiteral("SELECT COALESCE(MAX(Sequencia), 0) + 1 FROM ContasPagRec"))
+        .toLongLong();
+}
+
 store::Outcome<Accounts::Settled> Accounts::settle(qint64 sequencia, const Settlement& s,
                                                    const QString& workingDate, int casas2,
                                                    const std::optional<CashPosting>& posting) {
@@ -167,6 +188,8 @@ Accounts::Row rowOf(const QSqlRecord& r) {
     row.codTipoDoc = text("CodTipoDoc");
     row.tipoDoc = text("TipoDoc");
     row.numeroDoc = text("NumeroDoc");
+    row.codCenCus = text("CodCenCus");
+    row.centroCustos = text("CentroCustos");
     row.razaoSocial = text("RazaoSocial");
     row.emissor = text("Emissor");
     row.descricao = text("Descricao");

@@ -67,7 +67,8 @@ public:
     struct Row {
         qint64 sequencia = 0;
         qint64 idMov = 0;
-        QString tipo, situacao, codTipoDoc, tipoDoc, numeroDoc, razaoSocial, emissor, descricao;
+        QString tipo, situacao, codTipoDoc, tipoDoc, numeroDoc, codCenCus, centroCustos, razaoSocial, emissor,
+            descricao;
         QString emissao, vencimento, dataBaixa, pago;
         double valor = 0, imposto = 0, valorLiquido = 0, juros = 0, desconto = 0, valorPago = 0;
         // The document as the lists show it: type description and number.
@@ -79,6 +80,13 @@ public:
     // Appends one row (Banco, Agencia, DescBaixa empty; Juros, Desconto, ValorPago 0; Ordem
     // from the source document); its `Sequencia`.
     qint64 IncluiConta(const NewAccount& account);
+
+    // Rewrites the entered fields of an account (not its situation nor its settlement).
+    void rewrite(qint64 sequencia, const NewAccount& account);
+    // Deletes one account.
+    void remove(qint64 sequencia);
+    // The sequence the next account will get: the last one + 1.
+    qint64 nextSequence();
 
     // Settles the open account `sequencia` at `workingDate` (dd/mm/yyyy), wholly when the
     // amount is its value (at `casas2` places), otherwise partly: the open row keeps the
