@@ -43,6 +43,10 @@ QString AccountFilter::where(QVariantList& values) const {
         pieces << QStringLiteral("DataVencimento = ?");
         values << stored(date);
         break;
+    case DateKind::Desde:
+        pieces << QStringLiteral("DataVencimento >= ?");
+        values << stored(date);
+        break;
     case DateKind::Periodo:
         pieces << QStringLiteral("DataVencimento >= ? AND DataVencimento <= ?");
         values << stored(de) << stored(ate);
@@ -114,12 +118,15 @@ AccountFilter AccountFilter::fromParams(const QVariantMap& p) {
         f.dateKind = DateKind::Periodo;
         f.de = date("de");
         f.ate = date("ate");
-    } else if (kind == QLatin1String("REFERENCIA") || kind == QLatin1String("VENCIMENTO")) {
-        f.dateKind = kind == QLatin1String("REFERENCIA") ? DateKind::Referencia : DateKind::Vencimento;
+    } else if (kind == QLatin1String("REFERENCIA") || kind == QLatin1String("VENCIMENTO") ||
+               kind == QLatin1String("DESDE")) {
+        f.dateKind = kind == QLatin1String("REFERENCIA")   ? DateKind::Referencia
+                     : kind == QLatin1String("VENCIMENTO") ? DateKind::Vencimento
+                                                           : DateKind::Desde;
         f.date = date("data");
     }
     if ((f.dateKind == DateKind::Periodo && (!f.de.isValid() || !f.ate.isValid())) ||
-        ((f.dateKind == DateKind::Referencia || f.dateKind == DateKind::Vencimento) && !f.date.isValid()))
+        (f.dateKind != DateKind::Periodo && f.dateKind != DateKind::None && !f.date.isValid()))
         f.dateKind = DateKind::None;
     return f;
 }

@@ -11,7 +11,7 @@ namespace finance {
 // customer or supplier, kind, situation and tax. Both build their query from here, and the
 // printed list travels as report params (params() / fromParams()).
 struct AccountFilter {
-    enum class DateKind { None, Referencia, Vencimento, Periodo };
+    enum class DateKind { None, Referencia, Vencimento, Periodo, Desde };
     enum class Tax { Todos, SemImposto, ComImposto };
 
     QString razaoSocial = QStringLiteral("999"); // "999": every company

@@ -8,10 +8,14 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
+#include "store/Collation.h"
 #include "store/Dates.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
+
+#include <QHash>
+#include <algorithm>
 
 namespace finance {
 
@@ -37,6 +41,8 @@ QString dateKindText(const AccountFilter& f) {
         return QStringLiteral("DATA DE REFERÊNCIA: ") + store::FormatDate(f.date);
     case AccountFilter::DateKind::Vencimento:
         return QStringLiteral("DATA DE VENCIMENTO: ") + store::FormatDate(f.date);
+    case AccountFilter::DateKind::Desde:
+        return QStringLiteral("VENCIMENTO A PARTIR DE: ") + store::FormatDate(f.date);
     case AccountFilter::DateKind::Periodo:
         return QStringLiteral("PERÍODO: ") + store::FormatDate(f.de) + QStringLiteral(" A ") +
                store::FormatDate(f.ate);
@@ -107,6 +113,73 @@ int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in) {
     total(payable ? QStringLiteral("TOTAL A PAGAR") : QStringLiteral("TOTAL A RECEBER"), open);
     total(QStringLiteral("TOTAL BAIXADOS"), settled);
     total(QStringLiteral("TOTAL ATIVOS E BAIXADOS"), open + settled);
+    return x.FINALIZA();
+}
+
+int relPagRecForCli(reports::UsrXRel& x, const reports::ReportInputs& in) {
+    const bool payable = in.param(QStringLiteral("tipo")).trimmed().toUpper() == QLatin1String("FORNECEDOR");
+    AccountFilter f;
+    f.tipo = payable ? QStringLiteral("P") : QStringLiteral("R");
+    f.byDueDate = true;
+    f.emissor = in.param(QStringLiteral("emissor")).trimmed();
+    const QString typed = in.param(QStringLiteral("de")).trimmed();
+    if (!typed.isEmpty()) {
+        f.dateKind = AccountFilter::DateKind::Desde;
+        f.date = store::ParseDateText(store::NormalizeDate(typed));
+        if (!f.date.isValid()) f.dateKind = AccountFilter::DateKind::None;
+    }
+    CashBook cash(in.db);
+    QList<Accounts::Row> rows = Accounts(in.db, cash).filtered(f);
+    store::Lookups lookups(in.db);
+    QHash<QString, QString> names;
+    for (const Accounts::Row& r : rows)
+        if (!names.contains(r.emissor))
+            names.insert(r.emissor, payable ? lookups.supplierName(r.emissor).nome
+                                            : lookups.customerName(r.emissor).nome);
+    // By name, then by due date (the query's order, kept by the stable sort).
+    std::stable_sort(rows.begin(), rows.end(), [&names](const Accounts::Row& a, const Accounts::Row& b) {
+        const int byName = store::Collation::compare(names.value(a.emissor), names.value(b.emissor));
+        return byName != 0 ? byName < 0 : a.emissor < b.emissor;
+    });
+
+    reports::PageHeader header{payable ? QStringLiteral("RELATÓRIO DE CONTAS A PAGAR POR FORNECEDORES")
+                                       : QStringLiteral("RELATÓRIO DE CONTAS A RECEBER POR CLIENTES"),
+                               {},
+                               {{QStringLiteral("Seq"), 7},
+                                {QStringLiteral("Documento"), 16},
+                                {QStringLiteral("Descrição"), 32},
+                                {QStringLiteral("Emissão"), 12},
+                                {QStringLiteral("Vencim"), 12},
+                                {QStringLiteral("Valor"), 12}}};
+    const QString dates = dateKindText(f);
+    if (!dates.isEmpty()) header.lines << dates;
+    const int casas2 = catalogue::companyCasas2(in.company);
+    reports::startDocument(x, in);
+    reports::writePageHeader(x, in, header);
+    double subtotal = 0, total = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Accounts::Row& r = rows[i];
+        if (i == 0 || rows[i - 1].emissor != r.emissor)
+            reports::writeBand(x, in, header,
+                               (payable ? QStringLiteral("FORNECEDOR: ") : QStringLiteral("CLIENTE: ")) +
+                                   r.emissor + QStringLiteral(" - ") + names.value(r.emissor));
+        subtotal += r.valorLiquido;
+        total += r.valorLiquido;
+        reports::writeRow(x, in, header, "CEECCD",
+                          {store::FormatCode(r.sequencia, 5), r.documento(), r.descricao, r.emissao,
+                           r.vencimento, reports::money(r.valorLiquido, casas2)});
+        if (i + 1 == rows.size() || rows[i + 1].emissor != r.emissor) {
+            reports::writeRow(x, in, header, "EEEEED",
+                              {QString(), QString(), QStringLiteral("TOTAL"), QString(), QString(),
+                               reports::money(store::Round(subtotal, casas2), casas2)},
+                              true);
+            subtotal = 0;
+        }
+    }
+    reports::writeRow(x, in, header, "EEEEED",
+                      {QString(), QString(), QStringLiteral("TOTAL GERAL"), QString(), QString(),
+                       reports::money(store::Round(total, casas2), casas2)},
+                      true);
     return x.FINALIZA();
 }
 

@@ -11,4 +11,9 @@ namespace finance {
 // params), with the open, settled and overall totals of their net values.
 int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in);
 
+// "RELPAGRECFORCLI", the open accounts by customer ("tipo" "CLIENTE") or supplier
+// ("FORNECEDOR"), each with its total, due from "de" on (every one when empty); "emissor"
+// keeps one customer or supplier.
+int relPagRecForCli(reports::UsrXRel& x, const reports::ReportInputs& in);
+
 } // namespace finance

@@ -16,6 +16,8 @@ void registerReports(reports::ReportCatalogue& catalogue) {
                    ReportParam::typedDate("de"), ReportParam::typedDate("ate"), ReportParam::text("emissor"),
                    ReportParam::text("tipo"), ReportParam::text("situacao"), ReportParam::text("imposto"),
                    ReportParam::text("ordem")});
+    catalogue.add(QStringLiteral("RELPAGRECFORCLI"), relPagRecForCli,
+                  {ReportParam::text("tipo"), ReportParam::typedDate("de"), ReportParam::text("emissor")});
 }
 
 } // namespace finance

@@ -176,3 +176,25 @@ TEST_F(AccountListsTest, ThePrintedListNamesItsChoicesAndTotalsOpenAndSettled) {
             << expected << "\n"
             << lines.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(AccountListsTest, TheListByCustomerGroupsTheOpenAccountsDueFromADate) {
+    reports::RecordingPageSink sink;
+    reports::UsrXRel x(sink);
+    reports::ReportInputs in{ctx.db(),
+                             ctx.company.get(),
+                             {{QStringLiteral("tipo"), QStringLiteral("CLIENTE")},
+                              {QStringLiteral("de"), QStringLiteral("06/03/2025")}}};
+    ASSERT_EQ(shell::allReports().build(QStringLiteral("RELPAGRECFORCLI"), x, in), 1);
+    QStringList lines;
+    for (const testing_support::PrintedLine& line : testing_support::printedLines(sink))
+        lines << line.texts.join(QLatin1Char('|'));
+    const qsizetype first = lines.indexOf(QStringLiteral("CLIENTE: 000042 - JOANA"));
+    ASSERT_GE(first, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    // Customers by name, each with its total; the settled account and those due before the
+    // date left out.
+    EXPECT_EQ(lines.mid(first),
+              (QStringList{"CLIENTE: 000042 - JOANA", "00002|NOTA 9|CONTA|01/03/2025|10/03/2025| 180,00",
+                           "TOTAL| 180,00", "CLIENTE: 000007 - NÃO CADASTRADO",
+                           "00003|NOTA 9|CONTA|01/03/2025|20/03/2025| 300,00", "TOTAL| 300,00",
+                           "TOTAL GERAL| 480,00"}));
+}
