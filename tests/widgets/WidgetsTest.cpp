@@ -41,10 +41,10 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
 
     widgets::MoneyBox money;
     EXPECT_EQ(leave(money, QStringLiteral("1234,5")), QStringLiteral("1.234,50"));
-    EXPECT_DOUBLE_EQ(money.value(), 1234.5);
+    EXPECT_EQ(money.value(), 1234.5);
     EXPECT_EQ(leave(money, QStringLiteral("abc")), QStringLiteral("abc"))
         << "left for the screen's own check";
-    EXPECT_DOUBLE_EQ(money.value(), 0.0);
+    EXPECT_EQ(money.value(), std::nullopt) << "not read as 0";
     widgets::NumberBox quantity(3);
     quantity.setValue(2.5);
     EXPECT_EQ(quantity.text(), QStringLiteral("2,500"));
@@ -52,6 +52,26 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
     widgets::CodeBox code(4);
     EXPECT_EQ(leave(code, QStringLiteral("7")), QStringLiteral("0007"));
     EXPECT_EQ(leave(code, QString()), QString());
+}
+
+TEST(Widgets, NumberBoxReadsOnlyANumberAndLeavesAnyOtherTextAsTyped) {
+    widgets::NumberBox box(2);
+    const struct {
+        const char* typed;
+        const char* shown; // after leaving
+        std::optional<double> value;
+    } cases[] = {
+        {"1234,5", "1.234,50", 1234.5},
+        {"-3,2", "-3,20", -3.2},
+        {"", "", std::nullopt},
+        {"1,2x", "1,2x", std::nullopt},
+        {"12,3,4", "12,3,4", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(leave(box, QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+        EXPECT_EQ(box.value(), c.value);
+    }
 }
 
 TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {
