@@ -3,9 +3,13 @@
 #include "context/AppContext.h"
 #include "context/Prompter.h"
 #include "store/Dates.h"
+#include "store/Numbers.h"
+#include "store/Rounding.h"
 #include "store/TaxNumbers.h"
 
 #include <QVariantMap>
+
+#include <optional>
 
 namespace shell {
 
@@ -53,7 +57,7 @@ void CadEmp::load() {
     txtCadEst = text("CadEst");
     chkFluxo = flag("FluxoCaixa");
     chkComissao = flag("ComissaoVendedor");
-    txtComissao = c.number(QStringLiteral("Comissao"));
+    txtComissao = store::FormatNumber(c.number(QStringLiteral("Comissao")), 2);
     txtDataInicial = store::DateToDb(text("DataInicial").trimmed());
     loadedDataInicial_ = txtDataInicial;
     txtTipoCod = text("TipoCod");
@@ -65,13 +69,13 @@ void CadEmp::load() {
     txtLogotipo = text("Logotipo");
     txtImgLogo = text("ImgLogo");
     txtObservacao = text("Observacao");
-    txtValOrc = c.integer(QStringLiteral("ValOrc"));
+    txtValOrc = store::FormatNumber(c.integer(QStringLiteral("ValOrc")), 0);
     chkShowCR = flag("ContaReceber");
     chkShowCP = flag("ContaPagar");
-    txtCasas = c.integer(QStringLiteral("Casas"));
-    txtCasas2 = c.integer(QStringLiteral("Casas2"));
+    txtCasas = store::FormatNumber(c.integer(QStringLiteral("Casas")), 0);
+    txtCasas2 = store::FormatNumber(c.integer(QStringLiteral("Casas2")), 0);
     chkCodBarra = flag("CodBarra");
-    txtTamCodBarra = c.integer(QStringLiteral("TamCodBarra"));
+    txtTamCodBarra = store::FormatNumber(c.integer(QStringLiteral("TamCodBarra")), 0);
     chkRef = flag("Ref");
     txtNomeRef1 = text("NomeRef1");
     txtNomeRef2 = text("NomeRef2");
@@ -84,7 +88,7 @@ void CadEmp::load() {
     chkObsCli = flag("ObsCli");
     chkExcBalcao = flag("ExcBalcao");
     chkAltDesc = flag("AltDesc");
-    txtQuantIni = c.number(QStringLiteral("QuantIni"));
+    txtQuantIni = store::FormatNumber(c.number(QStringLiteral("QuantIni")), 2);
     chkImprimir = flag("ChkImprimir");
     txtMoeda = text("Moeda");
     txtNomeMoeda = text("NomeMoeda");
@@ -126,6 +130,33 @@ bool CadEmp::btnGravar() {
     }
     if (!leaveTxtCNPJ()) return false;
 
+    // The typed numbers, rounded as their fields show them; empty is 0, and a text that is
+    // not a number is refused rather than written as 0.
+    double comissao = 0, valOrc = 0, casas = 0, casas2 = 0, tamCodBarra = 0, quantIni = 0;
+    const struct {
+        const QString& typed;
+        const char* control;
+        int decimals;
+        double& value;
+    } numbers[] = {
+        {txtTamCodBarra, "TxtTamCodBarra", 0, tamCodBarra},
+        {txtCasas, "TxtCasas", 0, casas},
+        {txtCasas2, "TxtCasas2", 0, casas2},
+        {txtQuantIni, "TxtQuantIni", 2, quantIni},
+        {txtValOrc, "TxtValOrc", 0, valOrc},
+        {txtComissao, "TxtComissao", 2, comissao},
+    };
+    for (const auto& n : numbers) {
+        const std::optional<double> typed =
+            n.typed.trimmed().isEmpty() ? std::optional<double>(0.0) : store::ParseNumber(n.typed);
+        if (!typed) {
+            ctx_.prompter.warning(QStringLiteral("Valor inválido!"));
+            focus = QString::fromLatin1(n.control);
+            return false;
+        }
+        n.value = store::Round(*typed, n.decimals);
+    }
+
     const auto on = [](bool value) { return value ? 1 : 0; };
     QVariantMap row{
         {QStringLiteral("Nome"), txtNome.trimmed()},
@@ -141,7 +172,7 @@ bool CadEmp::btnGravar() {
         {QStringLiteral("CadEst"), txtCadEst.trimmed()},
         {QStringLiteral("FluxoCaixa"), on(chkFluxo)},
         {QStringLiteral("ComissaoVendedor"), on(chkComissao)},
-        {QStringLiteral("Comissao"), txtComissao},
+        {QStringLiteral("Comissao"), comissao},
         {QStringLiteral("DataInicial"), store::DateToDb(txtDataInicial)},
         {QStringLiteral("TipoCod"), txtTipoCod},
         {QStringLiteral("CodPro"), txtCodPro.trimmed()},
@@ -153,13 +184,13 @@ bool CadEmp::btnGravar() {
         {QStringLiteral("Logotipo"), txtLogotipo.trimmed()},
         {QStringLiteral("ImgLogo"), txtImgLogo.trimmed()},
         {QStringLiteral("Observacao"), txtObservacao},
-        {QStringLiteral("ValOrc"), txtValOrc},
+        {QStringLiteral("ValOrc"), int(valOrc)},
         {QStringLiteral("ContaReceber"), on(chkShowCR)},
         {QStringLiteral("ContaPagar"), on(chkShowCP)},
-        {QStringLiteral("Casas"), txtCasas},
-        {QStringLiteral("Casas2"), txtCasas2},
+        {QStringLiteral("Casas"), int(casas)},
+        {QStringLiteral("Casas2"), int(casas2)},
         {QStringLiteral("CodBarra"), on(chkCodBarra)},
-        {QStringLiteral("TamCodBarra"), txtTamCodBarra},
+        {QStringLiteral("TamCodBarra"), int(tamCodBarra)},
         {QStringLiteral("Ref"), on(chkRef)},
         {QStringLiteral("NomeRef1"), txtNomeRef1.trimmed()},
         {QStringLiteral("NomeRef2"), txtNomeRef2.trimmed()},
@@ -172,7 +203,7 @@ bool CadEmp::btnGravar() {
         {QStringLiteral("ObsCli"), on(chkObsCli)},
         {QStringLiteral("ExcBalcao"), on(chkExcBalcao)},
         {QStringLiteral("AltDesc"), on(chkAltDesc)},
-        {QStringLiteral("QuantIni"), txtQuantIni},
+        {QStringLiteral("QuantIni"), quantIni},
         {QStringLiteral("ChkImprimir"), on(chkImprimir)},
         {QStringLiteral("Moeda"), txtMoeda.trimmed()},
         {QStringLiteral("NomeMoeda"), txtNomeMoeda.trimmed()},

@@ -21,11 +21,12 @@ public:
     // TxtTipoCod: "Numérico" or "Alfanumérico".
     static const QStringList& codeKinds();
 
+    // The number fields hold the text typed ("2,50"); btnGravar refuses one that is not a number.
     QString txtNome, txtNomeFantasia, txtEndereco, txtCidade, txtUF, txtCEP, txtDDD, txtTelefone, txtEMail;
     QString txtCNPJ, txtCadEst;
     bool chkFluxo = false;
     bool chkComissao = false;
-    double txtComissao = 0;
+    QString txtComissao = QStringLiteral("0,00");
     QString txtDataInicial; // dd/mm/yyyy
     QString txtTipoCod, txtCodPro;
     QString cmbImpressora, txtSaidaImp;
@@ -33,17 +34,17 @@ public:
     QString modelo;        // fiscal printer model; empty when there is none
     QString txtLogotipo, txtImgLogo;
     QString txtObservacao;
-    int txtValOrc = 0;
+    QString txtValOrc = QStringLiteral("0");
     bool chkShowCR = false, chkShowCP = false;
-    int txtCasas = 0, txtCasas2 = 2;
+    QString txtCasas = QStringLiteral("0"), txtCasas2 = QStringLiteral("2");
     bool chkCodBarra = false;
-    int txtTamCodBarra = 0;
+    QString txtTamCodBarra = QStringLiteral("0");
     bool chkRef = false;
     QString txtNomeRef1, txtNomeRef2;
     bool chkEsgotando = false, chkValidade = false, chkCliNum = false, chkForNum = false;
     bool chkInfoUsuario = false, chkLancarCaixa = false, chkObsCli = false, chkExcBalcao = false;
     bool chkAltDesc = false;
-    double txtQuantIni = 1;
+    QString txtQuantIni = QStringLiteral("1,00");
     bool chkImprimir = false;
     QString txtMoeda, txtNomeMoeda;
     bool chkOS = false;
@@ -53,7 +54,8 @@ public:
     // Checks the CPF or CNPJ typed (formatting it when valid); false after the message.
     bool leaveTxtCNPJ();
     void leaveTxtDataInicial();
-    // Writes the Empresa row; false when a check failed or the database refused.
+    // Writes the Empresa row; false when a check failed (a number field that does not read as
+    // a number among them) or the database refused.
     bool btnGravar();
     // True when the screen may close: not while the company has no name.
     bool btnSair();

@@ -8,8 +8,8 @@ NumberBox::NumberBox(int decimals, QWidget* parent) : QLineEdit(parent), decimal
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-double NumberBox::value() const {
-    return store::ParseNumber(text()).value_or(0.0);
+std::optional<double> NumberBox::value() const {
+    return store::ParseNumber(text());
 }
 
 void NumberBox::setValue(double value) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -92,11 +93,28 @@ void ScreenDialog::fitTexts() {
 }
 
 QWidget* ScreenDialog::focusAsAsked(QString& focus) {
+    return moveFocus(this, focus);
+}
+
+QWidget* ScreenDialog::moveFocus(QWidget* screen, QString& focus, bool selectText) {
     if (focus.isEmpty()) return nullptr;
-    QWidget* widget = findChild<QWidget*>(focus);
-    if (widget) widget->setFocus();
+    QWidget* widget = screen->findChild<QWidget*>(focus);
+    if (widget) {
+        widget->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && selectText) edit->selectAll();
+    }
     focus.clear();
     return widget;
+}
+
+bool ScreenDialog::movedByUser(const QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool ScreenDialog::userEntered(const QEvent* event) {
+    return event->type() == QEvent::FocusIn && movedByUser(event);
 }
 
 } // namespace widgets

@@ -131,7 +131,7 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     s.txtCadEst = QStringLiteral("123.456.789.110");
     s.chkFluxo = true;
     s.chkComissao = true;
-    s.txtComissao = 2.5;
+    s.txtComissao = QStringLiteral("2,5");
     s.txtDataInicial = QStringLiteral("5/3/24");
     s.leaveTxtDataInicial();
     EXPECT_EQ(s.txtDataInicial, QStringLiteral("05/03/2024"));
@@ -144,19 +144,19 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     s.txtLogotipo = QStringLiteral("/home/loja/logo.png");
     s.txtImgLogo = QStringLiteral("/home/loja/fundo.jpg");
     s.txtObservacao = QStringLiteral("Validade sujeita a alteração.\nObrigado!");
-    s.txtValOrc = 15;
+    s.txtValOrc = QStringLiteral("15");
     s.chkShowCR = true;
     s.chkShowCP = true;
-    s.txtCasas = 3;
-    s.txtCasas2 = 2;
+    s.txtCasas = QStringLiteral("3");
+    s.txtCasas2 = QStringLiteral("2");
     s.chkCodBarra = true;
-    s.txtTamCodBarra = 13;
+    s.txtTamCodBarra = QStringLiteral("13");
     s.chkRef = true;
     s.txtNomeRef1 = QStringLiteral("COR");
     s.txtNomeRef2 = QStringLiteral("TAMANHO");
     s.chkEsgotando = s.chkValidade = s.chkCliNum = s.chkForNum = s.chkInfoUsuario = true;
     s.chkLancarCaixa = s.chkObsCli = s.chkExcBalcao = s.chkAltDesc = s.chkImprimir = s.chkOS = true;
-    s.txtQuantIni = 1.5;
+    s.txtQuantIni = QStringLiteral("1,5");
     s.txtMoeda = QStringLiteral("R$");
     s.txtNomeMoeda = QStringLiteral("Real");
     ASSERT_TRUE(s.btnGravar());
@@ -235,7 +235,7 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     EXPECT_EQ(again.modelo, QStringLiteral("BEMATECH"));
     EXPECT_FALSE(again.optPadrao);
     EXPECT_TRUE(again.chkOS);
-    EXPECT_DOUBLE_EQ(again.txtQuantIni, 1.5);
+    EXPECT_EQ(again.txtQuantIni, QStringLiteral("1,50"));
 
     // Saving again with the same initial date keeps the working month where the month
     // change left it; clearing the fiscal model turns ECF off.
@@ -244,4 +244,43 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     ASSERT_TRUE(again.btnGravar());
     EXPECT_EQ(stored(QStringLiteral("UltMes")).toString(), QStringLiteral("202507"));
     EXPECT_EQ(stored(QStringLiteral("ECF")).toInt(), 0);
+}
+
+TEST_F(CadEmpTest, NumberThatDoesNotReadIsRefusedNotWrittenAsZero) {
+    ctx.company->update({{QStringLiteral("DataInicial"), QStringLiteral("20240101")},
+                         {QStringLiteral("Casas"), 3},
+                         {QStringLiteral("Comissao"), 2.5}});
+    const struct {
+        QString CadEmp::*field;
+        const char* control;
+        const char* column;
+    } fields[] = {
+        {&CadEmp::txtTamCodBarra, "TxtTamCodBarra", "TamCodBarra"},
+        {&CadEmp::txtCasas, "TxtCasas", "Casas"},
+        {&CadEmp::txtCasas2, "TxtCasas2", "Casas2"},
+        {&CadEmp::txtQuantIni, "TxtQuantIni", "QuantIni"},
+        {&CadEmp::txtValOrc, "TxtValOrc", "ValOrc"},
+        {&CadEmp::txtComissao, "TxtComissao", "Comissao"},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.control);
+        CadEmp s(ctx);
+        s.load();
+        s.txtNome = QStringLiteral("LOJA");
+        const QVariant before = stored(QString::fromLatin1(f.column));
+        s.*f.field = QStringLiteral("1,2x");
+        prompter.clear();
+        EXPECT_FALSE(s.btnGravar());
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Valor inválido!")});
+        EXPECT_EQ(s.focus, QString::fromLatin1(f.control));
+        EXPECT_EQ(s.*f.field, QStringLiteral("1,2x")) << "kept as typed";
+        EXPECT_EQ(stored(QString::fromLatin1(f.column)), before) << "nothing is written";
+    }
+    // An empty field is 0, as it always was.
+    CadEmp s(ctx);
+    s.load();
+    s.txtNome = QStringLiteral("LOJA");
+    s.txtCasas.clear();
+    ASSERT_TRUE(s.btnGravar());
+    EXPECT_EQ(stored(QStringLiteral("Casas")).toInt(), 0);
 }

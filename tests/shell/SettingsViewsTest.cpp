@@ -138,6 +138,26 @@ TEST_F(SettingsViewsTest, CadEmpViewSavesAndRefusesToCloseUnnamed) {
     EXPECT_FALSE(view.isVisible());
 }
 
+TEST_F(SettingsViewsTest, CadEmpViewRefusesANumberThatDoesNotRead) {
+    ctx.company->update({{QStringLiteral("Nome"), QStringLiteral("LOJA")},
+                         {QStringLiteral("DataInicial"), QStringLiteral("20240101")},
+                         {QStringLiteral("Casas"), 3}});
+    shell::CadEmp model(ctx);
+    model.load();
+    shell::CadEmpView view(model);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    auto* casas = child(&view, "TxtCasas");
+    EXPECT_EQ(casas->text(), QStringLiteral("3"));
+    casas->setText(QStringLiteral("2x"));
+    click(&view, "BtnGravar");
+    settle();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Valor inválido!")});
+    EXPECT_EQ(QApplication::focusWidget(), casas);
+    EXPECT_EQ(casas->text(), QStringLiteral("2x")) << "kept as typed, not shown as 0";
+    EXPECT_EQ(ctx.company->text(QStringLiteral("Casas")).toInt(), 3) << "nothing is written";
+}
+
 TEST_F(SettingsViewsTest, ConfGeralViewSavesAndCloses) {
     shell::ConfGeral model(ctx);
     model.load();

@@ -10,9 +10,11 @@
 #include "widgets/ScreenDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,10 +43,10 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
 
     widgets::MoneyBox money;
     EXPECT_EQ(leave(money, QStringLiteral("1234,5")), QStringLiteral("1.234,50"));
-    EXPECT_DOUBLE_EQ(money.value(), 1234.5);
+    EXPECT_EQ(money.value(), 1234.5);
     EXPECT_EQ(leave(money, QStringLiteral("abc")), QStringLiteral("abc"))
         << "left for the screen's own check";
-    EXPECT_DOUBLE_EQ(money.value(), 0.0);
+    EXPECT_EQ(money.value(), std::nullopt) << "not read as 0";
     widgets::NumberBox quantity(3);
     quantity.setValue(2.5);
     EXPECT_EQ(quantity.text(), QStringLiteral("2,500"));
@@ -52,6 +54,102 @@ TEST(Widgets, BoxesCompleteWhatWasTypedOnLeaving) {
     widgets::CodeBox code(4);
     EXPECT_EQ(leave(code, QStringLiteral("7")), QStringLiteral("0007"));
     EXPECT_EQ(leave(code, QString()), QString());
+}
+
+TEST(Widgets, NumberBoxReadsOnlyANumberAndLeavesAnyOtherTextAsTyped) {
+    widgets::NumberBox box(2);
+    const struct {
+        const char* typed;
+        const char* shown; // after leaving
+        std::optional<double> value;
+    } cases[] = {
+        {"1234,5", "1.234,50", 1234.5},
+        {"-3,2", "-3,20", -3.2},
+        {"", "", std::nullopt},
+        {"1,2x", "1,2x", std::nullopt},
+        {"12,3,4", "12,3,4", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(leave(box, QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+        EXPECT_EQ(box.value(), c.value);
+    }
+}
+
+TEST(Widgets, BindingsCopyTheFieldsAroundAnEventAndMoveTheFocusAsAsked) {
+    struct Model {
+        QString txtNome, txtProcura, lblTotal, focus;
+        bool chkAtivo = false, optSim = true;
+    } model;
+    using Bindings = widgets::ScreenDialog::Bindings<Model>;
+    QWidget screen;
+    auto* nome = new QLineEdit(&screen);
+    nome->setObjectName(QStringLiteral("TxtNome"));
+    auto* procura = new QLineEdit(&screen);
+    auto* ativo = new QCheckBox(&screen);
+    auto* sim = new QRadioButton(&screen);
+    auto* nao = new QRadioButton(&screen);
+    auto* total = new QLabel(&screen);
+    Bindings bindings(model, &screen);
+    bindings.bind(nome, &Model::txtNome);
+    bindings.bind(procura, &Model::txtProcura, Bindings::Quietly);
+    bindings.bind(ativo, &Model::chkAtivo);
+    bindings.bind(sim, nao, &Model::optSim);
+    bindings.show(total, &Model::lblTotal);
+    bindings.selectOnFocus();
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+
+    nome->setText(QStringLiteral("ana"));
+    procura->setText(QStringLiteral("an"));
+    procura->setSelection(0, 1);
+    ativo->setChecked(true);
+    nao->setChecked(true);
+    QSignalSpy searched(procura, &QLineEdit::textChanged);
+    bindings.run([&] {
+        EXPECT_EQ(model.txtNome, QStringLiteral("ana"));
+        EXPECT_EQ(model.txtProcura, QStringLiteral("an"));
+        EXPECT_TRUE(model.chkAtivo);
+        EXPECT_FALSE(model.optSim);
+        model.txtNome = QStringLiteral("ANA");
+        model.lblTotal = QStringLiteral("1 nome");
+        model.optSim = true;
+        model.focus = QStringLiteral("TxtNome");
+    });
+    EXPECT_EQ(nome->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(total->text(), QStringLiteral("1 nome"));
+    EXPECT_TRUE(sim->isChecked());
+    EXPECT_EQ(procura->selectedText(), QStringLiteral("a"))
+        << "a field the model left alone keeps its selection";
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_EQ(nome->selectedText(), QStringLiteral("ANA"));
+    EXPECT_TRUE(model.focus.isEmpty());
+    model.txtProcura = QStringLiteral("bia");
+    bindings.fromModel();
+    EXPECT_EQ(procura->text(), QStringLiteral("bia"));
+    EXPECT_EQ(searched.count(), 0) << "refreshed without its own signals";
+
+    // Only the user moving the focus counts; a message box giving it back does not.
+    const struct {
+        QEvent::Type type;
+        Qt::FocusReason reason;
+        bool moved, entered;
+    } cases[] = {
+        {QEvent::FocusIn, Qt::TabFocusReason, true, true},
+        {QEvent::FocusIn, Qt::MouseFocusReason, true, true},
+        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false, false},
+        {QEvent::FocusIn, Qt::PopupFocusReason, false, false},
+        {QEvent::FocusOut, Qt::TabFocusReason, true, false},
+        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        const QFocusEvent event(c.type, c.reason);
+        EXPECT_EQ(widgets::ScreenDialog::movedByUser(&event), c.moved);
+        EXPECT_EQ(widgets::ScreenDialog::userEntered(&event), c.entered);
+    }
+    const QEvent other(QEvent::KeyPress);
+    EXPECT_FALSE(widgets::ScreenDialog::movedByUser(&other));
 }
 
 TEST(Widgets, DateBoxRefusesADateThatDoesNotExistAndKeepsTheCursor) {

@@ -25,16 +25,10 @@ namespace {
 
 using Kind = RegisterField::Kind;
 
-// Focus given back by a closing message box is not the user entering the field.
-bool userEntered(QEvent* event) {
-    if (event->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 } // namespace
 
-CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+CadastroView::CadastroView(Cadastro& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(model_.title);
     setModal(true);
     const Register& reg = model_.description();
@@ -52,7 +46,8 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
         code_ = box;
         form->addRow(QStringLiteral("Código:"), box);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtCodigo(); }); });
+        connect(box, &QLineEdit::editingFinished, this,
+                [this] { bindings_.run([this] { model_.leaveTxtCodigo(); }); });
     }
 
     QWidget* previous = model_.sequenceKey() ? nullptr : code_;
@@ -67,7 +62,7 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
             if (f.maxLength > 0) edit->setMaxLength(f.maxLength);
             if (!f.inputMask.isEmpty()) edit->setInputMask(f.inputMask);
             connect(edit, &QLineEdit::editingFinished, this,
-                    [this, index] { run([this, index] { model_.leaveField(index); }); });
+                    [this, index] { bindings_.run([this, index] { model_.leaveField(index); }); });
             widget = edit;
             break;
         }
@@ -120,7 +115,7 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     grdLst_->setColumns(reg.gridHeaders, reg.gridWidths);
     grdLst_->setMinimumWidth(300);
     connect(grdLst_, &widgets::Grid::rowChosen, this,
-            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
+            [this](int row) { bindings_.run([this, row] { model_.chooseGrdLst(row); }); });
 
     auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
     btnIncluir_ = pushButton(QStringLiteral("BtnIncluir"), QStringLiteral("&Incluir"));
@@ -135,11 +130,15 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     buttons->insertStretch(5);
     chainTabOrder({previous, btnNovo, btnIncluir_, btnAlterar_, btnExcluir_, btnListaCod, btnSair, grdLst_});
 
-    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
-    connect(btnIncluir_, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
-    connect(btnAlterar_, &QPushButton::clicked, this, [this] { run([this] { model_.btnAlterar(); }); });
-    connect(btnExcluir_, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
-    connect(btnListaCod, &QPushButton::clicked, this, [this] { run([this] { model_.btnListaCod(); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnNovo(); }); });
+    connect(btnIncluir_, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnIncluir(); }); });
+    connect(btnAlterar_, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnAlterar(); }); });
+    connect(btnExcluir_, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnExcluir(); }); });
+    connect(btnListaCod, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnListaCod(); }); });
     connect(btnSair, &QPushButton::clicked, this, &CadastroView::reject);
 
     auto* top = new QHBoxLayout;
@@ -151,116 +150,97 @@ CadastroView::CadastroView(Cadastro& model, QWidget* parent) : widgets::ScreenDi
     widgets::FormKeys::install(this, true);
     resize(840, 460);
 
-    fromModel();
+    bindings_.custom({}, [this] { setWindowTitle(model_.title); });
+    if (auto* box = qobject_cast<QLineEdit*>(code_))
+        bindings_.bind(box, &Cadastro::txtCodigo);
+    else
+        bindings_.show(static_cast<QLabel*>(code_), &Cadastro::txtCodigo);
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        bindField(int(i), fields_[i], noOptions_[i]);
+    bindings_.custom({}, [this] {
+        btnIncluir_->setEnabled(model_.incluirEnabled);
+        btnAlterar_->setEnabled(model_.alterarEnabled);
+        btnExcluir_->setEnabled(model_.excluirEnabled);
+        if (model_.grdLst != shownRows_) {
+            shownRows_ = model_.grdLst;
+            grdLst_->setRows(shownRows_);
+        }
+    });
+
+    bindings_.fromModel();
     if (!model_.sequenceKey()) {
         // The screen opens on the code, which counts as entering it.
         code_->setFocus();
-        run([this] { model_.enterTxtCodigo(); });
+        bindings_.run([this] { model_.enterTxtCodigo(); });
         static_cast<QLineEdit*>(code_)->selectAll();
     } else if (!fields_.isEmpty()) {
         fields_.first()->setFocus();
     }
 }
 
-template <typename Event> void CadastroView::run(Event event) {
-    toModel();
-    event();
-    fromModel();
-    focusAsAsked(model_.focus);
-}
-
 bool CadastroView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == code_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && model_.hasListing()) {
-        run([this] { model_.btnListaCod(); });
+        bindings_.run([this] { model_.btnListaCod(); });
         return true;
     }
     if (watched == code_ && userEntered(event)) {
         // After the focus change has settled, so a message box does not open inside it.
         QTimer::singleShot(0, this, [this] {
-            run([this] { model_.enterTxtCodigo(); });
+            bindings_.run([this] { model_.enterTxtCodigo(); });
             static_cast<QLineEdit*>(code_)->selectAll();
         });
     } else if (const int index = int(fields_.indexOf(static_cast<QWidget*>(watched))); index >= 0) {
         if (userEntered(event)) {
             QTimer::singleShot(0, this, [this, index] {
                 if (index == 0)
-                    run([this] { model_.enterData(); });
+                    bindings_.run([this] { model_.enterData(); });
                 else
-                    run([this, index] { model_.enterField(index); });
+                    bindings_.run([this, index] { model_.enterField(index); });
             });
         } else if (event->type() == QEvent::FocusOut &&
                    model_.description().fields[index].kind == Kind::List) {
-            run([this, index] { model_.leaveField(index); });
+            bindings_.run([this, index] { model_.leaveField(index); });
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CadastroView::toModel() {
-    if (auto* box = qobject_cast<QLineEdit*>(code_)) model_.txtCodigo = box->text();
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
-        QWidget* w = fields_[i];
-        switch (model_.description().fields[i].kind) {
-        case Kind::Text:
-            model_.fields[i] = static_cast<QLineEdit*>(w)->text();
-            break;
-        case Kind::Memo:
-            model_.fields[i] = static_cast<QPlainTextEdit*>(w)->toPlainText();
-            break;
-        case Kind::List:
-            model_.fields[i] = static_cast<widgets::ComboList*>(w)->text();
-            break;
-        case Kind::Option:
-            model_.fields[i] =
-                static_cast<QRadioButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        }
-    }
-}
-
-void CadastroView::fromModel() {
-    setWindowTitle(model_.title);
-    if (auto* box = qobject_cast<QLineEdit*>(code_))
-        box->setText(model_.txtCodigo);
-    else if (auto* label = qobject_cast<QLabel*>(code_))
-        label->setText(model_.txtCodigo);
-    if (shownLists_.size() != model_.lists.size()) shownLists_ = QList<QStringList>(model_.lists.size());
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
-        QWidget* w = fields_[i];
-        const QString& value = model_.fields[i];
-        switch (model_.description().fields[i].kind) {
-        case Kind::Text: {
-            auto* edit = static_cast<QLineEdit*>(w);
-            if (edit->text() != value) edit->setText(value);
-            break;
-        }
-        case Kind::Memo: {
-            auto* memo = static_cast<QPlainTextEdit*>(w);
-            if (memo->toPlainText() != value) memo->setPlainText(value);
-            break;
-        }
-        case Kind::List: {
-            auto* list = static_cast<widgets::ComboList*>(w);
-            if (shownLists_[i] != model_.lists[i]) {
-                shownLists_[i] = model_.lists[i];
-                list->setItems(model_.lists[i]);
+void CadastroView::bindField(int index, QWidget* widget, QRadioButton* no) {
+    const auto value = [index](Cadastro& m) -> QString& { return m.fields[index]; };
+    switch (model_.description().fields[index].kind) {
+    case Kind::Text:
+        bindings_.bind(static_cast<QLineEdit*>(widget), value, Bindings<Cadastro>::WhenChanged);
+        break;
+    case Kind::Memo:
+        bindings_.bind(static_cast<QPlainTextEdit*>(widget), value);
+        break;
+    case Kind::List: {
+        auto* list = static_cast<widgets::ComboList*>(widget);
+        // The entries first, so that the text finds its own.
+        bindings_.custom({}, [this, index, list] {
+            if (shownLists_.size() != model_.lists.size())
+                shownLists_ = QList<QStringList>(model_.lists.size());
+            if (shownLists_[index] != model_.lists[index]) {
+                shownLists_[index] = model_.lists[index];
+                list->setItems(model_.lists[index]);
             }
-            list->setText(value);
-            break;
-        }
-        case Kind::Option:
-            static_cast<QRadioButton*>(w)->setChecked(value == QLatin1String("1"));
-            noOptions_[i]->setChecked(value != QLatin1String("1"));
-            break;
-        }
+        });
+        bindings_.bind(list, value);
+        break;
     }
-    btnIncluir_->setEnabled(model_.incluirEnabled);
-    btnAlterar_->setEnabled(model_.alterarEnabled);
-    btnExcluir_->setEnabled(model_.excluirEnabled);
-    if (model_.grdLst != shownRows_) {
-        shownRows_ = model_.grdLst;
-        grdLst_->setRows(shownRows_);
+    case Kind::Option: {
+        auto* yes = static_cast<QRadioButton*>(widget);
+        bindings_.custom(
+            [this, index, yes] {
+                model_.fields[index] = yes->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            },
+            [this, index, yes, no] {
+                yes->setChecked(model_.fields[index] == QLatin1String("1"));
+                no->setChecked(model_.fields[index] != QLatin1String("1"));
+            });
+        break;
+    }
     }
 }
 

@@ -28,11 +28,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <typename Event> void run(Event event);
-    void toModel();
-    void fromModel();
+    // The copies of the field at `index`, by its kind.
+    void bindField(int index, QWidget* widget, QRadioButton* no);
 
     Cadastro& model_;
+    Bindings<Cadastro> bindings_;
     QWidget* code_ = nullptr; // the code box, or the sequence label
     QList<QWidget*> fields_;
     QList<QRadioButton*> noOptions_; // the "no" button of each Option field (null for others)

@@ -14,7 +14,7 @@
 namespace catalogue {
 
 CriaSegDivView::CriaSegDivView(CriaSegDiv& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(CriaSegDiv::caption);
     setModal(true);
 
@@ -54,30 +54,21 @@ CriaSegDivView::CriaSegDivView(CriaSegDiv& model, QWidget* parent)
 
     txtSegmento_->setItems(model_.segmentos);
     txtDivisao_->setItems(model_.divisoes);
-    fromModel();
-}
-
-void CriaSegDivView::fromModel() {
-    txtSegmento_->setText(model_.txtSegmento);
-    txtDivisao_->setText(model_.txtDivisao);
-    grdLst_->setRows(model_.grdLst);
-    focusAsAsked(model_.focus);
+    bindings_.bind(txtSegmento_, &CriaSegDiv::txtSegmento);
+    bindings_.bind(txtDivisao_, &CriaSegDiv::txtDivisao);
+    bindings_.custom({}, [this] { grdLst_->setRows(model_.grdLst); });
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
 }
 
 void CriaSegDivView::incluir() {
-    model_.txtSegmento = txtSegmento_->text();
-    model_.txtDivisao = txtDivisao_->text();
-    model_.btnIncluir();
-    fromModel();
+    bindings_.run([this] { model_.btnIncluir(); });
 }
 
 void CriaSegDivView::excluir() {
     const int current = grdLst_->currentRow();
     if (model_.grdLstRow < 0 && current >= 0) model_.grdLstRow = current;
-    model_.txtSegmento = txtSegmento_->text();
-    model_.txtDivisao = txtDivisao_->text();
-    model_.btnExcluir();
-    fromModel();
+    bindings_.run([this] { model_.btnExcluir(); });
 }
 
 } // namespace catalogue

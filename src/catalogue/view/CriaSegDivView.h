@@ -21,9 +21,8 @@ public:
     void excluir();
 
 private:
-    void fromModel();
-
     CriaSegDiv& model_;
+    Bindings<CriaSegDiv> bindings_;
     widgets::ComboList* txtSegmento_;
     widgets::ComboList* txtDivisao_;
     widgets::Grid* grdLst_;

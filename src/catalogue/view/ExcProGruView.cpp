@@ -9,7 +9,7 @@
 namespace catalogue {
 
 ExcProGruView::ExcProGruView(ExcProGru& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(ExcProGru::caption);
     setModal(true);
 
@@ -29,18 +29,14 @@ ExcProGruView::ExcProGruView(ExcProGru& model, QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &ExcProGruView::reject);
     widgets::FormKeys::install(this, true);
 
-    fromModel();
-}
-
-void ExcProGruView::fromModel() {
-    cmbGrupo_->setText(model_.cmbGrupo);
-    focusAsAsked(model_.focus);
+    bindings_.bind(cmbGrupo_, &ExcProGru::cmbGrupo);
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
 }
 
 void ExcProGruView::excluir() {
-    model_.cmbGrupo = cmbGrupo_->text();
-    const bool done = model_.btnExcluir();
-    fromModel();
+    bool done = false;
+    bindings_.run([this, &done] { done = model_.btnExcluir(); });
     if (done) accept();
 }
 

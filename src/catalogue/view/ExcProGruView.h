@@ -20,9 +20,9 @@ public:
 
 private:
     void excluir();
-    void fromModel();
 
     ExcProGru& model_;
+    Bindings<ExcProGru> bindings_;
     widgets::ComboList* cmbGrupo_;
 };
 

@@ -16,7 +16,8 @@
 
 namespace finance {
 
-CaixaView::CaixaView(Caixa& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+CaixaView::CaixaView(Caixa& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(Caixa::caption);
     setModal(true);
 
@@ -88,67 +89,54 @@ CaixaView::CaixaView(Caixa& model, QWidget* parent) : widgets::ScreenDialog(pare
     chainTabOrder({txtData_, txtConta_, txtDescricao_, txtTipoPgto_, txtValor_, btnIncluir, btnAbrirCaixa,
                    btnFecharCaixa, btnSangria, btnMudarCaixa, btnSair, grdLst_});
 
+    using Refresh = Bindings<Caixa>::Refresh;
+    bindings_.bind(txtData_, &Caixa::txtData);
+    bindings_.bind(txtConta_, &Caixa::txtConta, Refresh::Silently);
+    bindings_.bind(txtDescricao_, &Caixa::txtDescricao);
+    bindings_.custom({}, [this] { txtDescricao_->setReadOnly(model_.descricaoLocked); });
+    bindings_.bind(txtTipoPgto_, &Caixa::txtTipoPgto);
+    bindings_.bind(txtValor_, &Caixa::txtValor);
+    bindings_.show(lblNumeroCaixa_, &Caixa::lblNumeroCaixa);
+    bindings_.show(lblSitCaixa_, &Caixa::lblSitCaixa);
+    bindings_.show(lblSaldo_, &Caixa::lblSaldo);
+    bindings_.custom({}, [this] {
+        if (model_.grdLst != shownRows_) {
+            shownRows_ = model_.grdLst;
+            grdLst_->setRows(shownRows_);
+            if (!shownRows_.isEmpty()) grdLst_->scrollToBottom();
+        }
+    });
+
     connect(txtConta_, &widgets::ComboList::activated, this,
-            [this] { run([this] { model_.leaveTxtConta(); }); });
-    connect(btnIncluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
-    connect(btnAbrirCaixa, &QPushButton::clicked, this, [this] { run([this] { model_.btnAbrirCaixa(); }); });
+            [this] { bindings_.run([this] { model_.leaveTxtConta(); }); });
+    connect(btnIncluir, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnIncluir(); }); });
+    connect(btnAbrirCaixa, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnAbrirCaixa(); }); });
     connect(btnFecharCaixa, &QPushButton::clicked, this,
-            [this] { run([this] { model_.btnFecharCaixa(); }); });
-    connect(btnSangria, &QPushButton::clicked, this, [this] { run([this] { model_.btnSangria(); }); });
-    connect(btnMudarCaixa, &QPushButton::clicked, this, [this] { run([this] { model_.btnMudarCaixa(); }); });
+            [this] { bindings_.run([this] { model_.btnFecharCaixa(); }); });
+    connect(btnSangria, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnSangria(); }); });
+    connect(btnMudarCaixa, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnMudarCaixa(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     widgets::FormKeys::install(this, true);
 
     txtConta_->setItems(QStringList{QString()} + model_.contas);
     txtTipoPgto_->setItems(model_.formas);
     resize(860, 560);
-    fromModel();
-    focusAsAsked(model_.focus);
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
 }
 
 bool CaixaView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grdLst_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         const int row = grdLst_->currentRow();
-        run([this, row] { model_.deleteGrdLst(row); });
+        bindings_.run([this, row] { model_.deleteGrdLst(row); });
         return true;
     }
     return widgets::ScreenDialog::eventFilter(watched, event);
-}
-
-template <typename Event> void CaixaView::run(Event event) {
-    toModel();
-    event();
-    fromModel();
-    focusAsAsked(model_.focus);
-}
-
-void CaixaView::toModel() {
-    model_.txtData = txtData_->date();
-    model_.txtConta = txtConta_->text();
-    model_.txtDescricao = txtDescricao_->text();
-    model_.txtTipoPgto = txtTipoPgto_->text();
-    model_.txtValor = txtValor_->text();
-}
-
-void CaixaView::fromModel() {
-    txtData_->setDate(model_.txtData);
-    {
-        const QSignalBlocker quiet(txtConta_);
-        txtConta_->setText(model_.txtConta);
-    }
-    txtDescricao_->setText(model_.txtDescricao);
-    txtDescricao_->setReadOnly(model_.descricaoLocked);
-    txtTipoPgto_->setText(model_.txtTipoPgto);
-    txtValor_->setText(model_.txtValor);
-    lblNumeroCaixa_->setText(model_.lblNumeroCaixa);
-    lblSitCaixa_->setText(model_.lblSitCaixa);
-    lblSaldo_->setText(model_.lblSaldo);
-    if (model_.grdLst != shownRows_) {
-        shownRows_ = model_.grdLst;
-        grdLst_->setRows(shownRows_);
-        if (!shownRows_.isEmpty()) grdLst_->scrollToBottom();
-    }
 }
 
 } // namespace finance

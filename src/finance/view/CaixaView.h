@@ -29,11 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void toModel();
-    void fromModel();
-    template <typename Event> void run(Event event);
-
     Caixa& model_;
+    Bindings<Caixa> bindings_;
     widgets::DateBox* txtData_;
     widgets::ComboList* txtConta_;
     QLineEdit* txtDescricao_;

@@ -17,7 +17,7 @@
 namespace office {
 
 AgendaCompromissosView::AgendaCompromissosView(AgendaCompromissos& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(AgendaCompromissos::caption);
     setModal(true);
 
@@ -77,48 +77,38 @@ AgendaCompromissosView::AgendaCompromissosView(AgendaCompromissos& model, QWidge
     chainTabOrder(
         {txtDia_, txtData_, cmbTipo_, txtLembrete_, btnGravar, btnNovo, btnExcluir, btnSair, grdLst_});
 
-    connect(txtDia_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtDia(); }); });
-    connect(txtData_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtData(); }); });
+    bindings_.bind(txtDia_, &AgendaCompromissos::txtDia);
+    bindings_.bind(txtData_, &AgendaCompromissos::txtData);
+    bindings_.bind(cmbTipo_, &AgendaCompromissos::cmbTipo);
+    bindings_.bind(txtLembrete_, &AgendaCompromissos::txtLembrete);
+    bindings_.custom({}, [this] {
+        if (model_.grdDia != shownDia_) {
+            shownDia_ = model_.grdDia;
+            grdDia_->setRows(shownDia_);
+        }
+        if (model_.grdLst != shownLst_) {
+            shownLst_ = model_.grdLst;
+            grdLst_->setRows(shownLst_);
+        }
+    });
+
+    connect(txtDia_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtDia(); }); });
+    connect(txtData_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtData(); }); });
     connect(grdLst_, &widgets::Grid::rowChosen, this,
-            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
-    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
-    connect(btnGravar, &QPushButton::clicked, this, [this] { run([this] { model_.btnGravar(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+            [this](int row) { bindings_.run([this, row] { model_.chooseGrdLst(row); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnNovo(); }); });
+    connect(btnGravar, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnGravar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnExcluir(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     widgets::FormKeys::install(this, true);
 
     resize(760, 600);
-    fromModel();
+    bindings_.fromModel();
     txtData_->setFocus();
-}
-
-template <typename Event> void AgendaCompromissosView::run(Event event) {
-    toModel();
-    event();
-    fromModel();
-    focusAsAsked(model_.focus);
-}
-
-void AgendaCompromissosView::toModel() {
-    model_.txtDia = txtDia_->date();
-    model_.txtData = txtData_->date();
-    model_.cmbTipo = cmbTipo_->currentText();
-    model_.txtLembrete = txtLembrete_->toPlainText();
-}
-
-void AgendaCompromissosView::fromModel() {
-    txtDia_->setDate(model_.txtDia);
-    txtData_->setDate(model_.txtData);
-    cmbTipo_->setCurrentIndex(cmbTipo_->findText(model_.cmbTipo));
-    if (txtLembrete_->toPlainText() != model_.txtLembrete) txtLembrete_->setPlainText(model_.txtLembrete);
-    if (model_.grdDia != shownDia_) {
-        shownDia_ = model_.grdDia;
-        grdDia_->setRows(shownDia_);
-    }
-    if (model_.grdLst != shownLst_) {
-        shownLst_ = model_.grdLst;
-        grdLst_->setRows(shownLst_);
-    }
 }
 
 } // namespace office

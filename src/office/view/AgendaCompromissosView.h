@@ -25,11 +25,8 @@ public:
     explicit AgendaCompromissosView(AgendaCompromissos& model, QWidget* parent = nullptr);
 
 private:
-    void toModel();
-    void fromModel();
-    template <typename Event> void run(Event event);
-
     AgendaCompromissos& model_;
+    Bindings<AgendaCompromissos> bindings_;
     widgets::DateBox* txtDia_;
     widgets::Grid* grdDia_;
     widgets::DateBox* txtData_;

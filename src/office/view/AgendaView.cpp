@@ -13,7 +13,8 @@
 
 namespace office {
 
-AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+AgendaView::AgendaView(Agenda& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(Agenda::caption);
     setModal(true);
 
@@ -69,53 +70,37 @@ AgendaView::AgendaView(Agenda& model, QWidget* parent) : widgets::ScreenDialog(p
     chainTabOrder({txtNome_, txtFone1_, txtFone2_, txtCelular_, txtEmail_, btnGravar, btnNovo, btnExcluir,
                    btnSair, txtProcura_, grdLst_});
 
-    connect(txtNome_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtNome(); }); });
+    bindings_.bind(txtNome_, &Agenda::txtNome);
+    bindings_.bind(txtFone1_, &Agenda::txtFone1);
+    bindings_.bind(txtFone2_, &Agenda::txtFone2);
+    bindings_.bind(txtCelular_, &Agenda::txtCelular);
+    bindings_.bind(txtEmail_, &Agenda::txtEmail);
+    bindings_.bind(txtProcura_, &Agenda::txtProcura, Bindings<Agenda>::Quietly);
+    bindings_.custom({}, [this] {
+        if (model_.grdLst != shownRows_) {
+            shownRows_ = model_.grdLst;
+            grdLst_->setRows(shownRows_);
+        }
+        lblVazio_->setNotice(model_.lblVazio);
+    });
+
+    connect(txtNome_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtNome(); }); });
     connect(txtProcura_, &QLineEdit::textChanged, this,
-            [this] { run([this] { model_.changeTxtProcura(); }); });
+            [this] { bindings_.run([this] { model_.changeTxtProcura(); }); });
     connect(grdLst_, &widgets::Grid::rowChosen, this,
-            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
-    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
-    connect(btnGravar, &QPushButton::clicked, this, [this] { run([this] { model_.btnGravar(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+            [this](int row) { bindings_.run([this, row] { model_.chooseGrdLst(row); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnNovo(); }); });
+    connect(btnGravar, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnGravar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnExcluir(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     widgets::FormKeys::install(this, true);
 
     resize(760, 520);
-    fromModel();
+    bindings_.fromModel();
     txtNome_->setFocus();
-}
-
-template <typename Event> void AgendaView::run(Event event) {
-    toModel();
-    event();
-    fromModel();
-    focusAsAsked(model_.focus);
-}
-
-void AgendaView::toModel() {
-    model_.txtNome = txtNome_->text();
-    model_.txtFone1 = txtFone1_->text();
-    model_.txtFone2 = txtFone2_->text();
-    model_.txtCelular = txtCelular_->text();
-    model_.txtEmail = txtEmail_->text();
-    model_.txtProcura = txtProcura_->text();
-}
-
-void AgendaView::fromModel() {
-    txtNome_->setText(model_.txtNome);
-    txtFone1_->setText(model_.txtFone1);
-    txtFone2_->setText(model_.txtFone2);
-    txtCelular_->setText(model_.txtCelular);
-    txtEmail_->setText(model_.txtEmail);
-    if (txtProcura_->text() != model_.txtProcura) {
-        const QSignalBlocker quiet(txtProcura_);
-        txtProcura_->setText(model_.txtProcura);
-    }
-    if (model_.grdLst != shownRows_) {
-        shownRows_ = model_.grdLst;
-        grdLst_->setRows(shownRows_);
-    }
-    lblVazio_->setNotice(model_.lblVazio);
 }
 
 } // namespace office

@@ -23,11 +23,8 @@ public:
     explicit AgendaView(Agenda& model, QWidget* parent = nullptr);
 
 private:
-    void toModel();
-    void fromModel();
-    template <typename Event> void run(Event event);
-
     Agenda& model_;
+    Bindings<Agenda> bindings_;
     QLineEdit* txtNome_;
     QLineEdit* txtFone1_;
     QLineEdit* txtFone2_;

@@ -62,7 +62,8 @@ private:
     int phase_ = 0;
 };
 
-CalendarioView::CalendarioView(Calendario& model, QWidget* parent) : QFrame(parent), model_(model) {
+CalendarioView::CalendarioView(Calendario& model, QWidget* parent)
+    : QFrame(parent), model_(model), bindings_(model, this) {
     setObjectName(QStringLiteral("Calendario"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
@@ -134,10 +135,8 @@ CalendarioView::CalendarioView(Calendario& model, QWidget* parent) : QFrame(pare
         day->setCheckable(true);
         day->setFixedSize(26, 22);
         day->setCursor(Qt::ArrowCursor);
-        connect(day, &QToolButton::clicked, this, [this, day] {
-            model_.clickDia(day->text().toInt());
-            showMonth();
-        });
+        connect(day, &QToolButton::clicked, this,
+                [this, day] { bindings_.run([this, dia = day->text().toInt()] { model_.clickDia(dia); }); });
         grid->addWidget(day, 1 + i / 7, i % 7);
         days_ << day;
     }
@@ -163,18 +162,16 @@ CalendarioView::CalendarioView(Calendario& model, QWidget* parent) : QFrame(pare
     layout->addWidget(lstFeriados_);
     layout->addLayout(moonRow);
 
+    bindings_.bind(txtAno_, &Calendario::txtAno);
+    bindings_.bind(txtMes_, &Calendario::txtMes);
+    bindings_.custom({}, [this] { showMonth(); });
+
     connect(prevAno, &QToolButton::clicked, this, [this] { run(&Calendario::btnPrevAno); });
     connect(prevMes, &QToolButton::clicked, this, [this] { run(&Calendario::btnPrevMes); });
     connect(proxMes, &QToolButton::clicked, this, [this] { run(&Calendario::btnProxMes); });
     connect(proxAno, &QToolButton::clicked, this, [this] { run(&Calendario::btnProxAno); });
-    connect(txtAno_, &QLineEdit::editingFinished, this, [this] {
-        model_.txtAno = txtAno_->text();
-        run(&Calendario::leaveTxtAno);
-    });
-    connect(txtMes_, &QLineEdit::editingFinished, this, [this] {
-        model_.txtMes = txtMes_->text();
-        run(&Calendario::leaveTxtMes);
-    });
+    connect(txtAno_, &QLineEdit::editingFinished, this, [this] { run(&Calendario::leaveTxtAno); });
+    connect(txtMes_, &QLineEdit::editingFinished, this, [this] { run(&Calendario::leaveTxtMes); });
     connect(fecha, &QToolButton::clicked, this, [this] {
         model_.btnFecha();
         hide();
@@ -190,7 +187,7 @@ CalendarioView::~CalendarioView() {
 }
 
 void CalendarioView::refresh() {
-    showMonth();
+    bindings_.fromModel();
     adjustSize();
     move(model_.left / twipsPerPixel, model_.top / twipsPerPixel);
     setVisible(model_.visible);
@@ -203,13 +200,10 @@ void CalendarioView::btnCalendario() {
 }
 
 void CalendarioView::run(void (Calendario::*event)()) {
-    (model_.*event)();
-    showMonth();
+    bindings_.run([this, event] { (model_.*event)(); });
 }
 
 void CalendarioView::showMonth() {
-    txtAno_->setText(model_.txtAno);
-    txtMes_->setText(model_.txtMes);
     const QDate first(model_.ano, model_.mes, 1);
     const int offset = first.dayOfWeek() % 7; // Sunday first
     QStringList tips(32);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ScreenDialog.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPoint>
@@ -36,10 +38,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The month's days, holidays and moon, as the model has them.
     void showMonth();
     void run(void (Calendario::*event)());
 
     Calendario& model_;
+    widgets::ScreenDialog::Bindings<Calendario> bindings_;
     QLineEdit* txtAno_;
     QLineEdit* txtMes_;
     QList<QToolButton*> days_; // 6 weeks of 7 days

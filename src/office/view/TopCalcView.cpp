@@ -12,7 +12,8 @@
 
 namespace office {
 
-TopCalcView::TopCalcView(TopCalc& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+TopCalcView::TopCalcView(TopCalc& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(TopCalc::caption);
     setModal(true);
 
@@ -47,7 +48,8 @@ TopCalcView::TopCalcView(TopCalc& model, QWidget* parent) : widgets::ScreenDialo
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumSize(48, 36);
         keys->addWidget(b, row, column);
-        connect(b, &QPushButton::clicked, this, [this, event] { run([this, event] { (model_.*event)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, event] { bindings_.run([this, event] { (model_.*event)(); }); });
     };
     button("BtnMC", QStringLiteral("MC"), QStringLiteral("Limpa a memória (Ctrl+L)"), 0, 0, &TopCalc::btnMC);
     button("BtnMR", QStringLiteral("MR"), QStringLiteral("Mostra a memória (Ctrl+R)"), 0, 1, &TopCalc::btnMR);
@@ -77,7 +79,7 @@ TopCalcView::TopCalcView(TopCalc& model, QWidget* parent) : widgets::ScreenDialo
             keys->addWidget(b, 5, 1);
         else
             keys->addWidget(b, 4 - (d - 1) / 3, (d - 1) % 3);
-        connect(b, &QPushButton::clicked, this, [this, d] { run([this, d] { model_.digit(d); }); });
+        connect(b, &QPushButton::clicked, this, [this, d] { bindings_.run([this, d] { model_.digit(d); }); });
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -85,34 +87,26 @@ TopCalcView::TopCalcView(TopCalc& model, QWidget* parent) : widgets::ScreenDialo
     layout->addWidget(lblVisor_);
     layout->addLayout(keys);
     setFixedWidth(320);
-    fromModel();
-}
-
-template <typename Event> void TopCalcView::run(Event event) {
-    event();
-    fromModel();
-}
-
-void TopCalcView::fromModel() {
-    lblVisor_->setText(model_.lblVisor);
-    lblConta_->setText(model_.lblConta);
-    lblMemoria_->setText(model_.lblMemoria);
+    bindings_.show(lblVisor_, &TopCalc::lblVisor);
+    bindings_.show(lblConta_, &TopCalc::lblConta);
+    bindings_.show(lblMemoria_, &TopCalc::lblMemoria);
+    bindings_.fromModel();
 }
 
 void TopCalcView::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_P:
-            run([this] { model_.btnMMais(); });
+            bindings_.run([this] { model_.btnMMais(); });
             return;
         case Qt::Key_Q:
-            run([this] { model_.btnMMenos(); });
+            bindings_.run([this] { model_.btnMMenos(); });
             return;
         case Qt::Key_R:
-            run([this] { model_.btnMR(); });
+            bindings_.run([this] { model_.btnMR(); });
             return;
         case Qt::Key_L:
-            run([this] { model_.btnMC(); });
+            bindings_.run([this] { model_.btnMC(); });
             return;
         default:
             QDialog::keyPressEvent(event);
@@ -122,20 +116,20 @@ void TopCalcView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        run([this] { model_.btnIgual(); });
+        bindings_.run([this] { model_.btnIgual(); });
         return;
     case Qt::Key_Backspace:
-        run([this] { model_.btnVolta(); });
+        bindings_.run([this] { model_.btnVolta(); });
         return;
     case Qt::Key_Delete:
-        run([this] { model_.btnCE(); });
+        bindings_.run([this] { model_.btnCE(); });
         return;
     case Qt::Key_Escape:
         // A calculator already clear closes; otherwise Esc clears it first.
         if (model_.lblVisor == QLatin1String("0") && model_.lblConta.isEmpty())
             QDialog::reject();
         else
-            run([this] { model_.btnC(); });
+            bindings_.run([this] { model_.btnC(); });
         return;
     default:
         break;
@@ -143,7 +137,7 @@ void TopCalcView::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() == 1) {
         bool handled = false;
-        run([&] { handled = model_.key(text.front()); });
+        bindings_.run([&] { handled = model_.key(text.front()); });
         if (handled) return;
     }
     QDialog::keyPressEvent(event);

@@ -20,10 +20,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    template <typename Event> void run(Event event);
-    void fromModel();
-
     TopCalc& model_;
+    Bindings<TopCalc> bindings_;
     QLabel* lblConta_;
     QLabel* lblMemoria_;
     QLabel* lblVisor_;

@@ -9,7 +9,7 @@
 namespace shell {
 
 AlteraMesView::AlteraMesView(AlteraMes& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(AlteraMes::caption);
     setModal(true);
 
@@ -26,16 +26,15 @@ AlteraMesView::AlteraMesView(AlteraMes& model, QWidget* parent)
     chainTabOrder({txtMes_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtMes_->setText(model_.txtMes);
+    bindings_.bind(txtMes_, &AlteraMes::txtMes);
+    bindings_.fromModel();
     txtMes_->selectAll();
     txtMes_->setFocus();
 }
 
 void AlteraMesView::ok() {
-    model_.txtMes = txtMes_->text();
-    const bool written = model_.btnOK();
-    txtMes_->setText(model_.txtMes);
-    focusAsAsked(model_.focus);
+    bool written = false;
+    bindings_.run([this, &written] { written = model_.btnOK(); });
     if (written) accept();
 }
 

@@ -20,6 +20,7 @@ private:
     void ok();
 
     AlteraMes& model_;
+    Bindings<AlteraMes> bindings_;
     QLineEdit* txtMes_;
 };
 

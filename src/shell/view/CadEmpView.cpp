@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +38,8 @@ void setItem(QComboBox* box, const QString& text) {
 
 } // namespace
 
-CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+CadEmpView::CadEmpView(CadEmp& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Cadastro da Empresa"));
     setModal(true);
 
@@ -246,12 +246,63 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
         chkOS_,          btnGravar,        btnSair};
     chainTabOrder(order);
 
+    const auto bind = [this](auto* widget, auto member) { bindings_.bind(widget, member); };
+    bind(txtNome_, &CadEmp::txtNome);
+    bind(txtNomeFantasia_, &CadEmp::txtNomeFantasia);
+    bind(txtEndereco_, &CadEmp::txtEndereco);
+    bind(txtCidade_, &CadEmp::txtCidade);
+    bind(txtUF_, &CadEmp::txtUF);
+    bind(txtCEP_, &CadEmp::txtCEP);
+    bind(txtDDD_, &CadEmp::txtDDD);
+    bind(txtTelefone_, &CadEmp::txtTelefone);
+    bind(txtEMail_, &CadEmp::txtEMail);
+    bind(txtCNPJ_, &CadEmp::txtCNPJ);
+    bind(txtCadEst_, &CadEmp::txtCadEst);
+    bind(chkFluxo_, &CadEmp::chkFluxo);
+    bind(chkComissao_, &CadEmp::chkComissao);
+    bind(txtComissao_, &CadEmp::txtComissao);
+    bind(txtDataInicial_, &CadEmp::txtDataInicial);
+    bindings_.custom([this] { model_.txtTipoCod = txtTipoCod_->currentText(); },
+                     [this] { setItem(txtTipoCod_, model_.txtTipoCod); });
+    bind(txtCodPro_, &CadEmp::txtCodPro);
+    bind(cmbImpressora_, &CadEmp::cmbImpressora);
+    bind(txtSaidaImp_, &CadEmp::txtSaidaImp);
+    bindings_.bind(optPadrao_, optDialogo_, &CadEmp::optPadrao);
+    bindings_.custom([this] { model_.modelo = modelo_->currentText(); },
+                     [this] { setItem(modelo_, model_.modelo); });
+    bind(txtLogotipo_, &CadEmp::txtLogotipo);
+    bind(txtImgLogo_, &CadEmp::txtImgLogo);
+    bind(txtObservacao_, &CadEmp::txtObservacao);
+    bind(txtValOrc_, &CadEmp::txtValOrc);
+    bind(chkShowCR_, &CadEmp::chkShowCR);
+    bind(chkShowCP_, &CadEmp::chkShowCP);
+    bind(txtCasas_, &CadEmp::txtCasas);
+    bind(txtCasas2_, &CadEmp::txtCasas2);
+    bind(chkCodBarra_, &CadEmp::chkCodBarra);
+    bind(txtTamCodBarra_, &CadEmp::txtTamCodBarra);
+    bind(chkRef_, &CadEmp::chkRef);
+    bind(txtNomeRef1_, &CadEmp::txtNomeRef1);
+    bind(txtNomeRef2_, &CadEmp::txtNomeRef2);
+    bind(chkEsgotando_, &CadEmp::chkEsgotando);
+    bind(chkValidade_, &CadEmp::chkValidade);
+    bind(chkCliNum_, &CadEmp::chkCliNum);
+    bind(chkForNum_, &CadEmp::chkForNum);
+    bind(chkInfoUsuario_, &CadEmp::chkInfoUsuario);
+    bind(chkLancarCaixa_, &CadEmp::chkLancarCaixa);
+    bind(chkObsCli_, &CadEmp::chkObsCli);
+    bind(chkExcBalcao_, &CadEmp::chkExcBalcao);
+    bind(chkAltDesc_, &CadEmp::chkAltDesc);
+    bind(txtQuantIni_, &CadEmp::txtQuantIni);
+    bind(chkImprimir_, &CadEmp::chkImprimir);
+    bind(txtMoeda_, &CadEmp::txtMoeda);
+    bind(txtNomeMoeda_, &CadEmp::txtNomeMoeda);
+    bind(chkOS_, &CadEmp::chkOS);
+    // A refused field has its text selected, so what is typed replaces it.
+    bindings_.selectOnFocus();
+
     txtCNPJ_->installEventFilter(this);
-    connect(txtDataInicial_, &QLineEdit::editingFinished, this, [this] {
-        toModel();
-        model_.leaveTxtDataInicial();
-        fromModel();
-    });
+    connect(txtDataInicial_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtDataInicial(); }); });
     // The logos' file dialogs open with F1 in their fields, so Enter goes on past the buttons.
     widgets::PickerButton::openWithF1(txtLogotipo_, btnLogo1);
     widgets::PickerButton::openWithF1(txtImgLogo_, btnLogo2);
@@ -261,20 +312,17 @@ CadEmpView::CadEmpView(CadEmp& model, QWidget* parent) : widgets::ScreenDialog(p
     connect(btnSair, &QPushButton::clicked, this, &CadEmpView::reject);
     widgets::FormKeys::install(this, true);
 
-    fromModel();
+    bindings_.fromModel();
     txtNome_->setFocus();
 }
 
 bool CadEmpView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtCNPJ_ && event->type() == QEvent::FocusOut) {
+    if (watched == txtCNPJ_ && event->type() == QEvent::FocusOut && movedByUser(event)) {
         // Checked on every leaving, not only after a change, so an invalid number cannot be
         // walked past; a message box taking the focus is not leaving. The check waits for the
         // focus change to settle, unless a button needs its answer first.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            cnpjPending_ = true;
-            QTimer::singleShot(0, this, [this] { checkCnpj(); });
-        }
+        cnpjPending_ = true;
+        QTimer::singleShot(0, this, [this] { checkCnpj(); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -282,10 +330,8 @@ bool CadEmpView::eventFilter(QObject* watched, QEvent* event) {
 bool CadEmpView::checkCnpj() {
     if (!cnpjPending_ || !isVisible()) return true;
     cnpjPending_ = false;
-    toModel();
-    const bool valid = model_.leaveTxtCNPJ();
-    fromModel();
-    applyFocus();
+    bool valid = false;
+    bindings_.run([this, &valid] { valid = model_.leaveTxtCNPJ(); });
     return valid;
 }
 
@@ -299,127 +345,16 @@ void CadEmpView::chooseFile(QLineEdit* target) {
 
 void CadEmpView::gravar() {
     if (!checkCnpj()) return;
-    toModel();
-    model_.btnGravar();
-    fromModel();
-    applyFocus();
+    bindings_.run([this] { model_.btnGravar(); });
 }
 
 void CadEmpView::reject() {
     if (!checkCnpj()) return;
-    toModel();
+    bindings_.toModel();
     if (model_.btnSair())
         QDialog::reject();
     else
-        applyFocus();
-}
-
-void CadEmpView::applyFocus() {
-    if (auto* edit = qobject_cast<QLineEdit*>(focusAsAsked(model_.focus))) edit->selectAll();
-}
-
-void CadEmpView::toModel() {
-    model_.txtNome = txtNome_->text();
-    model_.txtNomeFantasia = txtNomeFantasia_->text();
-    model_.txtEndereco = txtEndereco_->text();
-    model_.txtCidade = txtCidade_->text();
-    model_.txtUF = txtUF_->text();
-    model_.txtCEP = txtCEP_->text();
-    model_.txtDDD = txtDDD_->text();
-    model_.txtTelefone = txtTelefone_->text();
-    model_.txtEMail = txtEMail_->text();
-    model_.txtCNPJ = txtCNPJ_->text();
-    model_.txtCadEst = txtCadEst_->text();
-    model_.chkFluxo = chkFluxo_->isChecked();
-    model_.chkComissao = chkComissao_->isChecked();
-    model_.txtComissao = txtComissao_->value();
-    model_.txtDataInicial = txtDataInicial_->date();
-    model_.txtTipoCod = txtTipoCod_->currentText();
-    model_.txtCodPro = txtCodPro_->text();
-    model_.cmbImpressora = cmbImpressora_->text();
-    model_.txtSaidaImp = txtSaidaImp_->text();
-    model_.optPadrao = optPadrao_->isChecked();
-    model_.modelo = modelo_->currentText();
-    model_.txtLogotipo = txtLogotipo_->text();
-    model_.txtImgLogo = txtImgLogo_->text();
-    model_.txtObservacao = txtObservacao_->toPlainText();
-    model_.txtValOrc = int(txtValOrc_->value());
-    model_.chkShowCR = chkShowCR_->isChecked();
-    model_.chkShowCP = chkShowCP_->isChecked();
-    model_.txtCasas = int(txtCasas_->value());
-    model_.txtCasas2 = int(txtCasas2_->value());
-    model_.chkCodBarra = chkCodBarra_->isChecked();
-    model_.txtTamCodBarra = int(txtTamCodBarra_->value());
-    model_.chkRef = chkRef_->isChecked();
-    model_.txtNomeRef1 = txtNomeRef1_->text();
-    model_.txtNomeRef2 = txtNomeRef2_->text();
-    model_.chkEsgotando = chkEsgotando_->isChecked();
-    model_.chkValidade = chkValidade_->isChecked();
-    model_.chkCliNum = chkCliNum_->isChecked();
-    model_.chkForNum = chkForNum_->isChecked();
-    model_.chkInfoUsuario = chkInfoUsuario_->isChecked();
-    model_.chkLancarCaixa = chkLancarCaixa_->isChecked();
-    model_.chkObsCli = chkObsCli_->isChecked();
-    model_.chkExcBalcao = chkExcBalcao_->isChecked();
-    model_.chkAltDesc = chkAltDesc_->isChecked();
-    model_.txtQuantIni = txtQuantIni_->value();
-    model_.chkImprimir = chkImprimir_->isChecked();
-    model_.txtMoeda = txtMoeda_->text();
-    model_.txtNomeMoeda = txtNomeMoeda_->text();
-    model_.chkOS = chkOS_->isChecked();
-}
-
-void CadEmpView::fromModel() {
-    txtNome_->setText(model_.txtNome);
-    txtNomeFantasia_->setText(model_.txtNomeFantasia);
-    txtEndereco_->setText(model_.txtEndereco);
-    txtCidade_->setText(model_.txtCidade);
-    txtUF_->setText(model_.txtUF);
-    txtCEP_->setText(model_.txtCEP);
-    txtDDD_->setText(model_.txtDDD);
-    txtTelefone_->setText(model_.txtTelefone);
-    txtEMail_->setText(model_.txtEMail);
-    txtCNPJ_->setText(model_.txtCNPJ);
-    txtCadEst_->setText(model_.txtCadEst);
-    chkFluxo_->setChecked(model_.chkFluxo);
-    chkComissao_->setChecked(model_.chkComissao);
-    txtComissao_->setValue(model_.txtComissao);
-    txtDataInicial_->setDate(model_.txtDataInicial);
-    setItem(txtTipoCod_, model_.txtTipoCod);
-    txtCodPro_->setText(model_.txtCodPro);
-    cmbImpressora_->setText(model_.cmbImpressora);
-    txtSaidaImp_->setText(model_.txtSaidaImp);
-    optPadrao_->setChecked(model_.optPadrao);
-    optDialogo_->setChecked(!model_.optPadrao);
-    setItem(modelo_, model_.modelo);
-    txtLogotipo_->setText(model_.txtLogotipo);
-    txtImgLogo_->setText(model_.txtImgLogo);
-    if (txtObservacao_->toPlainText() != model_.txtObservacao)
-        txtObservacao_->setPlainText(model_.txtObservacao);
-    txtValOrc_->setValue(model_.txtValOrc);
-    chkShowCR_->setChecked(model_.chkShowCR);
-    chkShowCP_->setChecked(model_.chkShowCP);
-    txtCasas_->setValue(model_.txtCasas);
-    txtCasas2_->setValue(model_.txtCasas2);
-    chkCodBarra_->setChecked(model_.chkCodBarra);
-    txtTamCodBarra_->setValue(model_.txtTamCodBarra);
-    chkRef_->setChecked(model_.chkRef);
-    txtNomeRef1_->setText(model_.txtNomeRef1);
-    txtNomeRef2_->setText(model_.txtNomeRef2);
-    chkEsgotando_->setChecked(model_.chkEsgotando);
-    chkValidade_->setChecked(model_.chkValidade);
-    chkCliNum_->setChecked(model_.chkCliNum);
-    chkForNum_->setChecked(model_.chkForNum);
-    chkInfoUsuario_->setChecked(model_.chkInfoUsuario);
-    chkLancarCaixa_->setChecked(model_.chkLancarCaixa);
-    chkObsCli_->setChecked(model_.chkObsCli);
-    chkExcBalcao_->setChecked(model_.chkExcBalcao);
-    chkAltDesc_->setChecked(model_.chkAltDesc);
-    txtQuantIni_->setValue(model_.txtQuantIni);
-    chkImprimir_->setChecked(model_.chkImprimir);
-    txtMoeda_->setText(model_.txtMoeda);
-    txtNomeMoeda_->setText(model_.txtNomeMoeda);
-    chkOS_->setChecked(model_.chkOS);
+        bindings_.focusAsAsked();
 }
 
 } // namespace shell

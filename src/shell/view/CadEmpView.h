@@ -30,15 +30,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void toModel();
-    void fromModel();
-    void applyFocus();
     void chooseFile(QLineEdit* target);
     void gravar();
     // The check of a TxtCNPJ just left; false when it failed (the message was shown).
     bool checkCnpj();
 
     CadEmp& model_;
+    Bindings<CadEmp> bindings_;
     QLineEdit *txtNome_, *txtNomeFantasia_, *txtEndereco_, *txtCidade_, *txtUF_, *txtCEP_, *txtDDD_,
         *txtTelefone_, *txtEMail_, *txtCNPJ_, *txtCadEst_;
     QCheckBox *chkFluxo_, *chkComissao_;

@@ -7,7 +7,6 @@
 #include "widgets/PasswordBox.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,7 @@ namespace shell {
 IdentificaView::IdentificaView(Identifica& model, QWidget* parent) : IdentificaView(model, false, parent) {}
 
 IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Identificação"));
     setModal(true);
 
@@ -66,56 +65,33 @@ IdentificaView::IdentificaView(Identifica& model, bool escapeCloses, QWidget* pa
     chkShowSenha_->setVisible(model_.chkShowSenhaVisible);
     chkCampos_->setVisible(model_.chkCamposVisible);
 
-    connect(txtCodigo_, &QLineEdit::editingFinished, this, [this] {
-        toModel();
-        model_.leaveTxtCodigo();
-        fromModel();
-    });
+    bindings_.bind(txtCodigo_, &Identifica::txtCodigo);
+    bindings_.bind(txtSenha_, &Identifica::txtSenha);
+    bindings_.bind(txtData_, &Identifica::txtData);
+    bindings_.show(lblNome_, &Identifica::lblNome);
+    bindings_.bind(chkShowSenha_, &Identifica::chkShowSenha);
+    bindings_.bind(chkCampos_, &Identifica::chkCampos);
+    connect(txtCodigo_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtCodigo(); }); });
     txtSenha_->installEventFilter(this);
     connect(chkShowSenha_, &QCheckBox::toggled, txtSenha_, &widgets::PasswordBox::setShown);
     widgets::FormKeys::install(this, escapeCloses);
 
-    fromModel();
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
     txtCodigo_->setFocus();
 }
 
 bool IdentificaView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSenha_ && event->type() == QEvent::FocusIn) {
-        // Focus coming back from a message box is not the user entering the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QTimer::singleShot(0, this, [this] {
-                toModel();
-                model_.enterTxtSenha();
-                fromModel();
-            });
-        }
-    }
+    // Focus coming back from a message box is not the user entering the field.
+    if (watched == txtSenha_ && userEntered(event))
+        QTimer::singleShot(0, this, [this] { bindings_.run([this] { model_.enterTxtSenha(); }); });
     return QDialog::eventFilter(watched, event);
 }
 
-void IdentificaView::toModel() {
-    model_.txtCodigo = txtCodigo_->text();
-    model_.txtSenha = txtSenha_->text();
-    model_.txtData = txtData_->date();
-    model_.chkShowSenha = chkShowSenha_->isChecked();
-    model_.chkCampos = chkCampos_->isChecked();
-}
-
-void IdentificaView::fromModel() {
-    txtCodigo_->setText(model_.txtCodigo);
-    txtSenha_->setText(model_.txtSenha);
-    txtData_->setDate(model_.txtData);
-    lblNome_->setText(model_.lblNome);
-    chkShowSenha_->setChecked(model_.chkShowSenha);
-    chkCampos_->setChecked(model_.chkCampos);
-    focusAsAsked(model_.focus);
-}
-
 void IdentificaView::ok() {
-    toModel();
-    const bool accepted = model_.btnOK();
-    fromModel();
+    bool accepted = false;
+    bindings_.run([this, &accepted] { accepted = model_.btnOK(); });
     if (accepted) accept();
 }
 

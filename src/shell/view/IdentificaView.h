@@ -30,11 +30,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void toModel();
-    void fromModel();
     void ok();
 
     Identifica& model_;
+    Bindings<Identifica> bindings_;
     widgets::CodeBox* txtCodigo_;
     widgets::PasswordBox* txtSenha_;
     widgets::DateBox* txtData_;

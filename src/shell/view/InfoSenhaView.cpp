@@ -9,7 +9,7 @@
 namespace shell {
 
 InfoSenhaView::InfoSenhaView(InfoSenha& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Senha"));
     setModal(true);
 
@@ -23,15 +23,14 @@ InfoSenhaView::InfoSenhaView(InfoSenha& model, QWidget* parent)
     chainTabOrder({txtSenha_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtSenha_->setText(model_.txtSenha);
+    bindings_.bind(txtSenha_, &InfoSenha::txtSenha);
+    bindings_.fromModel();
     txtSenha_->setFocus();
 }
 
 void InfoSenhaView::ok() {
-    model_.txtSenha = txtSenha_->text();
-    const bool accepted = model_.btnOK();
-    txtSenha_->setText(model_.txtSenha);
-    focusAsAsked(model_.focus);
+    bool accepted = false;
+    bindings_.run([this, &accepted] { accepted = model_.btnOK(); });
     if (accepted) accept();
 }
 

@@ -22,6 +22,7 @@ private:
     void ok();
 
     InfoSenha& model_;
+    Bindings<InfoSenha> bindings_;
     widgets::PasswordBox* txtSenha_;
 };
 

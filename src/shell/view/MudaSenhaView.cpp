@@ -9,7 +9,7 @@
 namespace shell {
 
 MudaSenhaView::MudaSenhaView(MudaSenha& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Alterar senha de administrador"));
     setModal(true);
 
@@ -26,18 +26,15 @@ MudaSenhaView::MudaSenhaView(MudaSenha& model, QWidget* parent)
     chainTabOrder({txtSenha_, txtConfirma_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtSenha_->setText(model_.txtSenha);
-    txtConfirma_->setText(model_.txtConfirma);
+    bindings_.bind(txtSenha_, &MudaSenha::txtSenha);
+    bindings_.bind(txtConfirma_, &MudaSenha::txtConfirma);
+    bindings_.fromModel();
     txtSenha_->setFocus();
 }
 
 void MudaSenhaView::ok() {
-    model_.txtSenha = txtSenha_->text();
-    model_.txtConfirma = txtConfirma_->text();
-    const bool written = model_.btnOK();
-    txtSenha_->setText(model_.txtSenha);
-    txtConfirma_->setText(model_.txtConfirma);
-    focusAsAsked(model_.focus);
+    bool written = false;
+    bindings_.run([this, &written] { written = model_.btnOK(); });
     if (written) accept();
 }
 

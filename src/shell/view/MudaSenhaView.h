@@ -22,6 +22,7 @@ private:
     void ok();
 
     MudaSenha& model_;
+    Bindings<MudaSenha> bindings_;
     widgets::PasswordBox* txtSenha_;
     widgets::PasswordBox* txtConfirma_;
 };

@@ -5,7 +5,6 @@
 #include "widgets/FormKeys.h"
 #include "widgets/PasswordBox.h"
 
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,7 @@
 namespace shell {
 
 PermissaoView::PermissaoView(Permissao& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(Permissao::caption);
     setModal(true);
 
@@ -37,49 +36,29 @@ PermissaoView::PermissaoView(Permissao& model, QWidget* parent)
     bodyAndButtons(form, {btnOK, btnCancelar});
     chainTabOrder({txtCodigo_, txtSenha_, btnOK, btnCancelar});
 
-    connect(txtCodigo_, &QLineEdit::editingFinished, this, [this] {
-        toModel();
-        model_.leaveTxtCodigo();
-        fromModel();
-    });
+    bindings_.bind(txtCodigo_, &Permissao::txtCodigo);
+    bindings_.bind(txtSenha_, &Permissao::txtSenha);
+    bindings_.show(lblNome_, &Permissao::lblNome);
+    connect(txtCodigo_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtCodigo(); }); });
     txtSenha_->installEventFilter(this);
     widgets::FormKeys::install(this, true);
 
-    fromModel();
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
     txtCodigo_->setFocus();
 }
 
 bool PermissaoView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSenha_ && event->type() == QEvent::FocusIn) {
-        // Focus coming back from a message box is not the user entering the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QTimer::singleShot(0, this, [this] {
-                toModel();
-                model_.enterTxtSenha();
-                fromModel();
-            });
-        }
-    }
+    // Focus coming back from a message box is not the user entering the field.
+    if (watched == txtSenha_ && userEntered(event))
+        QTimer::singleShot(0, this, [this] { bindings_.run([this] { model_.enterTxtSenha(); }); });
     return QDialog::eventFilter(watched, event);
 }
 
-void PermissaoView::toModel() {
-    model_.txtCodigo = txtCodigo_->text();
-    model_.txtSenha = txtSenha_->text();
-}
-
-void PermissaoView::fromModel() {
-    txtCodigo_->setText(model_.txtCodigo);
-    txtSenha_->setText(model_.txtSenha);
-    lblNome_->setText(model_.lblNome);
-    focusAsAsked(model_.focus);
-}
-
 void PermissaoView::ok() {
-    toModel();
-    const bool granted = model_.btnOK();
-    fromModel();
+    bool granted = false;
+    bindings_.run([this, &granted] { granted = model_.btnOK(); });
     if (granted) accept();
 }
 

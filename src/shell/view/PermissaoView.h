@@ -25,11 +25,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void toModel();
-    void fromModel();
     void ok();
 
     Permissao& model_;
+    Bindings<Permissao> bindings_;
     widgets::CodeBox* txtCodigo_;
     widgets::PasswordBox* txtSenha_;
     QLabel* lblNome_;

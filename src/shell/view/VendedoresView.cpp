@@ -7,7 +7,6 @@
 #include "widgets/PasswordBox.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,19 +19,8 @@
 
 namespace shell {
 
-namespace {
-
-// Focus given back by a closing message box is not the user entering the field.
-bool userEntered(QEvent* event) {
-    if (event->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-} // namespace
-
 VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Cadastro de Usuários/Vendedores"));
     setModal(true);
 
@@ -101,19 +89,40 @@ VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
         order << box;
     chainTabOrder(order << btnNovo << btnIncluir << btnAlterar << btnExcluir << btnSair << grdLst_);
 
+    bindings_.bind(txtCodigo_, &Vendedores::txtCodigo);
+    bindings_.bind(txtNome_, &Vendedores::txtNome);
+    bindings_.bind(txtCaixa_, &Vendedores::txtCaixa);
+    bindings_.bind(txtSenha_, &Vendedores::txtSenha);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        bindings_.bind(checks_.at(qsizetype(i)), flags[i].member);
+    bindings_.show(lblModo_, &Vendedores::lblModo);
+    bindings_.custom({}, [this] {
+        // A stored password cannot be shown; leaving the box empty keeps it.
+        txtSenha_->setPlaceholderText(model_.newRecord() ? QString()
+                                                         : QStringLiteral("(mantida se deixada em branco)"));
+        if (model_.grdLst != shownRows_) {
+            shownRows_ = model_.grdLst;
+            grdLst_->setRows(shownRows_);
+        }
+    });
+
     txtCodigo_->installEventFilter(this);
     txtSenha_->installEventFilter(this);
     connect(txtCodigo_, &QLineEdit::editingFinished, this,
-            [this] { run([this] { model_.leaveTxtCodigo(); }); });
-    connect(txtNome_, &QLineEdit::editingFinished, this, [this] { run([this] { model_.leaveTxtNome(); }); });
+            [this] { bindings_.run([this] { model_.leaveTxtCodigo(); }); });
+    connect(txtNome_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtNome(); }); });
     connect(txtCaixa_, &QLineEdit::editingFinished, this,
-            [this] { run([this] { model_.leaveTxtCaixa(); }); });
+            [this] { bindings_.run([this] { model_.leaveTxtCaixa(); }); });
     connect(grdLst_, &widgets::Grid::rowChosen, this,
-            [this](int row) { run([this, row] { model_.chooseGrdLst(row); }); });
-    connect(btnNovo, &QPushButton::clicked, this, [this] { run([this] { model_.btnNovo(); }); });
-    connect(btnIncluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnIncluir(); }); });
-    connect(btnAlterar, &QPushButton::clicked, this, [this] { run([this] { model_.btnAlterar(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { run([this] { model_.btnExcluir(); }); });
+            [this](int row) { bindings_.run([this, row] { model_.chooseGrdLst(row); }); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnNovo(); }); });
+    connect(btnIncluir, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnIncluir(); }); });
+    connect(btnAlterar, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnAlterar(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnExcluir(); }); });
     connect(btnSair, &QPushButton::clicked, this, &VendedoresView::reject);
     widgets::FormKeys::install(this, true);
 
@@ -121,14 +130,7 @@ VendedoresView::VendedoresView(Vendedores& model, QWidget* parent)
     // The screen opens on the code, which counts as entering it (the window's first focus
     // is not reported as the user's).
     txtCodigo_->setFocus();
-    run([this] { model_.enterTxtCodigo(); });
-}
-
-template <typename Event> void VendedoresView::run(Event event) {
-    toModel();
-    event();
-    fromModel();
-    focusAsAsked(model_.focus);
+    bindings_.run([this] { model_.enterTxtCodigo(); });
 }
 
 bool VendedoresView::eventFilter(QObject* watched, QEvent* event) {
@@ -136,40 +138,12 @@ bool VendedoresView::eventFilter(QObject* watched, QEvent* event) {
         // After the focus change has settled, so a message box does not open inside it.
         QTimer::singleShot(0, this, [this, codigo = watched == txtCodigo_] {
             if (codigo)
-                run([this] { model_.enterTxtCodigo(); });
+                bindings_.run([this] { model_.enterTxtCodigo(); });
             else
-                run([this] { model_.enterTxtSenha(); });
+                bindings_.run([this] { model_.enterTxtSenha(); });
         });
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void VendedoresView::toModel() {
-    model_.txtCodigo = txtCodigo_->text();
-    model_.txtNome = txtNome_->text();
-    model_.txtCaixa = txtCaixa_->text();
-    model_.txtSenha = txtSenha_->text();
-    const auto flags = Vendedores::flags();
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        model_.*flags[i].member = checks_.at(qsizetype(i))->isChecked();
-}
-
-void VendedoresView::fromModel() {
-    txtCodigo_->setText(model_.txtCodigo);
-    txtNome_->setText(model_.txtNome);
-    txtCaixa_->setText(model_.txtCaixa);
-    txtSenha_->setText(model_.txtSenha);
-    // A stored password cannot be shown; leaving the box empty keeps it.
-    txtSenha_->setPlaceholderText(model_.newRecord() ? QString()
-                                                     : QStringLiteral("(mantida se deixada em branco)"));
-    lblModo_->setText(model_.lblModo);
-    const auto flags = Vendedores::flags();
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        checks_.at(qsizetype(i))->setChecked(model_.*flags[i].member);
-    if (model_.grdLst != shownRows_) {
-        shownRows_ = model_.grdLst;
-        grdLst_->setRows(shownRows_);
-    }
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ScreenDialog.h"
+
 #include <QList>
 
 class QCheckBox;
@@ -28,11 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void toModel();
-    void fromModel();
-    template <typename Event> void run(Event event);
-
     Vendedores& model_;
+    Bindings<Vendedores> bindings_;
     widgets::CodeBox* txtCodigo_;
     QLabel* lblModo_;
     QLineEdit* txtNome_;

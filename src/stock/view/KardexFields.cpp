@@ -17,7 +17,7 @@
 namespace stock {
 
 KardexFields::KardexFields(KardexFilter& model, QWidget* screen)
-    : QObject(screen), model_(model), screen_(screen) {
+    : QObject(screen), model_(model), bindings_(model, screen) {
     txtCodigo_ = new QLineEdit(screen);
     txtCodigo_->setObjectName(QStringLiteral("TxtCodigo"));
     txtCodigo_->setMaxLength(10);
@@ -77,7 +77,14 @@ KardexFields::KardexFields(KardexFilter& model, QWidget* screen)
         QTimer::singleShot(0, this, [this] { run([this] { model_.leaveTxtCodigo(); }); });
     });
     connect(btnListaPro_, &QPushButton::clicked, this, [this] { run([this] { model_.btnListaPro(); }); });
-    fromModel();
+
+    bindings_.bind(txtCodigo_, &KardexFilter::txtCodigo);
+    bindings_.show(lblDescricao_, &KardexFilter::lblDescricao);
+    bindings_.bind(txtDataInicial_, &KardexFilter::txtDataInicial);
+    bindings_.bind(txtDataFinal_, &KardexFilter::txtDataFinal);
+    bindings_.bind(optData_, optDocumento_, &KardexFilter::optData);
+    bindings_.selectOnFocus();
+    bindings_.fromModel();
 }
 
 QWidget* KardexFields::first() const {
@@ -88,35 +95,14 @@ QWidget* KardexFields::last() const {
     return optDocumento_;
 }
 
-void KardexFields::toModel() {
-    model_.txtCodigo = txtCodigo_->text();
-    model_.txtDataInicial = txtDataInicial_->date();
-    model_.txtDataFinal = txtDataFinal_->date();
-    model_.optData = !optDocumento_->isChecked();
-}
-
-void KardexFields::fromModel() {
-    txtCodigo_->setText(model_.txtCodigo);
-    lblDescricao_->setText(model_.lblDescricao);
-    txtDataInicial_->setDate(model_.txtDataInicial);
-    txtDataFinal_->setDate(model_.txtDataFinal);
-    (model_.optData ? optData_ : optDocumento_)->setChecked(true);
-}
-
 void KardexFields::run(const std::function<void()>& event) {
     if (running_) return;
     running_ = true;
-    toModel();
+    bindings_.toModel();
     event();
-    fromModel();
+    bindings_.fromModel();
     running_ = false;
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = screen_->findChild<QWidget*>(model_.focus)) {
-            widget->setFocus();
-            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
-        }
-        model_.focus.clear();
-    }
+    bindings_.focusAsAsked();
 }
 
 bool KardexFields::eventFilter(QObject* watched, QEvent* event) {

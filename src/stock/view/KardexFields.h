@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ScreenDialog.h"
+
 #include <QObject>
 
 #include <functional>
@@ -31,17 +33,15 @@ public:
     QWidget* last() const;
 
     // Copies the fields into the model, runs the event, copies the model back and moves
-    // the focus where the model asks.
+    // the focus where the model asks; an event asked for while one runs is dropped.
     void run(const std::function<void()>& event);
-    void toModel();
-    void fromModel();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KardexFilter& model_;
-    QWidget* screen_;
+    widgets::ScreenDialog::Bindings<KardexFilter> bindings_;
     QGridLayout* layout_;
     QLineEdit* txtCodigo_;
     QPushButton* btnListaPro_;
