@@ -160,5 +160,5 @@ TEST_F(CaixaTest, TheViewShowsTheRegisterAndRunsItsCommands) {
     EXPECT_EQ(
         testing_support::tabWalk(view.findChild<QWidget*>(QStringLiteral("TxtData")), 11),
         (QStringList{"TxtConta", "TxtDescricao", "TxtTipoPgto", "TxtValor", "BtnIncluir", "BtnAbrirCaixa",
-                     "BtnFecharCaixa", "BtnSangria", "BtnMudarCaixa", "BtnSair", "GrdLst"}));
+                     "BtnFecharCaixa", "BtnSangria", "BtnMudarCaixa", "BtnRelFecha", "BtnSair", "GrdLst"}));
 }

@@ -63,9 +63,11 @@ CaixaView::CaixaView(Caixa& model, QWidget* parent)
     auto* btnAbrirCaixa = pushButton(QStringLiteral("BtnAbrirCaixa"), QStringLiteral(" Abrir caixa"));
     auto* btnFecharCaixa = pushButton(QStringLiteral("BtnFecharCaixa"), QStringLiteral(" Fechar caixa"));
     auto* btnSangria = pushButton(QStringLiteral("BtnSangria"), QStringLiteral(" Sangria"));
+    auto* btnRelFecha = pushButton(QStringLiteral("BtnRelFecha"), QStringLiteral("Relatório de fechamento"));
     auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral(" Sair"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnIncluir, btnAbrirCaixa, btnFecharCaixa, btnSangria, btnMudarCaixa})
+    for (QPushButton* button :
+         {btnIncluir, btnAbrirCaixa, btnFecharCaixa, btnSangria, btnMudarCaixa, btnRelFecha})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(btnSair);
@@ -87,7 +89,7 @@ CaixaView::CaixaView(Caixa& model, QWidget* parent)
     layout->addWidget(grdLst_, 1);
 
     chainTabOrder({txtData_, txtConta_, txtDescricao_, txtTipoPgto_, txtValor_, btnIncluir, btnAbrirCaixa,
-                   btnFecharCaixa, btnSangria, btnMudarCaixa, btnSair, grdLst_});
+                   btnFecharCaixa, btnSangria, btnMudarCaixa, btnRelFecha, btnSair, grdLst_});
 
     using Refresh = Bindings<Caixa>::Refresh;
     bindings_.bind(txtData_, &Caixa::txtData);
@@ -119,6 +121,8 @@ CaixaView::CaixaView(Caixa& model, QWidget* parent)
             [this] { bindings_.run([this] { model_.btnSangria(); }); });
     connect(btnMudarCaixa, &QPushButton::clicked, this,
             [this] { bindings_.run([this] { model_.btnMudarCaixa(); }); });
+    connect(btnRelFecha, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnRelFecha(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     widgets::FormKeys::install(this, true);
 
