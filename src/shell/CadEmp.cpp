@@ -92,13 +92,13 @@ void CadEmp::load() {
 }
 
 bool CadEmp::leaveTxtCNPJ() {
-    const QString message = store::TaxNumbers::validateCpfOrCnpj(txtCNPJ);
-    if (!message.isEmpty()) {
-        ctx_.prompter.warning(message);
+    const store::Outcome<QString> checked = store::TaxNumbers::validateCpfOrCnpj(txtCNPJ);
+    if (!checked) {
+        ctx_.prompter.warning(checked.message);
         focus = QStringLiteral("TxtCNPJ");
         return false;
     }
-    txtCNPJ = store::TaxNumbers::format(txtCNPJ.trimmed());
+    txtCNPJ = *checked;
     return true;
 }
 
@@ -184,8 +184,11 @@ bool CadEmp::btnGravar() {
     if (txtDataInicial != loadedDataInicial_ || ultMes.isEmpty())
         row.insert(QStringLiteral("UltMes"), store::DateToDb(txtDataInicial).left(6));
 
+    if (!ctx_.company) {
+        ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
+        return false;
+    }
     try {
-        if (!ctx_.company) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
         ctx_.company->update(row);
     } catch (const store::DbError& e) {
         ctx_.prompter.critical(e.text());

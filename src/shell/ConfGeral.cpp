@@ -106,8 +106,11 @@ void ConfGeral::btnConfigurar() {
 
 bool ConfGeral::btnGravar() {
     // The shop-wide part first: when the database refuses it, nothing at all has changed.
+    if (!ctx_.company) {
+        ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
+        return false;
+    }
     try {
-        if (!ctx_.company) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
         QVariantMap row{{QStringLiteral("FornecedorOrc"), chkFornecedorOrc ? 1 : 0},
                         {QStringLiteral("ReferenciaOrc"), chkReferenciaOrc ? 1 : 0},
                         {QStringLiteral("LogoTitulo"), chkLogo ? 1 : 0}};

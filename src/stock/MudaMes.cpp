@@ -151,8 +151,10 @@ bool MudaMes::shown(const Progress& progress, const QDate& today) {
     try {
         auto& db = ctx_.db();
         ctx_.company->load();
-        if (!ctx_.company->exists())
-            throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
+        if (!ctx_.company->exists()) {
+            ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
+            return fail();
+        }
         QString ultMes = ctx_.company->text(QStringLiteral("UltMes")).trimmed();
         // A blank or damaged UltMes cannot say how far the slots must move; it is only set
         // to the working month below.
