@@ -1,6 +1,7 @@
 #include "reports/Relatorios.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/OutputTarget.h"
 #include "context/Prompter.h"
 #include "reports/ImagePageSink.h"
@@ -58,12 +59,7 @@ bool Relatorios::build() {
     ImagePageSink sink(folder_, sheet());
     UsrXRel x(sink);
     int pages = 0;
-    try {
-        pages = catalogue_.build(request.codigo, x, in);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
     if (pages <= 0) {
         ctx_.prompter.critical(sink.error().isEmpty() ? QStringLiteral("Relatório sem páginas.")
                                                       : sink.error());
@@ -200,12 +196,7 @@ bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
     x.txtPagIni = job.from;
     x.txtPagFim = job.to;
     int pages = 0;
-    try {
-        pages = catalogue_.build(request.codigo, x, in);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
     if (pages <= 0) {
         ctx_.prompter.critical(QStringLiteral("Não foi possível imprimir o relatório!"));
         return false;

@@ -1,6 +1,7 @@
 #include "shell/CadEmp.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Dates.h"
 #include "store/TaxNumbers.h"
@@ -188,12 +189,7 @@ bool CadEmp::btnGravar() {
         ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
         return false;
     }
-    try {
-        ctx_.company->update(row);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { ctx_.company->update(row); })) return false;
     loadedDataInicial_ = txtDataInicial;
     ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
     return true;

@@ -1,6 +1,7 @@
 #include "shell/ConfGeral.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "shell/Autostart.h"
@@ -110,17 +111,15 @@ bool ConfGeral::btnGravar() {
         ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
         return false;
     }
-    try {
-        QVariantMap row{{QStringLiteral("FornecedorOrc"), chkFornecedorOrc ? 1 : 0},
-                        {QStringLiteral("ReferenciaOrc"), chkReferenciaOrc ? 1 : 0},
-                        {QStringLiteral("LogoTitulo"), chkLogo ? 1 : 0}};
-        for (int i = 0; i < 4; ++i)
-            row.insert(QStringLiteral("NomePv%1").arg(i + 1), txtPv[i].trimmed().toUpper());
-        ctx_.company->update(row);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            QVariantMap row{{QStringLiteral("FornecedorOrc"), chkFornecedorOrc ? 1 : 0},
+                            {QStringLiteral("ReferenciaOrc"), chkReferenciaOrc ? 1 : 0},
+                            {QStringLiteral("LogoTitulo"), chkLogo ? 1 : 0}};
+            for (int i = 0; i < 4; ++i)
+                row.insert(QStringLiteral("NomePv%1").arg(i + 1), txtPv[i].trimmed().toUpper());
+            ctx_.company->update(row);
+        }))
         return false;
-    }
 
     context::SettingsStore& settings = ctx_.settings;
     bool saved = true;

@@ -1,6 +1,7 @@
 #include "stock/MudaMes.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "stock/SalesSlots.h"
@@ -90,12 +91,7 @@ bool MudaMes::due(context::AppContext& ctx, const QDate& today) {
 
 bool MudaMes::check(context::AppContext& ctx, const QDate& today, bool asked) {
     if (!ctx.company) return false;
-    try {
-        ctx.company->load();
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx, [&] { ctx.company->load(); })) return false;
     if (!due(ctx, today)) {
         if (!asked) return false;
         const QString day = workingDay(ctx);
