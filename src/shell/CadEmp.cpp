@@ -191,6 +191,7 @@ bool CadEmp::btnGravar() {
     }
     if (!context::guarded(ctx_, [&] { ctx_.company->update(row); })) return false;
     loadedDataInicial_ = txtDataInicial;
+    result = QStringLiteral("OK");
     ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
     return true;
 }

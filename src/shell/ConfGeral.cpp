@@ -141,6 +141,7 @@ bool ConfGeral::btnGravar() {
         ctx_.prompter.warning(error);
         return false;
     }
+    result = QStringLiteral("OK");
     return true;
 }
 
