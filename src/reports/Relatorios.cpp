@@ -189,7 +189,7 @@ void Relatorios::semImpressora() {
     ctx_.prompter.warning(QStringLiteral("Nenhuma impressora instalada! Salve o relatório em PDF."));
 }
 
-bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
+bool Relatorios::btnImprimir(PageSink& sink, const PrintJob& job) {
     ReportInputs in = inputs();
     in.saida = QStringLiteral("IMPRESSORA");
     UsrXRel x(sink);
@@ -204,7 +204,7 @@ bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
     return true;
 }
 
-bool Relatorios::salvarPdf(const QString& file) {
+bool Relatorios::btnPDF(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
     if (const QString refused = context::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
         ctx_.prompter.warning(refused);
