@@ -2,6 +2,7 @@
 
 #include "catalogue/Listings.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
@@ -54,10 +55,6 @@ QString Cadastro::quotedTable() const {
     return ctx_.db().quote(reg_.table);
 }
 
-void Cadastro::reportError(const QString& text) {
-    ctx_.prompter.critical(text);
-}
-
 void Cadastro::load() {
     refreshGrid();
     clearFields();
@@ -84,16 +81,14 @@ QStringList Cadastro::gridRow(const QSqlRecord& row) {
 void Cadastro::refreshGrid() {
     grdLst.clear();
     gridKeys_.clear();
-    try {
+    context::guarded(ctx_, [&] {
         QVariantList params;
         const QString sql = gridQuery(params);
         for (const QSqlRecord& row : ctx_.db().select(sql, params)) {
             grdLst << gridRow(row);
             gridKeys_ << row.value(reg_.key).toString();
         }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
 }
 
 void Cadastro::clearFields() {
@@ -113,11 +108,7 @@ void Cadastro::enterTxtCodigo() {
     if (sequenceKey()) return; // the number is shown, not typed
     alterarEnabled = excluirEnabled = incluirEnabled = false;
     clearFields();
-    try {
-        txtCodigo = nextCode();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    context::guarded(ctx_, [&] { txtCodigo = nextCode(); });
 }
 
 bool Cadastro::leaveTxtCodigo() {
@@ -138,12 +129,7 @@ void Cadastro::btnNovo() {
     clearFields();
     alterarEnabled = excluirEnabled = false;
     if (sequenceKey()) {
-        try {
-            txtCodigo = nextCode();
-        } catch (const store::DbError& e) {
-            reportError(e.text());
-            return;
-        }
+        if (!context::guarded(ctx_, [&] { txtCodigo = nextCode(); })) return;
         incluirEnabled = true;
         if (!reg_.fields.isEmpty()) focus = reg_.fields.first().control;
     } else {
@@ -155,15 +141,13 @@ void Cadastro::btnNovo() {
 
 bool Cadastro::showEntry(const QString& code) {
     std::optional<QSqlRecord> row;
-    try {
-        const QVariant key = sequenceKey() ? QVariant(code.toLongLong()) : QVariant(code);
-        row = ctx_.db().selectOne(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
-            {key});
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            const QVariant key = sequenceKey() ? QVariant(code.toLongLong()) : QVariant(code);
+            row = ctx_.db().selectOne(
+                QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
+                {key});
+        }))
         return false;
-    }
     shownCode_ = code;
     if (!row) {
         incluirEnabled = true;
@@ -266,25 +250,21 @@ bool Cadastro::readyToWrite() {
 
 QStringList Cadastro::states() {
     QStringList result;
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Sigla FROM Estados ORDER BY Codigo")))
             result << row.value(0).toString();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
     return result;
 }
 
 QStringList Cadastro::cities(const QString& uf) {
     QStringList result;
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Cidade FROM CEP WHERE UF = ? ORDER BY Cidade"), {uf}))
             result << row.value(0).toString();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
     return result;
 }
 
@@ -320,15 +300,13 @@ void Cadastro::btnIncluir() {
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    try {
-        ctx_.db().exec(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quotedTable(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values);
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quotedTable(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                values);
+        }))
         return;
-    }
     refreshGrid();
     btnNovo();
 }
@@ -343,14 +321,13 @@ void Cadastro::btnAlterar() {
         values << stored(int(i));
     }
     values << (sequenceKey() ? QVariant(txtCodigo.toLongLong()) : QVariant(txtCodigo));
-    try {
-        ctx_.db().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                           .arg(quotedTable(), sets.join(QStringLiteral(", ")), ctx_.db().quote(reg_.key)),
-                       values);
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                    .arg(quotedTable(), sets.join(QStringLiteral(", ")), ctx_.db().quote(reg_.key)),
+                values);
+        }))
         return;
-    }
     refreshGrid();
     btnNovo();
 }
@@ -361,14 +338,12 @@ void Cadastro::btnExcluir() {
     if (reg_.adminDeletion && !ctx_.navigator.permissao()) return;
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
         return;
-    try {
-        ctx_.db().exec(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
-            {sequenceKey() ? QVariant(txtCodigo.toLongLong()) : QVariant(txtCodigo)});
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedTable(), ctx_.db().quote(reg_.key)),
+                {sequenceKey() ? QVariant(txtCodigo.toLongLong()) : QVariant(txtCodigo)});
+        }))
         return;
-    }
     refreshGrid();
     btnNovo();
 }

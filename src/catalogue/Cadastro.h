@@ -127,7 +127,6 @@ protected:
     void refreshGrid();
     void clearFields();
     bool showEntry(const QString& code);
-    void reportError(const QString& text);
     QString quotedTable() const;
 
     context::AppContext& ctx_;

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "context/CompanyRecord.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
 
@@ -82,11 +83,7 @@ ConfListaProd::ConfListaProd(context::AppContext& ctx) : ctx_(ctx) {}
 void ConfListaProd::load() {
     colunas.clear();
     QHash<QString, int> stored;
-    try {
-        stored = widths(ctx_.db());
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { stored = widths(ctx_.db()); });
     for (const QString& campo : campos()) {
         const int width = stored.value(campo);
         colunas << Coluna{campo, titulo(campo, ctx_.company.get()), width > 0, std::max(width, 0)};
@@ -96,22 +93,21 @@ void ConfListaProd::load() {
 
 bool ConfListaProd::btnOK() {
     store::Database& db = ctx_.db();
-    try {
-        ensureRow(db);
-        const QStringList existing = db.columns(table);
-        QStringList sets;
-        QVariantList values;
-        for (const Coluna& coluna : colunas) {
-            if (!existing.contains(coluna.campo, Qt::CaseInsensitive)) continue;
-            sets << db.quote(coluna.campo) + QStringLiteral(" = ?");
-            values << (coluna.chk ? std::clamp(coluna.txt, 1, maxWidth) : 0);
-        }
-        if (!sets.isEmpty())
-            db.exec(QStringLiteral("UPDATE Configuracoes SET ") + sets.join(QStringLiteral(", ")), values);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ensureRow(db);
+            const QStringList existing = db.columns(table);
+            QStringList sets;
+            QVariantList values;
+            for (const Coluna& coluna : colunas) {
+                if (!existing.contains(coluna.campo, Qt::CaseInsensitive)) continue;
+                sets << db.quote(coluna.campo) + QStringLiteral(" = ?");
+                values << (coluna.chk ? std::clamp(coluna.txt, 1, maxWidth) : 0);
+            }
+            if (!sets.isEmpty())
+                db.exec(QStringLiteral("UPDATE Configuracoes SET ") + sets.join(QStringLiteral(", ")),
+                        values);
+        }))
         return false;
-    }
     result = QStringLiteral("OK");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/CriaSegDiv.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
@@ -27,13 +28,11 @@ CriaSegDiv::CriaSegDiv(context::AppContext& ctx, int orcamento, QString cliente)
       orcamento_(orcamento) {}
 
 void CriaSegDiv::load() {
-    try {
+    context::guarded(ctx_, [&] {
         segmentos = choices(ctx_.db(), QStringLiteral("Segmentos"));
         divisoes = choices(ctx_.db(), QStringLiteral("Divisoes"));
         fillGrid();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     focus = QStringLiteral("TxtSegmento");
 }
 
@@ -62,15 +61,14 @@ bool CriaSegDiv::btnIncluir() {
     // The entries read "001-DESCRICAO": the code is the first three characters, the
     // description starts at the fifth.
     const QString descricao = segmento.mid(4) + QStringLiteral(" \u00BB ") + divisao.mid(4);
-    try {
-        ctx_.db().exec(
-            QStringLiteral("INSERT INTO SegDiv (CodOrc, Segmento, Divisao, Descricao) VALUES (?, ?, ?, ?)"),
-            {orcamento_, segmento.left(3), divisao.left(3), descricao});
-        fillGrid();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(
+                QStringLiteral(
+                    "INSERT INTO SegDiv (CodOrc, Segmento, Divisao, Descricao) VALUES (?, ?, ?, ?)"),
+                {orcamento_, segmento.left(3), divisao.left(3), descricao});
+            fillGrid();
+        }))
         return false;
-    }
     txtSegmento.clear();
     txtDivisao.clear();
     focus = QStringLiteral("TxtSegmento");
@@ -88,17 +86,15 @@ bool CriaSegDiv::btnExcluir() {
                                 true))
         return false;
     const int sequencia = sequencias_[grdLstRow];
-    try {
-        store::Transaction transaction(ctx_.db());
-        ctx_.db().exec(QStringLiteral("DELETE FROM MovOrc WHERE Numero = ? AND SegDiv = ?"),
-                       {orcamento_, sequencia});
-        ctx_.db().exec(QStringLiteral("DELETE FROM SegDiv WHERE Sequencia = ?"), {sequencia});
-        transaction.commit();
-        fillGrid();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction transaction(ctx_.db());
+            ctx_.db().exec(QStringLiteral("DELETE FROM MovOrc WHERE Numero = ? AND SegDiv = ?"),
+                           {orcamento_, sequencia});
+            ctx_.db().exec(QStringLiteral("DELETE FROM SegDiv WHERE Sequencia = ?"), {sequencia});
+            transaction.commit();
+            fillGrid();
+        }))
         return false;
-    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
 
@@ -21,7 +22,7 @@ void Esgotando::load() {
     grdLst.clear();
     // Empty quantities count as 0, so a product with a minimum and no stock yet is listed.
     const QString stock = QStringLiteral("(COALESCE(QuantInicial, 0) + COALESCE(Quant, 0))");
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row : ctx_.db().select(
                  QStringLiteral("SELECT Codigo, Descricao, Unidade, %1, COALESCE(EstMin, 0) FROM Produtos "
                                 "WHERE %1 < COALESCE(EstMin, 0) ORDER BY Codigo")
@@ -30,9 +31,7 @@ void Esgotando::load() {
                                   row.value(2).toString().trimmed(),
                                   catalogue::quantityText(row.value(3).toDouble()),
                                   catalogue::quantityText(row.value(4).toDouble())};
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     lblTotal = QString::number(grdLst.size()) + QStringLiteral(" produto(s) abaixo do estoque mínimo");
 }
 

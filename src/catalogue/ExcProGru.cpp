@@ -1,6 +1,7 @@
 #include "catalogue/ExcProGru.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
 
@@ -8,13 +9,11 @@ namespace catalogue {
 
 void ExcProGru::load() {
     cmbGrupoItems.clear();
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos ORDER BY Codigo")))
             cmbGrupoItems << row.value(0).toString() + QStringLiteral(" - ") + row.value(1).toString();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     focus = QStringLiteral("CmbGrupo");
 }
 
@@ -33,12 +32,9 @@ bool ExcProGru::btnExcluir() {
                                     grupo + QStringLiteral("?"),
                                 true))
         return false;
-    try {
-        ctx_.db().exec(QStringLiteral("DELETE FROM Produtos WHERE Grupo = ?"), {grupo});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(
+            ctx_, [&] { ctx_.db().exec(QStringLiteral("DELETE FROM Produtos WHERE Grupo = ?"), {grupo}); }))
         return false;
-    }
     deleted_ = true;
     if (ctx_.prompter.question(
             QStringLiteral("Produtos deletados com sucesso! Deseja fazer nova exclusão?"))) {

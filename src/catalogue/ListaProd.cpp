@@ -2,6 +2,7 @@
 
 #include "catalogue/ConfListaProd.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Collation.h"
@@ -51,18 +52,18 @@ void ListaProd::load() {
     lblVazio.clear();
     showRow(-1);
     focus = QStringLiteral("TxtDescricao");
-    try {
-        widths_ = ConfListaProd::widths(ctx_.db());
+    if (!context::guarded(ctx_, [&] {
+            widths_ = ConfListaProd::widths(ctx_.db());
+            buildColumns();
+            buscaForcada = mode_ == Mode::Net || search_.count() > fullListMax;
+            if (buscaForcada)
+                chkBusca = true;
+            else
+                grdLst = search_.all(tipoListProd);
+        })) {
         buildColumns();
-        buscaForcada = mode_ == Mode::Net || search_.count() > fullListMax;
-        if (buscaForcada) {
-            chkBusca = true;
-            return;
-        }
-        grdLst = search_.all(tipoListProd);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        buildColumns();
+    } else if (buscaForcada) {
+        return; // the list waits for a search
     }
     listed();
 }
@@ -150,11 +151,7 @@ void ListaProd::jump() {
 }
 
 void ListaProd::run(const std::function<void()>& query) {
-    try {
-        query();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { query(); });
 }
 
 void ListaProd::filtrar() {

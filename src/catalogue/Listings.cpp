@@ -1,6 +1,7 @@
 #include "catalogue/Listings.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
@@ -43,13 +44,11 @@ using RowWriter = std::function<void(reports::ListDocument&, const QSqlRecord&)>
 std::optional<reports::ListDocument> fill(context::AppContext& ctx, reports::ListDocument list,
                                           const QString& sql, const QVariantList& params,
                                           const RowWriter& write) {
-    try {
-        for (const QSqlRecord& record : ctx.db().select(sql, params))
-            write(list, record);
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
+    if (!context::guarded(ctx, [&] {
+            for (const QSqlRecord& record : ctx.db().select(sql, params))
+                write(list, record);
+        }))
         return std::nullopt;
-    }
     return list;
 }
 
@@ -138,15 +137,17 @@ std::optional<reports::ListDocument> Listings::grupos(context::AppContext& ctx) 
 
 std::optional<reports::ListDocument> Listings::subGrupos(context::AppContext& ctx) {
     QHash<QString, QString> groups; // description by code
-    try {
-        if (ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SubGrupos")).toInt() == 0) {
-            ctx.prompter.info(QStringLiteral("Não há Sub-Grupos cadastrados!"));
-            return std::nullopt;
-        }
-        for (const QSqlRecord& row : ctx.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos")))
-            groups.insert(row.value(0).toString(), row.value(1).toString());
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
+    bool none = false;              // no sub-group at all
+    if (!context::guarded(ctx, [&] {
+            none = ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SubGrupos")).toInt() == 0;
+            if (none) return;
+            for (const QSqlRecord& row :
+                 ctx.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos")))
+                groups.insert(row.value(0).toString(), row.value(1).toString());
+        }))
+        return std::nullopt;
+    if (none) {
+        ctx.prompter.info(QStringLiteral("Não há Sub-Grupos cadastrados!"));
         return std::nullopt;
     }
     if (groups.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "catalogue/RelEstoqueMinimo.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
@@ -21,14 +22,12 @@ QString RelEstoqueMinimo::groupCode(const QString& text) {
 
 void RelEstoqueMinimo::load() {
     grupos.clear();
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos ORDER BY Codigo")))
             grupos << row.value(0).toString().trimmed() + QLatin1Char('-') +
                           row.value(1).toString().trimmed();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     txtGrupoDe = grupos.value(0);
     txtGrupoAte = grupos.value(grupos.size() - 1);
     focus = QStringLiteral("TxtGrupoDe");

@@ -1,6 +1,7 @@
 #include "catalogue/SubGrupos.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
 
@@ -36,15 +37,13 @@ SubGrupos::SubGrupos(context::AppContext& ctx) : Cadastro(ctx, layout()) {}
 void SubGrupos::load() {
     groups_.clear();
     lists[0].clear();
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos ORDER BY Codigo"))) {
             groups_.insert(row.value(0).toString(), row.value(1).toString());
             lists[0] << row.value(0).toString() + QStringLiteral(" - ") + row.value(1).toString();
         }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
     Cadastro::load();
 }
 
@@ -59,16 +58,14 @@ QStringList SubGrupos::gridRow(const QSqlRecord& row) {
 
 void SubGrupos::shown() {
     const QString grupo = fields[0];
-    try {
+    context::guarded(ctx_, [&] {
         const auto row =
             ctx_.db().selectOne(QStringLiteral("SELECT Descricao FROM Grupos WHERE Codigo = ?"), {grupo});
         if (row)
             fields[0] = grupo + QStringLiteral(" - ") + row->value(0).toString();
         else
             ctx_.prompter.warning(QStringLiteral("Grupo não encontrado!"));
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
 }
 
 QVariant SubGrupos::stored(int index) const {
@@ -77,15 +74,13 @@ QVariant SubGrupos::stored(int index) const {
 
 bool SubGrupos::validGroup() {
     bool known = false;
-    try {
-        known = ctx_.db()
-                    .selectOne(QStringLiteral("SELECT Codigo FROM Grupos WHERE Codigo = ?"),
-                               {groupCode(fields[0])})
-                    .has_value();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            known = ctx_.db()
+                        .selectOne(QStringLiteral("SELECT Codigo FROM Grupos WHERE Codigo = ?"),
+                                   {groupCode(fields[0])})
+                        .has_value();
+        }))
         return false;
-    }
     if (!known) {
         ctx_.prompter.warning(QStringLiteral("Grupo inválido!"));
         focus = QStringLiteral("TxtGrupo");

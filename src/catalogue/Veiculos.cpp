@@ -2,6 +2,7 @@
 
 #include "catalogue/Listings.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
 
@@ -37,14 +38,12 @@ Veiculos::Veiculos(context::AppContext& ctx, const QString& cliente)
 
 void Veiculos::load() {
     if (!cliente_.isEmpty()) {
-        try {
+        context::guarded(ctx_, [&] {
             title = QStringLiteral("Cadastro de veículos - ") +
                     ctx_.db()
                         .scalar(QStringLiteral("SELECT Nome FROM Clientes WHERE Codigo = ?"), {cliente_})
                         .toString();
-        } catch (const store::DbError& e) {
-            reportError(e.text());
-        }
+        });
     }
     Cadastro::load();
 }
@@ -68,14 +67,12 @@ bool Veiculos::checkField(int index) {
     if (ctx_.company && ctx_.company->integer(QStringLiteral("CodCliNum")) == 1)
         code = store::FormatCode(code, 6);
     bool known = false;
-    try {
-        known = ctx_.db()
-                    .selectOne(QStringLiteral("SELECT Codigo FROM Clientes WHERE Codigo = ?"), {code})
-                    .has_value();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            known = ctx_.db()
+                        .selectOne(QStringLiteral("SELECT Codigo FROM Clientes WHERE Codigo = ?"), {code})
+                        .has_value();
+        }))
         return false;
-    }
     if (!known) {
         ctx_.prompter.warning(QStringLiteral("Cliente não cadastrado!"));
         focus = QStringLiteral("TxtCliente");

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "context/CompanyRecord.h"
+#include "context/Guarded.h"
 #include "context/PasswordHash.h"
 #include "context/Prompter.h"
 #include "context/Scramble.h"
@@ -73,7 +74,7 @@ store::UpgradeInputs DatabaseUpgrade::inputs(const Progress& progress) const {
 
 bool DatabaseUpgrade::run(const Progress& progress, bool ask) {
     store::Database& db = ctx_.db();
-    try {
+    const auto upgraded = guarded(ctx_, [&] {
         const int level = store::SchemaUpgrade::level(db);
         if (level < store::SchemaUpgrade::finalLevel) {
             if (ask && level < 98 &&
@@ -92,10 +93,9 @@ bool DatabaseUpgrade::run(const Progress& progress, bool ask) {
             store::SchemaUpgrade::ensureIndexes(db);
         }
         convertPasswords(db);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+        return true;
+    });
+    if (!upgraded.value_or(false)) return false;
     // The database now holds the administrator password as a hash: the old locator's copy
     // is no longer needed and is blanked.
     if (!ctx_.locator.legacyPassword.isEmpty()) {
@@ -116,12 +116,8 @@ bool DatabaseUpgrade::MenuRefazAtuBD() {
         ctx_.prompter.warning(QStringLiteral("VAlores permitidos: 37 a 98!"));
         return false;
     }
-    try {
-        ctx_.db().exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {level});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!guarded(ctx_, [&] { ctx_.db().exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {level}); }))
         return false;
-    }
     if (ctx_.company) ctx_.company->load();
     ctx_.prompter.info(
         QStringLiteral("Para que a atualização do BD seja refeita, será necessário reiniciar o TOLV!"));
@@ -135,13 +131,11 @@ void DatabaseUpgrade::MenuAtuBDMySQL() {
     } catch (const store::DbError&) {
         // Already there.
     }
-    try {
-        // Only users without a value get 0: a permission already given is kept.
-        db.exec(QStringLiteral("UPDATE Vendedores SET ExcLanc = 0 WHERE ExcLanc IS NULL"));
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!guarded(ctx_, [&] {
+            // Only users without a value get 0: a permission already given is kept.
+            db.exec(QStringLiteral("UPDATE Vendedores SET ExcLanc = 0 WHERE ExcLanc IS NULL"));
+        }))
         return;
-    }
     ctx_.prompter.info(QStringLiteral("Banco de dados atualizado!"));
 }
 

@@ -14,11 +14,17 @@ namespace context {
 // screen) asks the Navigator, which returns that screen's typed result. The windowed
 // program opens the real view modally; tests return scripted results. Each screen that
 // other screens open adds its method here as it is built.
+//
+// A screen answers its opener with its `result` word, one way for all (copy shell::AlteraMes):
+// "OK" when it did its job (written, confirmed, shown) and "CANCELAR" when it was closed
+// without it. An event that returns bool (`bool btnOK()`, `bool btnGravar()`) only tells the
+// view whether to close now; the opener reads `result`. The pickers answer the chosen code
+// (empty: none), and the re-login `Identifica2` answers "CANCELADO" when cancelled.
 class Navigator {
 public:
     virtual ~Navigator() = default;
 
-    // The administrator-password guard `Permissao`: true for "SIM".
+    // The administrator-password guard `Permissao`: true for "OK".
     virtual bool permissao() = 0;
     // The seller identification `InformaVendedor`: true for "OK" (the session then holds
     // that seller).

@@ -1,6 +1,7 @@
 #include "context/UserLookup.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
 
@@ -14,10 +15,10 @@ bool UserLookup::find(AppContext& ctx, QString& txtCodigo, QString& lblNome, QSt
         lblNome = prefix + QStringLiteral("ADMINISTRADOR");
         return true;
     }
-    try {
-        user = ctx.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
+    if (!guarded(ctx, [&] {
+            user =
+                ctx.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
+        })) {
         focus = QStringLiteral("TxtCodigo");
         return false;
     }

@@ -1,11 +1,11 @@
 #include "finance/BaixarContas.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
 #include "finance/InfoBaixa.h"
 #include "store/Dates.h"
-#include "store/DbError.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
 
@@ -37,7 +37,7 @@ void BaixarContas::load() {
     grdLstRow = -1;
     const bool byDueDate =
         ctx_.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
-    try {
+    context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
         for (const Accounts::Row& row : Accounts(ctx_.db(), cash).open(tipo_, byDueDate)) {
             grdLst << QStringList{store::FormatCode(row.sequencia, 5),
@@ -49,9 +49,7 @@ void BaixarContas::load() {
                                   store::FormatNumber(row.valor, casas2())};
             listed_ << row.sequencia;
         }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     focus = QStringLiteral("GrdLst");
 }
 
@@ -62,47 +60,48 @@ void BaixarContas::btnBaixar() {
         return;
     }
     const qint64 sequencia = listed_[grdLstRow];
-    try {
+    const auto found = context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
-        Accounts accounts(ctx_.db(), cash);
-        const std::optional<Accounts::Row> account = accounts.find(sequencia);
-        if (!account) {
-            ctx_.prompter.warning(QStringLiteral("Erro: Sequência não encontrada: %1").arg(sequencia));
-            load();
-            return;
-        }
-        InfoBaixa dialog(ctx_, *account, nameOf(account->emissor));
-        dialog.load();
-        if (!settlementDialog_(dialog) || dialog.result != QLatin1String("OK")) return;
-        if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja baixar a conta de sequência ") +
-                                    store::FormatCode(sequencia, 5) + QStringLiteral("?"))) {
-            ctx_.prompter.info(QStringLiteral("CANCELADO - A conta não será baixada!"));
-            return;
-        }
-        std::optional<Accounts::CashPosting> posting;
-        if (dialog.settlement.pago.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)) {
-            const bool ask = ctx_.company && ctx_.company->flag(QStringLiteral("LancarCaixa"));
-            if (!ask ||
-                ctx_.prompter.question(QStringLiteral("Deseja que o valor baixado seja lançado no caixa?")))
-                posting = Accounts::CashPosting{CashBook::registerNumber(ctx_.session.caixa()),
-                                                ctx_.session.workingDate().trimmed().isEmpty()
-                                                    ? store::TodayText()
-                                                    : ctx_.session.workingDate(),
-                                                QString()};
-        }
-        const QString workingDate =
-            ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
-        const auto settled = accounts.settle(sequencia, dialog.settlement, workingDate, casas2(), posting);
-        if (!settled) {
+        return Accounts(ctx_.db(), cash).find(sequencia);
+    });
+    if (!found) return;
+    if (!*found) {
+        ctx_.prompter.warning(QStringLiteral("Erro: Sequência não encontrada: %1").arg(sequencia));
+        load();
+        return;
+    }
+    const Accounts::Row& account = **found;
+    const auto name = context::guarded(ctx_, [&] { return nameOf(account.emissor); });
+    if (!name) return;
+    InfoBaixa dialog(ctx_, account, *name);
+    dialog.load();
+    if (!settlementDialog_(dialog) || dialog.result != QLatin1String("OK")) return;
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja baixar a conta de sequência ") +
+                                store::FormatCode(sequencia, 5) + QStringLiteral("?"))) {
+        ctx_.prompter.info(QStringLiteral("CANCELADO - A conta não será baixada!"));
+        return;
+    }
+    const QString workingDate =
+        ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+    std::optional<Accounts::CashPosting> posting;
+    if (dialog.settlement.pago.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)) {
+        const bool ask = ctx_.company && ctx_.company->flag(QStringLiteral("LancarCaixa"));
+        if (!ask ||
+            ctx_.prompter.question(QStringLiteral("Deseja que o valor baixado seja lançado no caixa?")))
+            posting =
+                Accounts::CashPosting{CashBook::registerNumber(ctx_.session.caixa()), workingDate, QString()};
+    }
+    context::guarded(ctx_, [&] {
+        CashBook cash(ctx_.db());
+        const auto settled =
+            Accounts(ctx_.db(), cash).settle(sequencia, dialog.settlement, workingDate, casas2(), posting);
+        if (!settled)
             ctx_.prompter.critical(settled.message);
-        } else {
+        else
             ctx_.prompter.info(*settled == Accounts::Settled::Full
                                    ? QStringLiteral("Conta baixada com sucesso!")
                                    : QStringLiteral("Baixa parcial efetuada com sucesso!"));
-        }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     load();
 }
 
@@ -118,13 +117,11 @@ void BaixarContas::btnExcluir() {
             QStringLiteral("Tem certeza que deseja excluir todas as contas\rbaixadas até a data ") +
             store::FormatDate(date) + QStringLiteral("?")))
         return;
-    try {
+    context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
         Accounts(ctx_.db(), cash).deleteSettled(tipo_, date);
         ctx_.prompter.info(QStringLiteral("Registros excluídos com sucesso!"));
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     load();
 }
 

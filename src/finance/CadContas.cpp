@@ -1,12 +1,12 @@
 #include "finance/CadContas.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
 #include "finance/Parcelas.h"
 #include "store/Dates.h"
-#include "store/DbError.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -37,7 +37,7 @@ void CadContas::load() {
     tipoDocItems.clear();
     centroItems.clear();
     razaoItems.clear();
-    try {
+    context::guarded(ctx_, [&] {
         store::Database& db = ctx_.db();
         for (const QSqlRecord& r :
              db.select(QStringLiteral("SELECT Sequencia, Descricao FROM TipoDoc ORDER BY Sequencia")))
@@ -52,9 +52,7 @@ void CadContas::load() {
         for (const QSqlRecord& r : db.select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
                                              db.dialect().ordered(QStringLiteral("Nome"))))
             razaoItems << lookups.issuerName(r.value(0).toString().trimmed());
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     btnNovo();
     refresh();
 }
@@ -73,11 +71,7 @@ void CadContas::leaveTxtCliFor() {
         return;
     }
     txtCliFor = store::FormatCode(txtCliFor, 6);
-    try {
-        lblNome = nameOf(txtCliFor);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { lblNome = nameOf(txtCliFor); });
 }
 
 void CadContas::clickChkDataVenc() {
@@ -93,7 +87,7 @@ void CadContas::refresh() {
     f.tipo = tipo_;
     f.baixadas = chkBaixadas;
     f.byDueDate = chkDataVenc;
-    try {
+    context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
         store::Lookups lookups(ctx_.db());
         double total = 0;
@@ -114,9 +108,7 @@ void CadContas::refresh() {
         totals[0] = QStringLiteral("TOTAL");
         totals[8] = store::FormatNumber(store::Round(total, casas2()), casas2());
         grdLst << totals;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 bool CadContas::typed(Accounts::NewAccount& a) {
@@ -165,18 +157,19 @@ bool CadContas::typed(Accounts::NewAccount& a) {
 bool CadContas::btnIncluir() {
     Accounts::NewAccount account;
     if (!typed(account)) return false;
-    try {
-        if (txtParcelar == QLatin1String("Sim")) {
+    if (txtParcelar == QLatin1String("Sim")) {
+        // The instalment screen writes the instalments; nothing is written when it is cancelled.
+        const auto written = context::guarded(ctx_, [&] {
             Parcelas parcelas(ctx_);
             parcelas.account = account;
             parcelas.load();
-            if (!instalments_(parcelas) || parcelas.result != QLatin1String("OK")) return false;
-        } else {
-            CashBook cash(ctx_.db());
-            Accounts(ctx_.db(), cash).IncluiConta(account);
-        }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+            return instalments_(parcelas) && parcelas.result == QLatin1String("OK");
+        });
+        if (!written || !*written) return false;
+    } else if (!context::guarded(ctx_, [&] {
+                   CashBook cash(ctx_.db());
+                   Accounts(ctx_.db(), cash).IncluiConta(account);
+               })) {
         return false;
     }
     refresh();
@@ -192,20 +185,22 @@ void CadContas::btnNovo() {
     txtParcelar = QStringLiteral("Não");
     chosen_ = 0;
     btnAlterarEnabled = btnExcluirEnabled = false;
-    try {
+    context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
         txtSequencia = store::FormatCode(Accounts(ctx_.db(), cash).nextSequence(), 5);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     focus = QStringLiteral("TxtTipoDoc");
 }
 
 void CadContas::clickGrdLst(int row) {
     if (row < 0 || row >= listed_.size()) return;
-    try {
+    const auto found = context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
-        const std::optional<Accounts::Row> r = Accounts(ctx_.db(), cash).find(listed_[row]);
+        return Accounts(ctx_.db(), cash).find(listed_[row]);
+    });
+    if (!found) return;
+    const std::optional<Accounts::Row>& r = *found;
+    context::guarded(ctx_, [&] {
         if (!r) {
             refresh();
             return;
@@ -225,22 +220,18 @@ void CadContas::clickGrdLst(int row) {
         txtEmissao = r->emissao;
         txtVencimento = r->vencimento;
         btnAlterarEnabled = btnExcluirEnabled = true;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 bool CadContas::btnAlterar() {
     if (chosen_ == 0 || !ctx_.navigator.permissao()) return false;
     Accounts::NewAccount account;
     if (!typed(account)) return false;
-    try {
-        CashBook cash(ctx_.db());
-        Accounts(ctx_.db(), cash).rewrite(chosen_, account);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            CashBook cash(ctx_.db());
+            Accounts(ctx_.db(), cash).rewrite(chosen_, account);
+        }))
         return false;
-    }
     ctx_.prompter.info(QStringLiteral("Registro alterado com sucesso!"));
     refresh();
     btnNovo();
@@ -252,13 +243,11 @@ bool CadContas::btnExcluir() {
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir o registro de sequência ") +
                                 store::FormatCode(chosen_, 5) + QStringLiteral("?")))
         return false;
-    try {
-        CashBook cash(ctx_.db());
-        Accounts(ctx_.db(), cash).remove(chosen_);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            CashBook cash(ctx_.db());
+            Accounts(ctx_.db(), cash).remove(chosen_);
+        }))
         return false;
-    }
     refresh();
     btnNovo();
     return true;

@@ -1,6 +1,7 @@
 #include "finance/Caixa.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Dates.h"
@@ -25,16 +26,14 @@ void Caixa::load() {
         ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
     contas.clear();
     formas.clear();
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Descricao FROM Plano ORDER BY Codigo")))
             contas << row.value(0).toString().trimmed();
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Descricao FROM FormaPgto ORDER BY Descricao")))
             formas << row.value(0).toString().trimmed();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     txtTipoPgto = dinheiro;
     refresh();
     focus = QStringLiteral("TxtConta");
@@ -45,7 +44,7 @@ void Caixa::refresh() {
     grdLst.clear();
     listed_.clear();
     saldo_ = 0;
-    try {
+    context::guarded(ctx_, [&] {
         for (const CashBook::Entry& e : book_.sinceOpening(numero_)) {
             grdLst << QStringList{store::FormatCode(e.sequencia, 6),
                                   e.adds() ? QStringLiteral("(+)") : QStringLiteral("(-)"),
@@ -58,9 +57,7 @@ void Caixa::refresh() {
             saldo_ = e.saldo;
         }
         lblSitCaixa = book_.CaixaAberto(numero_) ? aberto : fechado;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     const QString moeda = ctx_.company ? ctx_.company->text(QStringLiteral("Moeda")).trimmed() : QString();
     lblSaldo =
         QStringLiteral("Saldo do caixa ") + moeda + QStringLiteral(": ") + store::FormatNumber(saldo_, 2);
@@ -114,13 +111,11 @@ bool Caixa::btnIncluir() {
 }
 
 bool Caixa::add(const QString& conta, const QString& descricao, const QString& tipoPgto, double valor) {
-    try {
-        book_.LancaCaixa(numero_, 0, store::NormalizeDate(txtData), descricao.toUpper(), valor, conta,
-                         tipoPgto);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            book_.LancaCaixa(numero_, 0, store::NormalizeDate(txtData), descricao.toUpper(), valor, conta,
+                             tipoPgto);
+        }))
         return false;
-    }
     refresh();
     return true;
 }
@@ -169,11 +164,7 @@ void Caixa::deleteGrdLst(int row) {
     }
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true))
         return;
-    try {
-        book_.remove(listed_[row]);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { book_.remove(listed_[row]); });
     refresh();
 }
 

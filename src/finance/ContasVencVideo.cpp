@@ -1,12 +1,12 @@
 #include "finance/ContasVencVideo.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/Accounts.h"
 #include "finance/CashBook.h"
 #include "store/Dates.h"
-#include "store/DbError.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -25,16 +25,14 @@ void ContasVencVideo::load(const QString& tipo, const QString& situacao) {
         chkBaixadas = !chkAtivas;
     }
     razaoItems = QStringList{todas};
-    try {
+    context::guarded(ctx_, [&] {
         store::Lookups lookups(ctx_.db());
         razaoItems << lookups.issuerName(QStringLiteral("000"));
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
                               ctx_.db().dialect().ordered(QStringLiteral("Nome"))))
             razaoItems << lookups.issuerName(row.value(0).toString().trimmed());
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     focus = QStringLiteral("TxtRazaoSocial");
 }
 
@@ -70,11 +68,7 @@ void ContasVencVideo::leaveTxtCliFor() {
         return;
     }
     txtCliFor = store::FormatCode(txtCliFor, 6);
-    try {
-        lblCliFor = nameOf(txtCliFor);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { lblCliFor = nameOf(txtCliFor); });
 }
 
 void ContasVencVideo::clickChkContasPagar() {
@@ -128,57 +122,54 @@ bool ContasVencVideo::btnListar() {
     grdLst.clear();
     const int casas2 = ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
     const auto money = [casas2](double v) { return store::FormatNumber(v, casas2); };
-    try {
-        CashBook cash(ctx_.db());
-        double valor = 0, imposto = 0, liquido = 0, juros = 0, desconto = 0, pago = 0;
-        for (const Accounts::Row& r : Accounts(ctx_.db(), cash).filtered(*f)) {
-            grdLst << QStringList{store::FormatCode(r.sequencia, 5),
-                                  r.documento(),
-                                  r.tipo,
-                                  r.situacao,
-                                  nameOf(r.emissor),
-                                  r.descricao,
-                                  r.vencimento,
-                                  r.dataBaixa,
-                                  r.emissao,
-                                  r.pago,
-                                  money(r.valor),
-                                  money(r.imposto),
-                                  money(r.valorLiquido),
-                                  money(r.juros),
-                                  money(r.desconto),
-                                  money(r.valorPago)};
-            valor += r.valor;
-            imposto += r.imposto;
-            liquido += r.valorLiquido;
-            juros += r.juros;
-            desconto += r.desconto;
-            pago += r.valorPago;
-        }
-        QStringList totals(16);
-        totals[0] = QStringLiteral("TOTAIS");
-        int column = 10;
-        for (double v : {valor, imposto, liquido, juros, desconto, pago})
-            totals[column++] = money(store::Round(v, casas2));
-        grdLst << totals;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            CashBook cash(ctx_.db());
+            double valor = 0, imposto = 0, liquido = 0, juros = 0, desconto = 0, pago = 0;
+            for (const Accounts::Row& r : Accounts(ctx_.db(), cash).filtered(*f)) {
+                grdLst << QStringList{store::FormatCode(r.sequencia, 5),
+                                      r.documento(),
+                                      r.tipo,
+                                      r.situacao,
+                                      nameOf(r.emissor),
+                                      r.descricao,
+                                      r.vencimento,
+                                      r.dataBaixa,
+                                      r.emissao,
+                                      r.pago,
+                                      money(r.valor),
+                                      money(r.imposto),
+                                      money(r.valorLiquido),
+                                      money(r.juros),
+                                      money(r.desconto),
+                                      money(r.valorPago)};
+                valor += r.valor;
+                imposto += r.imposto;
+                liquido += r.valorLiquido;
+                juros += r.juros;
+                desconto += r.desconto;
+                pago += r.valorPago;
+            }
+            QStringList totals(16);
+            totals[0] = QStringLiteral("TOTAIS");
+            int column = 10;
+            for (double v : {valor, imposto, liquido, juros, desconto, pago})
+                totals[column++] = money(store::Round(v, casas2));
+            grdLst << totals;
+        }))
         return false;
-    }
     return true;
 }
 
 bool ContasVencVideo::btnImprimir() {
     const std::optional<AccountFilter> f = filter();
     if (!f) return false;
-    try {
+    const auto none = context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
-        if (Accounts(ctx_.db(), cash).filtered(*f).isEmpty()) {
-            ctx_.prompter.info(QStringLiteral("Não há nenhuma conta vencida até a data informada!"));
-            return false;
-        }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+        return Accounts(ctx_.db(), cash).filtered(*f).isEmpty();
+    });
+    if (!none) return false;
+    if (*none) {
+        ctx_.prompter.info(QStringLiteral("Não há nenhuma conta vencida até a data informada!"));
         return false;
     }
     ctx_.navigator.openReport(QStringLiteral("RELCONTASVENC"), f->params());

@@ -1,10 +1,10 @@
 #include "finance/InfoBaixa.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
 #include "store/Dates.h"
-#include "store/DbError.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 
@@ -35,11 +35,7 @@ void InfoBaixa::load() {
     txtDescricao = (account_.tipo == QLatin1String("P") ? QStringLiteral("CONTA PAGA EM ")
                                                         : QStringLiteral("CONTA RECEBIDA EM ")) +
                    today;
-    try {
-        formas = CashBook(ctx_.db()).paymentForms();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { formas = CashBook(ctx_.db()).paymentForms(); });
     const QDate due = store::ParseDateText(account_.vencimento);
     diasAtraso = due.isValid() ? int(due.daysTo(store::ParseDateText(today))) : 0;
     jurosVisible = diasAtraso > 0;

@@ -1,6 +1,7 @@
 #include "finance/Parcelas.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "finance/InstalmentPlan.h"
 #include "store/Dates.h"
@@ -79,25 +80,23 @@ bool Parcelas::btnOK() {
     const QList<QDate> due = InstalmentPlan::dueDates(start, n, chkMensal, txtVencimento.trimmed().toInt());
     // The tax is split as the value is, the first instalment carrying its cents.
     const auto taxes = InstalmentPlan::values(InstalmentPlan::amounts(account.imposto, 0, 0, n), n);
-    try {
-        store::Transaction transaction(ctx_.db());
-        for (int i = 0; i < n; ++i) {
-            Accounts::NewAccount part = account;
-            part.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(n).arg(account.numeroDoc);
-            part.valor = values[i];
-            part.imposto = taxes[i];
-            part.valorLiquido = store::Round(values[i] - taxes[i], 2);
-            part.vencimento = store::FormatDate(due[i]);
-            part.situacao = QStringLiteral("A");
-            part.pago = QStringLiteral("N");
-            part.dataBaixa.clear();
-            accounts_.IncluiConta(part);
-        }
-        transaction.commit();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction transaction(ctx_.db());
+            for (int i = 0; i < n; ++i) {
+                Accounts::NewAccount part = account;
+                part.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(n).arg(account.numeroDoc);
+                part.valor = values[i];
+                part.imposto = taxes[i];
+                part.valorLiquido = store::Round(values[i] - taxes[i], 2);
+                part.vencimento = store::FormatDate(due[i]);
+                part.situacao = QStringLiteral("A");
+                part.pago = QStringLiteral("N");
+                part.dataBaixa.clear();
+                accounts_.IncluiConta(part);
+            }
+            transaction.commit();
+        }))
         return false;
-    }
     recorded = true;
     result = QStringLiteral("OK");
     ctx_.prompter.info(QStringLiteral("Lancamentos efetuados com sucesso!"));

@@ -1,12 +1,12 @@
 #include "finance/RelatorioCaixa.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
 #include "stock/ReportPeriod.h"
 #include "store/Dates.h"
-#include "store/DbError.h"
 
 namespace finance {
 
@@ -37,14 +37,12 @@ bool RelatorioCaixa::btnOK() {
     if (!de.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataInicial");
     const QDate ate = stock::ReportPeriod::typedDate(txtDataFinal);
     if (!ate.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataFinal");
-    try {
-        if (CashBook(ctx_.db()).inPeriod(txtNumero, de, ate).isEmpty())
-            return refuse(QStringLiteral("Não há nenhum movimento de caixa no período informado!"),
-                          "TxtDataInicial");
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    const auto none =
+        context::guarded(ctx_, [&] { return CashBook(ctx_.db()).inPeriod(txtNumero, de, ate).isEmpty(); });
+    if (!none) return false;
+    if (*none)
+        return refuse(QStringLiteral("Não há nenhum movimento de caixa no período informado!"),
+                      "TxtDataInicial");
     ctx_.navigator.openReport(QStringLiteral("RELCAIXA"), {{QStringLiteral("numero"), txtNumero},
                                                            {QStringLiteral("de"), txtDataInicial},
                                                            {QStringLiteral("ate"), txtDataFinal}});

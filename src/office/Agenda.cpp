@@ -1,6 +1,7 @@
 #include "office/Agenda.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Lookups.h"
 
@@ -12,11 +13,7 @@ Agenda::Agenda(context::AppContext& ctx) : ctx_(ctx) {}
 
 void Agenda::load() {
     txtProcura.clear();
-    try {
-        refreshList();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { refreshList(); });
     btnNovo();
 }
 
@@ -35,16 +32,12 @@ void Agenda::leaveTxtNome() {
 }
 
 void Agenda::changeTxtProcura() {
-    try {
-        refreshList();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { refreshList(); });
 }
 
 void Agenda::chooseGrdLst(int row) {
     if (row < 0 || row >= listed_.size()) return;
-    try {
+    context::guarded(ctx_, [&] {
         const auto entry = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Agenda WHERE Sequencia = ?"),
                                                {listed_.at(row)});
         if (!entry) {
@@ -59,9 +52,7 @@ void Agenda::chooseGrdLst(int row) {
         txtCelular = entry->value(QStringLiteral("Celular")).toString();
         txtEmail = entry->value(QStringLiteral("Email")).toString();
         focus = QStringLiteral("TxtNome");
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 bool Agenda::btnGravar() {
@@ -73,33 +64,32 @@ bool Agenda::btnGravar() {
     }
     const QVariantList values{txtNome, txtFone1.trimmed(), txtFone2.trimmed(), txtCelular.trimmed(),
                               txtEmail.trimmed()};
-    try {
-        auto& db = ctx_.db();
-        if (sequencia_ == 0) {
-            db.exec(QStringLiteral(
-                        "INSERT INTO Agenda (Nome, Fone1, Fone2, Celular, Email) VALUES (?, ?, ?, ?, ?)"),
-                    values);
-            sequencia_ = db.lastInsertId();
-        } else {
-            QVariantList params = values;
-            params << sequencia_;
-            if (db.exec(
-                    QStringLiteral("UPDATE Agenda SET Nome = ?, Fone1 = ?, Fone2 = ?, Celular = ?, Email = ? "
-                                   "WHERE Sequencia = ?"),
-                    params) == 0) {
-                // Deleted by another workstation meanwhile: what is on the screen is kept
-                // as a new entry.
+    if (!context::guarded(ctx_, [&] {
+            auto& db = ctx_.db();
+            if (sequencia_ == 0) {
                 db.exec(QStringLiteral(
                             "INSERT INTO Agenda (Nome, Fone1, Fone2, Celular, Email) VALUES (?, ?, ?, ?, ?)"),
                         values);
                 sequencia_ = db.lastInsertId();
+            } else {
+                QVariantList params = values;
+                params << sequencia_;
+                if (db.exec(QStringLiteral(
+                                "UPDATE Agenda SET Nome = ?, Fone1 = ?, Fone2 = ?, Celular = ?, Email = ? "
+                                "WHERE Sequencia = ?"),
+                            params) == 0) {
+                    // Deleted by another workstation meanwhile: what is on the screen is kept
+                    // as a new entry.
+                    db.exec(
+                        QStringLiteral(
+                            "INSERT INTO Agenda (Nome, Fone1, Fone2, Celular, Email) VALUES (?, ?, ?, ?, ?)"),
+                        values);
+                    sequencia_ = db.lastInsertId();
+                }
             }
-        }
-        refreshList();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+            refreshList();
+        }))
         return false;
-    }
     ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
     btnNovo();
     return true;
@@ -112,13 +102,11 @@ void Agenda::btnExcluir() {
     }
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
         return;
-    try {
-        ctx_.db().exec(QStringLiteral("DELETE FROM Agenda WHERE Sequencia = ?"), {sequencia_});
-        refreshList();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(QStringLiteral("DELETE FROM Agenda WHERE Sequencia = ?"), {sequencia_});
+            refreshList();
+        }))
         return;
-    }
     btnNovo();
 }
 

@@ -1,6 +1,7 @@
 #include "office/AgendaCompromissos.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Dates.h"
 
@@ -96,7 +97,7 @@ void AgendaCompromissos::leaveTxtData() {
 
 void AgendaCompromissos::chooseGrdLst(int row) {
     if (row < 0 || row >= listed_.size()) return;
-    try {
+    context::guarded(ctx_, [&] {
         const auto entry = ctx_.db().selectOne(
             QStringLiteral("SELECT * FROM AgendaCompromissos WHERE Sequencia = ?"), {listed_.at(row)});
         if (!entry) {
@@ -109,9 +110,7 @@ void AgendaCompromissos::chooseGrdLst(int row) {
         cmbTipo = kindCaption(entry->value(QStringLiteral("Tipo")).toString());
         txtLembrete = entry->value(QStringLiteral("Lembrete")).toString();
         focus = QStringLiteral("TxtData");
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 bool AgendaCompromissos::btnGravar() {
@@ -135,26 +134,24 @@ bool AgendaCompromissos::btnGravar() {
         return false;
     }
     const QVariantList values{store::DateToDb(txtData), tipo, txtLembrete.trimmed()};
-    try {
-        auto& db = ctx_.db();
-        const QString insert =
-            QStringLiteral("INSERT INTO AgendaCompromissos (Data, Tipo, Lembrete) VALUES (?, ?, ?)");
-        if (sequencia_ == 0) {
-            db.exec(insert, values);
-        } else {
-            QVariantList params = values;
-            params << sequencia_;
-            // Deleted by another workstation meanwhile: what is on the screen is kept as new.
-            if (db.exec(QStringLiteral("UPDATE AgendaCompromissos SET Data = ?, Tipo = ?, Lembrete = ? "
-                                       "WHERE Sequencia = ?"),
-                        params) == 0)
+    if (!context::guarded(ctx_, [&] {
+            auto& db = ctx_.db();
+            const QString insert =
+                QStringLiteral("INSERT INTO AgendaCompromissos (Data, Tipo, Lembrete) VALUES (?, ?, ?)");
+            if (sequencia_ == 0) {
                 db.exec(insert, values);
-        }
-        refresh();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+            } else {
+                QVariantList params = values;
+                params << sequencia_;
+                // Deleted by another workstation meanwhile: what is on the screen is kept as new.
+                if (db.exec(QStringLiteral("UPDATE AgendaCompromissos SET Data = ?, Tipo = ?, Lembrete = ? "
+                                           "WHERE Sequencia = ?"),
+                            params) == 0)
+                    db.exec(insert, values);
+            }
+            refresh();
+        }))
         return false;
-    }
     ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
     btnNovo();
     return true;
@@ -167,13 +164,12 @@ void AgendaCompromissos::btnExcluir() {
     }
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
         return;
-    try {
-        ctx_.db().exec(QStringLiteral("DELETE FROM AgendaCompromissos WHERE Sequencia = ?"), {sequencia_});
-        refresh();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.db().exec(QStringLiteral("DELETE FROM AgendaCompromissos WHERE Sequencia = ?"),
+                           {sequencia_});
+            refresh();
+        }))
         return;
-    }
     btnNovo();
 }
 
@@ -181,7 +177,7 @@ void AgendaCompromissos::refresh() {
     grdDia.clear();
     grdLst.clear();
     listed_.clear();
-    try {
+    context::guarded(ctx_, [&] {
         auto& db = ctx_.db();
         for (const Compromisso& c : forDay(db, store::ParseDateText(txtDia)))
             grdDia << QStringList{kindCaption(c.tipo), oneLine(c.lembrete)};
@@ -192,9 +188,7 @@ void AgendaCompromissos::refresh() {
             grdLst << QStringList{store::DateToDb(row.value(1).toString()),
                                   kindCaption(row.value(2).toString()), oneLine(row.value(3).toString())};
         }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 QString AgendaCompromissos::workingDate() const {

@@ -103,15 +103,15 @@ void LstRel::typed(QChar c) {
     moveTo(found);
 }
 
-void LstRel::escolher() {
+void LstRel::chooseGrdLstRel() {
     result = current_ < 0 ? QStringList{QStringLiteral("ESC")} : list_.texts(current_);
 }
 
-void LstRel::esc() {
+void LstRel::btnAction() {
     result = QStringList{QStringLiteral("ESC")};
 }
 
-bool LstRel::imprimir(PageSink* sink, context::Prompter& prompter) {
+bool LstRel::btnImprimir(PageSink* sink, context::Prompter& prompter) {
     if (!sink) {
         prompter.info(QStringLiteral("Cancelado pelo usuário!"));
         return false;

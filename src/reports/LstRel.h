@@ -52,14 +52,14 @@ public:
     const QString& busca() const { return busca_; }
 
     // Enter or a double click: the current row's texts ({"ESC"} on an empty list).
-    void escolher();
+    void chooseGrdLstRel();
     // Esc, or the close button `BtnAction`: {"ESC"}.
-    void esc();
+    void btnAction();
     QStringList result;
 
     // "Imprimir": prints the list on the sink the printer dialog gave, or says the dialog
     // was cancelled (`sink` null). False when nothing was printed.
-    bool imprimir(PageSink* sink, context::Prompter& prompter);
+    bool btnImprimir(PageSink* sink, context::Prompter& prompter);
 
 private:
     void moveTo(int row);

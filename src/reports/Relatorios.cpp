@@ -1,6 +1,7 @@
 #include "reports/Relatorios.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/OutputTarget.h"
 #include "context/Prompter.h"
 #include "reports/ImagePageSink.h"
@@ -58,12 +59,7 @@ bool Relatorios::build() {
     ImagePageSink sink(folder_, sheet());
     UsrXRel x(sink);
     int pages = 0;
-    try {
-        pages = catalogue_.build(request.codigo, x, in);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
     if (pages <= 0) {
         ctx_.prompter.critical(sink.error().isEmpty() ? QStringLiteral("Relatório sem páginas.")
                                                       : sink.error());
@@ -193,19 +189,14 @@ void Relatorios::semImpressora() {
     ctx_.prompter.warning(QStringLiteral("Nenhuma impressora instalada! Salve o relatório em PDF."));
 }
 
-bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
+bool Relatorios::btnImprimir(PageSink& sink, const PrintJob& job) {
     ReportInputs in = inputs();
     in.saida = QStringLiteral("IMPRESSORA");
     UsrXRel x(sink);
     x.txtPagIni = job.from;
     x.txtPagFim = job.to;
     int pages = 0;
-    try {
-        pages = catalogue_.build(request.codigo, x, in);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
     if (pages <= 0) {
         ctx_.prompter.critical(QStringLiteral("Não foi possível imprimir o relatório!"));
         return false;
@@ -213,7 +204,7 @@ bool Relatorios::imprimir(PageSink& sink, const PrintJob& job) {
     return true;
 }
 
-bool Relatorios::salvarPdf(const QString& file) {
+bool Relatorios::btnPDF(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
     if (const QString refused = context::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
         ctx_.prompter.warning(refused);

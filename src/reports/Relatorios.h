@@ -94,10 +94,10 @@ public:
     void semImpressora();
     // Builds the report again for the printer, sending only the job's pages to the sink;
     // false (with the reason shown) when it could not be built or printed.
-    bool imprimir(PageSink& sink, const PrintJob& job);
+    bool btnImprimir(PageSink& sink, const PrintJob& job);
 
     // "Salvar PDF" to the file the user chose.
-    bool salvarPdf(const QString& file);
+    bool btnPDF(const QString& file);
     // After a PDF was saved: says where it went and offers to open it (documentToOpen).
     void pdfSalvo(const QString& file);
     // A file or folder the user chose to open now; the view hands it to the system and

@@ -1,6 +1,7 @@
 #include "shell/AlteraMes.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 
 #include <QRegularExpression>
@@ -29,12 +30,8 @@ bool AlteraMes::btnOK() {
         focus = QStringLiteral("TxtMes");
         return false;
     }
-    try {
-        ctx_.company->update({{QStringLiteral("UltMes"), ultMes}});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] { ctx_.company->update({{QStringLiteral("UltMes"), ultMes}}); }))
         return false;
-    }
     txtMes = ultMes.mid(4, 2) + QLatin1Char('/') + ultMes.left(4);
     ctx_.prompter.info(QStringLiteral("Mês de trabalho alterado com sucesso!"));
     result = QStringLiteral("OK");

@@ -1,6 +1,7 @@
 #include "shell/CadEmp.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -96,13 +97,13 @@ void CadEmp::load() {
 }
 
 bool CadEmp::leaveTxtCNPJ() {
-    const QString message = store::TaxNumbers::validateCpfOrCnpj(txtCNPJ);
-    if (!message.isEmpty()) {
-        ctx_.prompter.warning(message);
+    const store::Outcome<QString> checked = store::TaxNumbers::validateCpfOrCnpj(txtCNPJ);
+    if (!checked) {
+        ctx_.prompter.warning(checked.message);
         focus = QStringLiteral("TxtCNPJ");
         return false;
     }
-    txtCNPJ = store::TaxNumbers::format(txtCNPJ.trimmed());
+    txtCNPJ = *checked;
     return true;
 }
 
@@ -215,14 +216,13 @@ bool CadEmp::btnGravar() {
     if (txtDataInicial != loadedDataInicial_ || ultMes.isEmpty())
         row.insert(QStringLiteral("UltMes"), store::DateToDb(txtDataInicial).left(6));
 
-    try {
-        if (!ctx_.company) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
-        ctx_.company->update(row);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!ctx_.company) {
+        ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
         return false;
     }
+    if (!context::guarded(ctx_, [&] { ctx_.company->update(row); })) return false;
     loadedDataInicial_ = txtDataInicial;
+    result = QStringLiteral("OK");
     ctx_.prompter.info(QStringLiteral("Registro gravado com sucesso!"));
     return true;
 }

@@ -49,13 +49,14 @@ public:
     QString txtMoeda, txtNomeMoeda;
     bool chkOS = false;
     QString focus; // control to focus after an event ("TxtCNPJ"), empty: leave it
+    QString result = QStringLiteral("CANCELAR"); // "OK" once written
 
     void load();
     // Checks the CPF or CNPJ typed (formatting it when valid); false after the message.
     bool leaveTxtCNPJ();
     void leaveTxtDataInicial();
-    // Writes the Empresa row; false when a check failed (a number field that does not read as
-    // a number among them) or the database refused.
+    // Writes the Empresa row (result "OK"); false when a check failed (a number field that
+    // does not read as a number among them) or the database refused.
     bool btnGravar();
     // True when the screen may close: not while the company has no name.
     bool btnSair();

@@ -1,6 +1,7 @@
 #include "shell/ConfGeral.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "shell/Autostart.h"
@@ -106,18 +107,19 @@ void ConfGeral::btnConfigurar() {
 
 bool ConfGeral::btnGravar() {
     // The shop-wide part first: when the database refuses it, nothing at all has changed.
-    try {
-        if (!ctx_.company) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
-        QVariantMap row{{QStringLiteral("FornecedorOrc"), chkFornecedorOrc ? 1 : 0},
-                        {QStringLiteral("ReferenciaOrc"), chkReferenciaOrc ? 1 : 0},
-                        {QStringLiteral("LogoTitulo"), chkLogo ? 1 : 0}};
-        for (int i = 0; i < 4; ++i)
-            row.insert(QStringLiteral("NomePv%1").arg(i + 1), txtPv[i].trimmed().toUpper());
-        ctx_.company->update(row);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!ctx_.company) {
+        ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
         return false;
     }
+    if (!context::guarded(ctx_, [&] {
+            QVariantMap row{{QStringLiteral("FornecedorOrc"), chkFornecedorOrc ? 1 : 0},
+                            {QStringLiteral("ReferenciaOrc"), chkReferenciaOrc ? 1 : 0},
+                            {QStringLiteral("LogoTitulo"), chkLogo ? 1 : 0}};
+            for (int i = 0; i < 4; ++i)
+                row.insert(QStringLiteral("NomePv%1").arg(i + 1), txtPv[i].trimmed().toUpper());
+            ctx_.company->update(row);
+        }))
+        return false;
 
     context::SettingsStore& settings = ctx_.settings;
     bool saved = true;
@@ -139,6 +141,7 @@ bool ConfGeral::btnGravar() {
         ctx_.prompter.warning(error);
         return false;
     }
+    result = QStringLiteral("OK");
     return true;
 }
 

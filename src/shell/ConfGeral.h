@@ -56,7 +56,10 @@ public:
     QString programPath;
 
     void load();
-    // Writes everything back; false (after the message) when something could not be written.
+    QString result = QStringLiteral("CANCELAR"); // "OK" once everything was written
+
+    // Writes everything back: true (result "OK") when the screen may close; false (after the
+    // message) when something could not be written.
     bool btnGravar();
     // The product list's column set-up.
     void btnConfigurar();

@@ -4,6 +4,7 @@
 #include "stock/MudaMes.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "office/Calendario.h"
@@ -158,11 +159,7 @@ bool Estoque::convertCodesToNumbers(const QString&) {
 }
 
 void Estoque::ensureListColumns() {
-    try {
-        catalogue::ConfListaProd::ensureRow(ctx_.db());
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { catalogue::ConfListaProd::ensureRow(ctx_.db()); });
 }
 
 void Estoque::hideServiceOrders() {
@@ -373,26 +370,25 @@ void Estoque::MenuRepBD() {
         "ATENÇÃO! Para executar esta rotina o TOLV NÃO deverá estar sendo executado em nenhum\n"
         "terminal de rede, caso contrário poderão ocorrer problemas no banco de dados!"));
     store::Database& db = ctx_.db();
-    try {
-        if (db.dbInfo().isMariaDb()) {
-            QStringList problems;
-            for (const QString& table : db.tables())
-                for (const QSqlRecord& row : db.select(QStringLiteral("OPTIMIZE TABLE ") + db.quote(table)))
-                    if (row.value(QStringLiteral("Msg_type"))
-                            .toString()
-                            .compare(QLatin1String("error"), Qt::CaseInsensitive) == 0)
-                        problems << table + QStringLiteral(": ") +
-                                        row.value(QStringLiteral("Msg_text")).toString();
-            if (!problems.isEmpty()) {
-                ctx_.prompter.critical(problems.join(QLatin1Char('\n')));
-                return;
+    QStringList problems; // the tables MariaDB could not optimise
+    if (!context::guarded(ctx_, [&] {
+            if (db.dbInfo().isMariaDb()) {
+                for (const QString& table : db.tables())
+                    for (const QSqlRecord& row :
+                         db.select(QStringLiteral("OPTIMIZE TABLE ") + db.quote(table)))
+                        if (row.value(QStringLiteral("Msg_type"))
+                                .toString()
+                                .compare(QLatin1String("error"), Qt::CaseInsensitive) == 0)
+                            problems << table + QStringLiteral(": ") +
+                                            row.value(QStringLiteral("Msg_text")).toString();
+            } else {
+                // Rebuilds the file without its free pages, which also rebuilds every index.
+                db.exec(QStringLiteral("VACUUM"));
             }
-        } else {
-            // Rebuilds the file without its free pages, which also rebuilds every index.
-            db.exec(QStringLiteral("VACUUM"));
-        }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+        }))
+        return;
+    if (!problems.isEmpty()) {
+        ctx_.prompter.critical(problems.join(QLatin1Char('\n')));
         return;
     }
     ctx_.prompter.info(QStringLiteral("Rotina de compactação e reparação executada com sucesso!"));

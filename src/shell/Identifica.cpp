@@ -1,6 +1,7 @@
 #include "shell/Identifica.h"
 
 #include "context/DatabaseUpgrade.h"
+#include "context/Guarded.h"
 #include "context/UserLookup.h"
 
 #include "context/AdminPassword.h"
@@ -48,10 +49,7 @@ bool Identifica::load(const QString& pathOverride) {
 }
 
 void Identifica::prepareNewDatabase() {
-    try {
-        context::DatabaseUpgrade::prepareFirstUse(ctx_);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] { context::DatabaseUpgrade::prepareFirstUse(ctx_); })) {
         ctx_.company->load();
     }
 }

@@ -2,11 +2,10 @@
 
 namespace shell {
 
-QString InfoSenha2::btnOK() {
+void InfoSenha2::btnOK() {
     result = QStringLiteral("OK");
     // A null text is how the navigator tells a cancelled prompt.
     if (txtSenha.isNull()) txtSenha = QStringLiteral("");
-    return txtSenha;
 }
 
 } // namespace shell

@@ -15,8 +15,8 @@ public:
     QString txtSenha;
     QString result; // "OK" or "CANCELAR"
 
-    // The typed text (never null, even when empty).
-    QString btnOK();
+    // Result "OK"; txtSenha is the answer (never null, even when empty).
+    void btnOK();
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
 };
 

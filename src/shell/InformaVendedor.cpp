@@ -2,6 +2,7 @@
 
 #include "context/AdminPassword.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "shell/Identifica.h"
 #include "store/Numbers.h"
@@ -33,13 +34,11 @@ bool InformaVendedor::btnOK() {
         Identifica::loginAdministrator(session);
     } else {
         std::optional<QSqlRecord> user;
-        try {
-            user = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"),
-                                       {txtVendedor});
-        } catch (const store::DbError& e) {
-            ctx_.prompter.critical(e.text());
+        if (!context::guarded(ctx_, [&] {
+                user = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"),
+                                           {txtVendedor});
+            }))
             return false;
-        }
         if (!user) {
             ctx_.prompter.critical(QStringLiteral("Vendedor não cadastrado!"));
             txtVendedor.clear();

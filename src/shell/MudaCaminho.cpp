@@ -1,6 +1,7 @@
 #include "shell/MudaCaminho.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "store/Transaction.h"
 
@@ -28,20 +29,19 @@ bool MudaCaminho::btnOK() {
             QStringLiteral("Tem certeza que deseja mudar todas as pastas das imagens de todos os produtos?")))
         return false;
     store::Database& db = ctx_.db();
-    try {
-        store::Transaction transaction(db);
-        for (const QSqlRecord& row :
-             db.select(QStringLiteral("SELECT DISTINCT Imagem FROM Produtos WHERE Imagem <> ''"))) {
-            const QString imagem = row.value(0).toString();
-            const QString target = moved(imagem, folder);
-            if (target != imagem)
-                db.exec(QStringLiteral("UPDATE Produtos SET Imagem = ? WHERE Imagem = ?"), {target, imagem});
-        }
-        transaction.commit();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction transaction(db);
+            for (const QSqlRecord& row :
+                 db.select(QStringLiteral("SELECT DISTINCT Imagem FROM Produtos WHERE Imagem <> ''"))) {
+                const QString imagem = row.value(0).toString();
+                const QString target = moved(imagem, folder);
+                if (target != imagem)
+                    db.exec(QStringLiteral("UPDATE Produtos SET Imagem = ? WHERE Imagem = ?"),
+                            {target, imagem});
+            }
+            transaction.commit();
+        }))
         return false;
-    }
     ctx_.prompter.info(QStringLiteral("Alterações concluídas com sucesso!"));
     result = QStringLiteral("OK");
     return true;

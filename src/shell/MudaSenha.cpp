@@ -2,6 +2,7 @@
 
 #include "context/AdminPassword.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Locator.h"
 #include "context/PasswordHash.h"
 #include "context/Prompter.h"
@@ -23,12 +24,10 @@ bool MudaSenha::btnOK() {
         focus = QStringLiteral("TxtConfirma");
         return false;
     }
-    try {
-        ctx_.company->update({{QStringLiteral("SenhaADM"), context::PasswordHash::hash(password)}});
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            ctx_.company->update({{QStringLiteral("SenhaADM"), context::PasswordHash::hash(password)}});
+        }))
         return false;
-    }
     // The locator keeps the database path; its password field is written blank, which
     // also wipes the copy an old installation kept there.
     const QString path = ctx_.locator.path.isEmpty() ? ctx_.db().dbInfo().toText() : ctx_.locator.path;

@@ -46,12 +46,12 @@ bool Permissao::btnOK() {
         return false;
     }
     txtSenha.clear();
-    result = QStringLiteral("SIM");
+    result = QStringLiteral("OK");
     return true;
 }
 
 void Permissao::btnCancelar() {
-    result = QStringLiteral("NAO");
+    result = QStringLiteral("CANCELAR");
 }
 
 } // namespace shell

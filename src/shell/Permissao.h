@@ -22,11 +22,11 @@ public:
     QString txtSenha;
     QString lblNome;
     QString focus;
-    QString result = QStringLiteral("NAO"); // "SIM" once confirmed
+    QString result = QStringLiteral("CANCELAR"); // "OK" once confirmed
 
     void leaveTxtCodigo();
     void enterTxtSenha();
-    // True (result "SIM") when confirmed.
+    // True (result "OK") when confirmed: the view closes.
     bool btnOK();
     void btnCancelar();
 

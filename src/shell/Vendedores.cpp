@@ -1,6 +1,7 @@
 #include "shell/Vendedores.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/PasswordHash.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
@@ -52,11 +53,7 @@ std::span<const Vendedores::Flag> Vendedores::flags() {
 Vendedores::Vendedores(context::AppContext& ctx) : ctx_(ctx) {}
 
 void Vendedores::load() {
-    try {
-        refreshList();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { refreshList(); });
     btnNovo();
 }
 
@@ -69,18 +66,14 @@ void Vendedores::btnNovo() {
 
 void Vendedores::enterTxtCodigo() {
     if (!newRecord_) return;
-    try {
-        txtCodigo = nextCode();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    context::guarded(ctx_, [&] { txtCodigo = nextCode(); });
 }
 
 void Vendedores::leaveTxtCodigo() {
     txtCodigo = store::FormatCode(txtCodigo, 4);
     if (txtCodigo.isEmpty()) return;
     // Typing the code of an existing user brings that user up, as choosing him in the list.
-    try {
+    context::guarded(ctx_, [&] {
         const auto row = ctx_.db().selectOne(QStringLiteral("SELECT Codigo FROM Vendedores WHERE Codigo = ?"),
                                              {txtCodigo});
         if (row) {
@@ -94,9 +87,7 @@ void Vendedores::leaveTxtCodigo() {
             newRecord_ = true;
             lblModo = inclusao;
         }
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 void Vendedores::leaveTxtNome() {
@@ -115,7 +106,7 @@ void Vendedores::enterTxtSenha() {
 
 void Vendedores::chooseGrdLst(int row) {
     if (row < 0 || row >= grdLst.size()) return;
-    try {
+    context::guarded(ctx_, [&] {
         const auto user = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"),
                                               {grdLst.at(row).value(0)});
         if (!user) {
@@ -132,16 +123,14 @@ void Vendedores::chooseGrdLst(int row) {
         newRecord_ = false;
         lblModo = alteracao;
         focus = QStringLiteral("TxtNome");
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 void Vendedores::btnIncluir() {
     leaveTxtCaixa();
     txtCodigo = store::FormatCode(txtCodigo, 4);
     if (!checkFields(true)) return;
-    try {
+    context::guarded(ctx_, [&] {
         auto& db = ctx_.db();
         if (db.selectOne(QStringLiteral("SELECT Codigo FROM Vendedores WHERE Codigo = ?"), {txtCodigo})) {
             ctx_.prompter.warning(QStringLiteral("Código já cadastrado!"));
@@ -169,16 +158,14 @@ void Vendedores::btnIncluir() {
         txtSenha.clear();
         newRecord_ = false;
         lblModo = alteracao;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 void Vendedores::btnAlterar() {
     leaveTxtCaixa();
     txtCodigo = store::FormatCode(txtCodigo, 4);
     if (!checkFields(false)) return;
-    try {
+    context::guarded(ctx_, [&] {
         auto& db = ctx_.db();
         if (!db.selectOne(QStringLiteral("SELECT Codigo FROM Vendedores WHERE Codigo = ?"), {txtCodigo})) {
             ctx_.prompter.critical(QStringLiteral("Código não cadastrado !"));
@@ -207,14 +194,12 @@ void Vendedores::btnAlterar() {
         txtSenha.clear();
         newRecord_ = false;
         lblModo = alteracao;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 void Vendedores::btnExcluir() {
     txtCodigo = store::FormatCode(txtCodigo, 4);
-    try {
+    context::guarded(ctx_, [&] {
         auto& db = ctx_.db();
         if (txtCodigo.isEmpty() ||
             !db.selectOne(QStringLiteral("SELECT Codigo FROM Vendedores WHERE Codigo = ?"), {txtCodigo})) {
@@ -229,9 +214,7 @@ void Vendedores::btnExcluir() {
         db.exec(QStringLiteral("DELETE FROM Vendedores WHERE Codigo = ?"), {txtCodigo});
         refreshList();
         btnNovo();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 QString Vendedores::nextCode() {

@@ -1,6 +1,7 @@
 #include "stock/CadTipoMov.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Prompter.h"
 #include "context/SettingsStore.h"
 #include "store/Database.h"
@@ -62,7 +63,7 @@ void CadTipoMov::correctDuplicates() {
 }
 
 void CadTipoMov::load() {
-    try {
+    context::guarded(ctx_, [&] {
         if (ctx_.settings.GetSetting(optionKey).trimmed().toInt() == 0) correctDuplicates();
         QHash<QString, QSqlRecord> byCode;
         for (const QSqlRecord& row : ctx_.db().select(
@@ -77,39 +78,35 @@ void CadTipoMov::load() {
         };
         fill(txtCodEntra, txtDescEntra, txtValorEnt);
         fill(txtCodSai, txtDescSai, txtValorSai);
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
 }
 
 bool CadTipoMov::btnGravar() {
     store::Database& db = ctx_.db();
-    try {
-        store::Transaction tx(db);
-        const auto write = [&](const QStringList& codes, const QStringList& descricao,
-                               const QStringList& valor) {
-            for (int i = 0; i < rows; ++i) {
-                const QString text = descricao.value(i).trimmed().left(30);
-                if (text.isEmpty()) continue;
-                const QString v = valor.value(i).trimmed().toUpper().left(1);
-                if (db.selectOne(QStringLiteral("SELECT Codigo FROM TipoMovimentos WHERE Codigo = ?"),
-                                 {codes[i]}))
-                    db.exec(
-                        QStringLiteral("UPDATE TipoMovimentos SET Descricao = ?, Valor = ? WHERE Codigo = ?"),
-                        {text, v, codes[i]});
-                else
-                    db.exec(QStringLiteral(
-                                "INSERT INTO TipoMovimentos (Codigo, Descricao, Valor) VALUES (?, ?, ?)"),
-                            {codes[i], text, v});
-            }
-        };
-        write(txtCodEntra, txtDescEntra, txtValorEnt);
-        write(txtCodSai, txtDescSai, txtValorSai);
-        tx.commit();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction tx(db);
+            const auto write = [&](const QStringList& codes, const QStringList& descricao,
+                                   const QStringList& valor) {
+                for (int i = 0; i < rows; ++i) {
+                    const QString text = descricao.value(i).trimmed().left(30);
+                    if (text.isEmpty()) continue;
+                    const QString v = valor.value(i).trimmed().toUpper().left(1);
+                    if (db.selectOne(QStringLiteral("SELECT Codigo FROM TipoMovimentos WHERE Codigo = ?"),
+                                     {codes[i]}))
+                        db.exec(QStringLiteral(
+                                    "UPDATE TipoMovimentos SET Descricao = ?, Valor = ? WHERE Codigo = ?"),
+                                {text, v, codes[i]});
+                    else
+                        db.exec(QStringLiteral(
+                                    "INSERT INTO TipoMovimentos (Codigo, Descricao, Valor) VALUES (?, ?, ?)"),
+                                {codes[i], text, v});
+                }
+            };
+            write(txtCodEntra, txtDescEntra, txtValorEnt);
+            write(txtCodSai, txtDescSai, txtValorSai);
+            tx.commit();
+        }))
         return false;
-    }
     result = QStringLiteral("OK");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "stock/Kardex.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
@@ -10,12 +11,7 @@ namespace stock {
 
 bool Kardex::btnOK() {
     std::optional<Selection> s;
-    try {
-        s = selection();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx_, [&] { s = selection(); })) return false;
     if (!s) return false;
     ctx_.navigator.openReport(
         QStringLiteral("KARDEX"),

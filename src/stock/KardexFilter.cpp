@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "context/CompanyRecord.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
@@ -43,12 +44,8 @@ bool KardexFilter::lookUp() {
 }
 
 void KardexFilter::leaveTxtCodigo() {
-    try {
-        if (lookUp() || txtCodigo.isEmpty()) return;
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-        return;
-    }
+    const auto found = context::guarded(ctx_, [&] { return lookUp(); });
+    if (!found || *found || txtCodigo.isEmpty()) return;
     ctx_.prompter.warning(notFound);
     focus = QStringLiteral("TxtCodigo");
 }

@@ -1,6 +1,7 @@
 #include "stock/MudaMes.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "stock/SalesSlots.h"
@@ -90,12 +91,7 @@ bool MudaMes::due(context::AppContext& ctx, const QDate& today) {
 
 bool MudaMes::check(context::AppContext& ctx, const QDate& today, bool asked) {
     if (!ctx.company) return false;
-    try {
-        ctx.company->load();
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
-        return false;
-    }
+    if (!context::guarded(ctx, [&] { ctx.company->load(); })) return false;
     if (!due(ctx, today)) {
         if (!asked) return false;
         const QString day = workingDay(ctx);
@@ -151,8 +147,10 @@ bool MudaMes::shown(const Progress& progress, const QDate& today) {
     try {
         auto& db = ctx_.db();
         ctx_.company->load();
-        if (!ctx_.company->exists())
-            throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
+        if (!ctx_.company->exists()) {
+            ctx_.prompter.critical(QStringLiteral("O cadastro da empresa não foi encontrado."));
+            return fail();
+        }
         QString ultMes = ctx_.company->text(QStringLiteral("UltMes")).trimmed();
         // A blank or damaged UltMes cannot say how far the slots must move; it is only set
         // to the working month below.

@@ -1,6 +1,7 @@
 #include "stock/RelatorioBalanco.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "stock/ReportPeriod.h"
@@ -19,14 +20,12 @@ RelatorioBalanco::RelatorioBalanco(context::AppContext& ctx, Tipo t)
 
 void RelatorioBalanco::load(const QDate& today) {
     lstGrupos.clear();
-    try {
+    context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Codigo, Descricao FROM Grupos ORDER BY Codigo")))
             lstGrupos << row.value(0).toString().trimmed() + QLatin1Char('-') +
                              row.value(1).toString().trimmed();
-    } catch (const store::DbError& e) {
-        ctx_.prompter.critical(e.text());
-    }
+    });
     lstGruposMarc = QList<bool>(lstGrupos.size(), false);
     txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
     txtDataFinal = store::FormatDate(today);

@@ -66,10 +66,14 @@ QString TaxNumbers::format(const QString& text) {
     return text;
 }
 
-QString TaxNumbers::validateCpfOrCnpj(const QString& text) {
-    if (text.trimmed().isEmpty()) return {};
-    if (digits(text).size() == 11) return validCpf(text) ? QString() : QStringLiteral("CPF inválido!");
-    return validCnpj(text) ? QString() : QStringLiteral("CNPJ inválido!");
+Outcome<QString> TaxNumbers::validateCpfOrCnpj(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return {QString(), {}};
+    if (digits(typed).size() == 11)
+        return validCpf(typed) ? Outcome<QString>{format(typed), {}}
+                               : Outcome<QString>::refused(QStringLiteral("CPF inválido!"));
+    return validCnpj(typed) ? Outcome<QString>{format(typed), {}}
+                            : Outcome<QString>::refused(QStringLiteral("CNPJ inválido!"));
 }
 
 } // namespace store

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Outcome.h"
+
 #include <QString>
 
 namespace store {
@@ -26,10 +28,11 @@ public:
     // As formatCpf for 11 digits, formatCnpj for 14, else unchanged.
     static QString format(const QString& text);
 
-    // The message to show for a typed CPF or CNPJ, empty when it is fine: 11 digits are
-    // checked as a CPF ("CPF inválido!"), any other count as a CNPJ ("CNPJ inválido!").
-    // A blank text is accepted: the number is optional where it is typed.
-    static QString validateCpfOrCnpj(const QString& text);
+    // A typed CPF or CNPJ: the number as it is kept (formatted, see format), or refused with
+    // the message to show: 11 digits are checked as a CPF ("CPF inválido!"), any other count
+    // as a CNPJ ("CNPJ inválido!"). A blank text is accepted (as an empty number): the number
+    // is optional where it is typed.
+    static Outcome<QString> validateCpfOrCnpj(const QString& text);
 };
 
 } // namespace store

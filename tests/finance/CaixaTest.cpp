@@ -158,7 +158,7 @@ TEST_F(CaixaTest, TheViewShowsTheRegisterAndRunsItsCommands) {
 
     // Enter walks the form in order, then the commands, then the entries.
     EXPECT_EQ(
-        testing_support::tabWalk(view.findChild<QWidget*>(QStringLiteral("TxtData")), 11),
+        testing_support::tabWalk(view.findChild<QWidget*>(QStringLiteral("TxtData")), 12),
         (QStringList{"TxtConta", "TxtDescricao", "TxtTipoPgto", "TxtValor", "BtnIncluir", "BtnAbrirCaixa",
                      "BtnFecharCaixa", "BtnSangria", "BtnMudarCaixa", "BtnRelFecha", "BtnSair", "GrdLst"}));
 }

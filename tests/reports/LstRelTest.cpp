@@ -127,9 +127,9 @@ TEST(LstRel, EnterHandsBackTheCurrentRowAndEscHandsBackEsc) {
     const ListDocument list = listOf({QStringLiteral("ANA"), QStringLiteral("BETO")});
     LstRel s(list);
     s.down();
-    s.escolher();
+    s.chooseGrdLstRel();
     EXPECT_EQ(s.result, (QStringList{QStringLiteral("BETO"), QStringLiteral("1")}));
-    s.esc();
+    s.btnAction();
     EXPECT_EQ(s.result, QStringList{QStringLiteral("ESC")});
 
     const ListDocument empty = listOf({});
@@ -139,7 +139,7 @@ TEST(LstRel, EnterHandsBackTheCurrentRowAndEscHandsBackEsc) {
     none.typed(QLatin1Char('a'));
     none.scrollTo(3);
     EXPECT_EQ(none.currentRow(), -1);
-    none.escolher();
+    none.chooseGrdLstRel();
     EXPECT_EQ(none.result, QStringList{QStringLiteral("ESC")});
 }
 
@@ -147,13 +147,13 @@ TEST(LstRel, PrintingSaysWhenThePrinterDialogWasCancelled) {
     const ListDocument list = numbered(3);
     LstRel s(list);
     testing_support::ScriptedPrompter prompter;
-    EXPECT_FALSE(s.imprimir(nullptr, prompter));
+    EXPECT_FALSE(s.btnImprimir(nullptr, prompter));
     EXPECT_EQ(prompter.shown(),
               (QList<testing_support::ScriptedPrompter::Shown>{
                   {QStringLiteral("Cancelado pelo usuário!"), context::Prompter::Icon::Information, {}}}));
     prompter.clear();
     RecordingPageSink sink;
-    EXPECT_TRUE(s.imprimir(&sink, prompter));
+    EXPECT_TRUE(s.btnImprimir(&sink, prompter));
     EXPECT_EQ(sink.of(Kind::BeginPage).size(), 1);
     EXPECT_TRUE(prompter.shown().isEmpty());
 }

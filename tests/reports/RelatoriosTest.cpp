@@ -191,13 +191,13 @@ TEST_F(RelatoriosTest, LandscapeLaysThePreviewThePrintoutAndThePdfOnAWideSheet) 
     ASSERT_TRUE(job);
     EXPECT_TRUE(job->landscape);
     reports::RecordingPageSink sheet(100, reports::ImagePageSink::a4().transposed());
-    ASSERT_TRUE(s.imprimir(sheet, *job));
+    ASSERT_TRUE(s.btnImprimir(sheet, *job));
     for (const auto& call : sheet.of(reports::RecordingPageSink::Kind::Text))
         EXPECT_LT(call.y, sheet.pageSize().height() - 567) << call.text.toStdString();
 
     // The PDF's pages are wider than tall.
     const QString pdf = dir.filePath(QStringLiteral("paisagem.pdf"));
-    ASSERT_TRUE(s.salvarPdf(pdf));
+    ASSERT_TRUE(s.btnPDF(pdf));
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QRegularExpressionMatch box =
@@ -255,7 +255,7 @@ TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
     s.request.codigo = QStringLiteral("RELAGENDA");
     ASSERT_TRUE(s.load());
     const QString pdf = dir.filePath(QStringLiteral("agenda.pdf"));
-    EXPECT_TRUE(s.salvarPdf(pdf));
+    EXPECT_TRUE(s.btnPDF(pdf));
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));
@@ -293,7 +293,7 @@ TEST_F(RelatoriosTest, PrintsOnlyTheChosenPagesWithTheirNumbersInTheWholeReport)
     const auto job = s.printJob();
     ASSERT_TRUE(job);
     reports::RecordingPageSink sink;
-    EXPECT_TRUE(s.imprimir(sink, *job));
+    EXPECT_TRUE(s.btnImprimir(sink, *job));
     using Kind = reports::RecordingPageSink::Kind;
     QList<int> pages;
     for (const auto& c : sink.of(Kind::BeginPage))
@@ -379,7 +379,7 @@ TEST_F(RelatoriosTest, PrintingFailuresAreShownAndThePreviewStays) {
         ASSERT_TRUE(job);
         reports::RecordingPageSink ok;
         FailingSink failing;
-        EXPECT_FALSE(s.imprimir(c.sinkFails ? static_cast<reports::PageSink&>(failing) : ok, *job));
+        EXPECT_FALSE(s.btnImprimir(c.sinkFails ? static_cast<reports::PageSink&>(failing) : ok, *job));
         ASSERT_EQ(prompter.shown().size(), 1);
         EXPECT_EQ(prompter.shown().front().icon, Icon::Critical);
         if (c.message.isEmpty())

@@ -45,7 +45,7 @@ TEST_F(PermissaoTest, OnlyTheAdministratorOrASuperUserConfirms) {
         SCOPED_TRACE(std::string(c.code) + " " + c.message);
         prompter.clear();
         Permissao screen(ctx);
-        EXPECT_EQ(screen.result, QStringLiteral("NAO"));
+        EXPECT_EQ(screen.result, QStringLiteral("CANCELAR"));
         screen.txtCodigo = QString::fromUtf8(c.code);
         screen.leaveTxtCodigo();
         screen.enterTxtSenha();
@@ -54,7 +54,7 @@ TEST_F(PermissaoTest, OnlyTheAdministratorOrASuperUserConfirms) {
         const bool confirmed = screen.btnOK();
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(confirmed, message.isEmpty());
-        EXPECT_EQ(screen.result, message.isEmpty() ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+        EXPECT_EQ(screen.result, message.isEmpty() ? QStringLiteral("OK") : QStringLiteral("CANCELAR"));
         if (message.isEmpty())
             EXPECT_TRUE(prompter.shown().isEmpty());
         else
@@ -79,5 +79,5 @@ TEST_F(PermissaoTest, AnUnknownCodeIsSaidAndCancelAnswersNao) {
     screen.txtCodigo = QStringLiteral("3");
     screen.txtSenha = QStringLiteral("chefe");
     screen.btnCancelar();
-    EXPECT_EQ(screen.result, QStringLiteral("NAO"));
+    EXPECT_EQ(screen.result, QStringLiteral("CANCELAR"));
 }

@@ -96,6 +96,11 @@ TEST(TaxNumbersTest, MessageForTypedNumber) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(TaxNumbers::validateCpfOrCnpj(QString::fromUtf8(c.typed)), QString::fromUtf8(c.message));
+        const auto checked = TaxNumbers::validateCpfOrCnpj(QString::fromUtf8(c.typed));
+        EXPECT_EQ(checked.message, QString::fromUtf8(c.message));
+        // Accepted numbers come back as they are kept.
+        if (checked) {
+            EXPECT_EQ(*checked, TaxNumbers::format(QString::fromUtf8(c.typed).trimmed()));
+        }
     }
 }

@@ -230,12 +230,12 @@ void LstRelView::keyPressEvent(QKeyEvent* event) {
 }
 
 void LstRelView::chooseCurrent() {
-    model_.escolher();
+    model_.chooseGrdLstRel();
     accept();
 }
 
 void LstRelView::closeWithoutChoice() {
-    model_.esc();
+    model_.btnAction();
     reject();
 }
 
@@ -243,11 +243,11 @@ void LstRelView::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
-        model_.imprimir(nullptr, prompter_);
+        model_.btnImprimir(nullptr, prompter_);
         return;
     }
     PrinterPageSink sink(printer);
-    model_.imprimir(&sink, prompter_);
+    model_.btnImprimir(&sink, prompter_);
 }
 
 QStringList LstRelView::choose(context::AppContext& ctx, const ListDocument& list, QWidget* parent) {

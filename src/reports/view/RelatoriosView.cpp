@@ -250,7 +250,7 @@ void RelatoriosView::imprimir() {
     setOrientation(printer, *job);
     if (job->draft) setDraft(printer);
     PrinterPageSink sink(printer);
-    model_.imprimir(sink, *job);
+    model_.btnImprimir(sink, *job);
 }
 
 bool RelatoriosView::choosePrinter(QPrinter& printer, const Relatorios::PrintJob& job) {
@@ -282,7 +282,7 @@ void RelatoriosView::salvarPdf() {
     QString file = choosePdfFile();
     if (file.isEmpty()) return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-    if (model_.salvarPdf(file)) model_.pdfSalvo(file);
+    if (model_.btnPDF(file)) model_.pdfSalvo(file);
     openChosen();
 }
 

@@ -13,7 +13,7 @@ namespace shell {
 
 class Permissao;
 
-// The administrator guard: accepts on "SIM", rejects on "NAO".
+// The administrator guard: accepts on "OK", rejects on "CANCELAR".
 class PermissaoView : public widgets::ScreenDialog {
     Q_OBJECT
 public:

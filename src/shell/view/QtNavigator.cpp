@@ -180,7 +180,7 @@ bool QtNavigator::permissao() {
     Permissao model(*ctx_);
     PermissaoView view(model, parent_);
     view.exec();
-    return model.result == QLatin1String("SIM");
+    return model.result == QLatin1String("OK");
 }
 
 bool QtNavigator::informaVendedor() {
