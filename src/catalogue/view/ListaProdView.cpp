@@ -75,7 +75,7 @@ int usualChars(const QString& campo) {
 } // namespace
 
 ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(ListaProd::caption);
     setModal(true);
 
@@ -95,9 +95,7 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
         orderRow->addWidget(opt_[i]);
         connect(opt_[i], &QRadioButton::clicked, this, [this, i] {
             timer_.stop();
-            model_.txtDescricao = txtDescricao_->text();
-            model_.clickOpt(i);
-            fromModel();
+            bindings_.run([this, i] { model_.clickOpt(i); });
         });
     }
 
@@ -190,12 +188,9 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     connect(txtDescricao_, &QLineEdit::textEdited, this, &ListaProdView::typed);
     txtDescricao_->installEventFilter(this);
     connect(btnLocalizar_, &QPushButton::clicked, this, &ListaProdView::localizar);
-    connect(chkBusca_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(chkBusca_, &QCheckBox::clicked, this, [this] {
         timer_.stop();
-        model_.txtDescricao = txtDescricao_->text();
-        model_.chkBusca = on;
-        model_.clickChkBusca();
-        fromModel();
+        bindings_.run([this] { model_.clickChkBusca(); });
     });
     connect(chkImagem_, &QCheckBox::clicked, this, [this](bool on) {
         model_.chkImagem = on;
@@ -223,7 +218,9 @@ ListaProdView::ListaProdView(ListaProd& model, QWidget* parent)
     connect(btnConfGeral, &QPushButton::clicked, this, [this] { model_.btnConfGeral(); });
     connect(&timer_, &QTimer::timeout, this, &ListaProdView::tick);
 
-    fromModel();
+    bindFields();
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
 }
 
 ListaProdView::~ListaProdView() {
@@ -236,18 +233,24 @@ void ListaProdView::reject() {
     widgets::ScreenDialog::reject();
 }
 
-void ListaProdView::fromModel() {
-    for (int i = 0; i < 4; ++i)
-        opt_[i]->setChecked(model_.tipoListProd == i);
-    chkBusca_->setChecked(model_.chkBusca);
-    chkBusca_->setEnabled(!model_.buscaForcada);
-    btnLocalizar_->setEnabled(model_.buscaForcada);
-    chkImagem_->setChecked(model_.chkImagem);
-    chkCusto_->setChecked(model_.chkCusto);
-    txtTempoEspera_->setText(model_.txtTempoEspera);
-    if (txtDescricao_->text() != model_.txtDescricao) txtDescricao_->setText(model_.txtDescricao);
-    showGrid();
-    focusAsAsked(model_.focus);
+// The search text and the direct search go to the model with the events that show everything
+// again (the order and the direct search); the other options are handed over as they are
+// clicked, and the wait as it is left, so they are only shown.
+void ListaProdView::bindFields() {
+    bindings_.custom({}, [this] {
+        for (int i = 0; i < 4; ++i)
+            opt_[i]->setChecked(model_.tipoListProd == i);
+    });
+    bindings_.bind(chkBusca_, &ListaProd::chkBusca);
+    bindings_.custom({}, [this] {
+        chkBusca_->setEnabled(!model_.buscaForcada);
+        btnLocalizar_->setEnabled(model_.buscaForcada);
+        chkImagem_->setChecked(model_.chkImagem);
+        chkCusto_->setChecked(model_.chkCusto);
+        txtTempoEspera_->setText(model_.txtTempoEspera);
+    });
+    bindings_.bind(txtDescricao_, &ListaProd::txtDescricao, Bindings<ListaProd>::WhenChanged);
+    bindings_.custom({}, [this] { showGrid(); });
 }
 
 void ListaProdView::showGrid() {

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fromModel();
+    void bindFields();
     void showGrid();
     void showPicture();
     void typed(const QString& text);
@@ -44,6 +44,7 @@ private:
     void leaveTempoEspera();
 
     ListaProd& model_;
+    Bindings<ListaProd> bindings_;
     ProductTableModel* rows_;
     QLineEdit* txtDescricao_;
     QPushButton* btnLocalizar_;

@@ -15,7 +15,8 @@
 namespace catalogue {
 
 ProdutosComposicaoPanel::ProdutosComposicaoPanel(ProdutosComposicao& model, Runner run, QWidget* parent)
-    : QGroupBox(QStringLiteral("Composição"), parent), model_(model), run_(std::move(run)) {
+    : QGroupBox(QStringLiteral("Composição"), parent), model_(model), bindings_(model, this),
+      run_(std::move(run)) {
     chkComposicao_ = new QCheckBox(QStringLiteral("Produto composto (kit)"), this);
     chkComposicao_->setObjectName(QStringLiteral("ChkComposicao"));
     connect(chkComposicao_, &QCheckBox::clicked, this,
@@ -50,6 +51,7 @@ ProdutosComposicaoPanel::ProdutosComposicaoPanel(ProdutosComposicao& model, Runn
     lblCusto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCusto_->setMinimumWidth(90);
     layOut();
+    bindFields();
 }
 
 QLineEdit* ProdutosComposicaoPanel::line(const char* name, int maxLength) {
@@ -117,32 +119,26 @@ QList<QWidget*> ProdutosComposicaoPanel::tabOrder() const {
     return {chkComposicao_, txtCodigo2_, txtQuantidade2_, btnIncluir2_, txtCasas_, grdLst2_};
 }
 
-void ProdutosComposicaoPanel::toModel() {
-    model_.chkComposicao = chkComposicao_->isChecked();
-    model_.txtCodigo2 = txtCodigo2_->text();
-    model_.txtQuantidade2 = txtQuantidade2_->text();
-    model_.txtCasas = txtCasas_->text();
-}
-
-void ProdutosComposicaoPanel::fromModel() {
-    chkComposicao_->setChecked(model_.chkComposicao);
+void ProdutosComposicaoPanel::bindFields() {
+    using Bindings = widgets::ScreenDialog::Bindings<ProdutosComposicao>;
+    bindings_.bind(chkComposicao_, &ProdutosComposicao::chkComposicao);
     // A field is set only when its text changed, so that the cursor stays where it was.
-    const std::pair<QLineEdit*, const QString*> fields[] = {{txtCodigo2_, &model_.txtCodigo2},
-                                                            {txtQuantidade2_, &model_.txtQuantidade2},
-                                                            {txtCasas_, &model_.txtCasas}};
-    for (const auto& [edit, text] : fields)
-        if (edit->text() != *text) edit->setText(*text);
-    lblDescComp_->setText(model_.lblDescComp);
-    lblUnidade_->setText(model_.lblUnidade);
-    lblCustoCaption_->setText(model_.lblCustoCaption + QLatin1Char(':'));
-    lblCusto_->setText(model_.lblCusto);
-    for (QWidget* w : QList<QWidget*>{txtCodigo2_, btnListaPro2_, txtQuantidade2_, btnIncluir2_, btnExcluir2_,
-                                      txtCasas_, grdLst2_})
-        w->setEnabled(model_.chkComposicao);
-    if (model_.grdLst2 != shownRows_) {
-        shownRows_ = model_.grdLst2;
-        grdLst2_->setRows(shownRows_);
-    }
+    bindings_.bind(txtCodigo2_, &ProdutosComposicao::txtCodigo2, Bindings::WhenChanged);
+    bindings_.bind(txtQuantidade2_, &ProdutosComposicao::txtQuantidade2, Bindings::WhenChanged);
+    bindings_.bind(txtCasas_, &ProdutosComposicao::txtCasas, Bindings::WhenChanged);
+    bindings_.show(lblDescComp_, &ProdutosComposicao::lblDescComp);
+    bindings_.show(lblUnidade_, &ProdutosComposicao::lblUnidade);
+    bindings_.custom({}, [this] {
+        lblCustoCaption_->setText(model_.lblCustoCaption + QLatin1Char(':'));
+        lblCusto_->setText(model_.lblCusto);
+        for (QWidget* w : QList<QWidget*>{txtCodigo2_, btnListaPro2_, txtQuantidade2_, btnIncluir2_,
+                                          btnExcluir2_, txtCasas_, grdLst2_})
+            w->setEnabled(model_.chkComposicao);
+        if (model_.grdLst2 != shownRows_) {
+            shownRows_ = model_.grdLst2;
+            grdLst2_->setRows(shownRows_);
+        }
+    });
 }
 
 bool ProdutosComposicaoPanel::eventFilter(QObject* watched, QEvent* event) {

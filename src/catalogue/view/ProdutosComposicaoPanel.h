@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ScreenDialog.h"
+
 #include <QGroupBox>
 #include <QList>
 #include <QStringList>
@@ -35,8 +37,9 @@ public:
     // The panel's stops for Enter and Tab, in order.
     QList<QWidget*> tabOrder() const;
 
-    void toModel();
-    void fromModel();
+    // The panel's fields into the model and back; the screen runs these around its events.
+    void toModel() const { bindings_.toModel(); }
+    void fromModel() const { bindings_.fromModel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,8 +50,10 @@ private:
     QPushButton* button(const char* name, const QString& caption, bool takesFocus);
     void buildGrid();
     void layOut();
+    void bindFields();
 
     ProdutosComposicao& model_;
+    widgets::ScreenDialog::Bindings<ProdutosComposicao> bindings_;
     Runner run_;
     QCheckBox* chkComposicao_;
     QLineEdit* txtCodigo2_;

@@ -15,7 +15,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,12 +68,6 @@ private:
 
 namespace {
 
-// Focus given back by a closing message box or a popup is not the user moving.
-bool userMoved(QEvent* event) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 // Esc closes the screen only from the code; every other field ignores it. Installed on the
 // application after FormKeys, so it sees the key first.
 class EscapeInCode : public QObject {
@@ -104,7 +97,7 @@ void ProdutosView::watch(QWidget* field) {
 }
 
 template <class Edit> Edit* ProdutosView::bind(Edit* edit, QString Produtos::*member) {
-    lines_ << LineBinding{edit, member};
+    bindings_.bind(edit, member, Bindings<Produtos>::WhenChanged);
     watch(edit);
     return edit;
 }
@@ -127,7 +120,7 @@ widgets::NumberBox* ProdutosView::number(const char* name, QString Produtos::*me
 widgets::ComboList* ProdutosView::list(const char* name, QString Produtos::*member) {
     auto* box = new widgets::ComboList(this);
     box->setObjectName(QString::fromLatin1(name));
-    lists_ << ListBinding{box, member};
+    bindings_.bind(box, member, Bindings<Produtos>::WhenChanged);
     watch(box);
     return box;
 }
@@ -135,7 +128,7 @@ widgets::ComboList* ProdutosView::list(const char* name, QString Produtos::*memb
 QCheckBox* ProdutosView::check(const char* name, const QString& caption, bool Produtos::*member) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QString::fromLatin1(name));
-    checks_ << CheckBinding{box, member};
+    bindings_.bind(box, member);
     return box;
 }
 
@@ -144,7 +137,7 @@ QLabel* ProdutosView::label(const char* name, QString Produtos::*member) {
     text->setObjectName(QString::fromLatin1(name));
     text->setFrameShape(QFrame::StyledPanel);
     text->setMinimumHeight(text->fontMetrics().height() + 8);
-    labels_ << LabelBinding{text, member};
+    bindings_.show(text, member);
     return text;
 }
 
@@ -174,9 +167,15 @@ QWidget* ProdutosView::row(std::initializer_list<QWidget*> widgets, bool stretch
     return box;
 }
 
-ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+ProdutosView::ProdutosView(Produtos& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Cadastro de Produtos"));
     setModal(true);
+
+    // The bindings copy in the order they are made: what the fields' texts depend on first,
+    // then the fields as each part of the screen binds them, then the composition and the rest.
+    bindings_.custom({}, [this] { showHeadings(); });
+    bindings_.selectOnFocus(); // a field the model sends the user back to is typed over
 
     auto* form = new QGridLayout;
     form->setHorizontalSpacing(8);
@@ -198,6 +197,7 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     const Area list = buildProductList();
     const Area commands = buildCommands();
     layOut(form, list.layout, commands.layout);
+    bindings_.custom([this] { composition_->toModel(); }, [this] { showRest(); });
 
     // Enter and the arrows walk the fields in this order; hidden and disabled ones are skipped.
     chainTabOrder(fields + taxes + stock + picture + commands.order + composition_->tabOrder() + list.order);
@@ -206,7 +206,7 @@ ProdutosView::ProdutosView(Produtos& model, QWidget* parent) : widgets::ScreenDi
     qApp->installEventFilter(new EscapeInCode(code_, this));
 
     resize(1000, 720);
-    fromModel();
+    bindings_.fromModel();
     code_->setFocus();
     if (!model_.result.isEmpty()) QTimer::singleShot(0, this, &ProdutosView::reject);
 }
@@ -495,25 +495,27 @@ void ProdutosView::done(int result) {
 void ProdutosView::run(const Event& event) {
     if (closing_) return;
     busy_ = true;
-    toModel();
+    bindings_.toModel();
     event();
-    fromModel();
+    bindings_.fromModel();
     busy_ = false;
-    if (!model_.focus.isEmpty()) {
-        if (auto* widget = findChild<QWidget*>(model_.focus);
-            widget && widget->isVisible() && widget->isEnabled()) {
-            ++generation_;
-            moving_ = true;
-            widget->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
-            moving_ = false;
-        }
-        model_.focus.clear();
-    }
+    moveFocusAsAsked();
     // What the user did while a message box was open comes after.
     const QList<std::pair<int, Event>> pending = std::exchange(deferred_, {});
     for (const auto& [generation, next] : pending)
         if (generation == generation_) run(next);
+}
+
+void ProdutosView::moveFocusAsAsked() {
+    const QWidget* target = model_.focus.isEmpty() ? nullptr : findChild<QWidget*>(model_.focus);
+    if (!target || !target->isVisible() || !target->isEnabled()) {
+        model_.focus.clear();
+        return;
+    }
+    ++generation_;
+    moving_ = true;
+    bindings_.focusAsAsked();
+    moving_ = false;
 }
 
 void ProdutosView::post(const Event& event) {
@@ -552,7 +554,7 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
         openPicture();
         return true;
     }
-    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !moving_ && userMoved(event)) {
+    if (!moving_ && movedByUser(event)) {
         const auto it = watched_.constFind(watched);
         if (it == watched_.cend()) return false;
         const QString control = it.value();
@@ -567,17 +569,7 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void ProdutosView::toModel() {
-    for (const LineBinding& b : lines_)
-        model_.*b.member = b.edit->text();
-    for (const ListBinding& b : lists_)
-        model_.*b.member = b.box->text();
-    for (const CheckBinding& b : checks_)
-        model_.*b.member = b.box->isChecked();
-    composition_->toModel();
-}
-
-void ProdutosView::fromModel() {
+void ProdutosView::showHeadings() {
     setWindowTitle(model_.incluindo() ? QStringLiteral("Cadastro de Produtos - Inclusão")
                                       : QStringLiteral("Cadastro de Produtos - Alteração"));
     lblPcCaption_->setText(model_.lblPcCaption + QLatin1Char(':'));
@@ -586,15 +578,10 @@ void ProdutosView::fromModel() {
         static_cast<widgets::NumberBox*>(w)->setDecimals(model_.casas);
     for (QWidget* w : quantityBoxes_)
         static_cast<widgets::NumberBox*>(w)->setDecimals(model_.casasQuant);
-    showLists(); // first, so that the texts below find their entries
-    for (const LineBinding& b : lines_)
-        if (b.edit->text() != model_.*b.member) b.edit->setText(model_.*b.member);
-    for (const ListBinding& b : lists_)
-        if (b.box->text() != model_.*b.member) b.box->setText(model_.*b.member);
-    for (const CheckBinding& b : checks_)
-        b.box->setChecked(model_.*b.member);
-    for (const LabelBinding& b : labels_)
-        b.label->setText(model_.*b.member);
+    showLists(); // so that the texts set after find their entries
+}
+
+void ProdutosView::showRest() {
     lblTotalItens_->setText(QStringLiteral("Produtos cadastrados: ") + model_.lblTotalItens);
     showStates();
     if (model_.grdLstRevision != shownRevision_) {

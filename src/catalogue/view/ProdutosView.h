@@ -61,14 +61,17 @@ private:
     Area buildProductList();
     Area buildCommands();
     void layOut(QGridLayout* form, QLayout* listFooter, QLayout* buttons);
-    // Runs a model event with the widgets copied in before and back after, then moves the
-    // focus where the model asked.
+    // Runs a model event through the bindings: the fields copied in before it and back after,
+    // then the focus moved where the model asked; events the user caused meanwhile run after.
     void run(const Event& event);
     // A focus change is handled once it has settled, and dropped when the model has moved
     // the focus elsewhere meanwhile.
     void post(const Event& event);
-    void toModel();
-    void fromModel();
+    // The focus goes where the model asked only when that control can take it (shown and
+    // enabled); the request is dropped otherwise.
+    void moveFocusAsAsked();
+    void showHeadings(); // what the fields' texts depend on: title, captions, decimals, lists
+    void showRest();     // the count, states, list of products and picture, after the fields
     void showLists();
     void showStates(); // what is enabled, locked and shown
     void showPicture();
@@ -80,6 +83,8 @@ private:
     QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch = false);
     // The model hears entering and leaving `field` by its name.
     void watch(QWidget* field);
+    // A text field bound to `member` (refreshed only when the text differs, so a selection
+    // stays) whose entering and leaving the model hears.
     template <class Edit> Edit* bind(Edit* edit, QString Produtos::*member);
     QLineEdit* line(const char* name, QString Produtos::*member, int maxLength);
     widgets::NumberBox* number(const char* name, QString Produtos::*member);
@@ -90,26 +95,7 @@ private:
                         bool takesFocus = true);
 
     Produtos& model_;
-    struct LineBinding {
-        QLineEdit* edit;
-        QString Produtos::*member;
-    };
-    struct ListBinding {
-        widgets::ComboList* box;
-        QString Produtos::*member;
-    };
-    struct CheckBinding {
-        QCheckBox* box;
-        bool Produtos::*member;
-    };
-    struct LabelBinding {
-        QLabel* label;
-        QString Produtos::*member;
-    };
-    QList<LineBinding> lines_;
-    QList<ListBinding> lists_;
-    QList<CheckBinding> checks_;
-    QList<LabelBinding> labels_;
+    Bindings<Produtos> bindings_;
     QHash<QObject*, QString> watched_; // the fields whose entering and leaving the model hears
     QList<QStringList> shownLists_;
 

@@ -9,7 +9,7 @@
 namespace catalogue {
 
 RelEstoqueMinimoView::RelEstoqueMinimoView(RelEstoqueMinimo& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(model_.caption);
     setModal(true);
 
@@ -30,17 +30,17 @@ RelEstoqueMinimoView::RelEstoqueMinimoView(RelEstoqueMinimo& model, QWidget* par
     chainTabOrder({txtGrupoDe_, txtGrupoAte_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtGrupoDe_->setText(model_.txtGrupoDe);
-    txtGrupoAte_->setText(model_.txtGrupoAte);
+    // Set again only when the model changed the text, so the cursor stays where the user left it.
+    bindings_.bind(txtGrupoDe_, &RelEstoqueMinimo::txtGrupoDe, Bindings<RelEstoqueMinimo>::WhenChanged);
+    bindings_.bind(txtGrupoAte_, &RelEstoqueMinimo::txtGrupoAte, Bindings<RelEstoqueMinimo>::WhenChanged);
+    bindings_.fromModel();
     txtGrupoDe_->setFocus();
     model_.focus.clear();
 }
 
 void RelEstoqueMinimoView::ok() {
-    model_.txtGrupoDe = txtGrupoDe_->text();
-    model_.txtGrupoAte = txtGrupoAte_->text();
-    const bool shown = model_.btnOK();
-    focusAsAsked(model_.focus);
+    bool shown = false;
+    bindings_.run([this, &shown] { shown = model_.btnOK(); });
     if (shown) accept();
 }
 

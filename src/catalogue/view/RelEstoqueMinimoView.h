@@ -21,6 +21,7 @@ public:
 
 private:
     RelEstoqueMinimo& model_;
+    Bindings<RelEstoqueMinimo> bindings_;
     widgets::ComboList* txtGrupoDe_;
     widgets::ComboList* txtGrupoAte_;
 };

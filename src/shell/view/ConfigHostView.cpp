@@ -14,7 +14,7 @@
 namespace shell {
 
 ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Configuração para conexão MySQL"));
     setModal(true);
 
@@ -72,45 +72,30 @@ ConfigHostView::ConfigHostView(ConfigHost& model, QWidget* parent)
     chainTabOrder({opcServidor_, opcCliente_, opcLocal_, opcRemota_, txtHost_, txtDatabase_, txtUsuario_,
                    txtSenha_, btnUsar, btnTestar, btnGravar, btnSair});
 
-    connect(btnGravar, &QPushButton::clicked, this, [this] {
-        toModel();
-        model_.btnGravar();
-        focusAsAsked(model_.focus);
-    });
-    connect(btnTestar, &QPushButton::clicked, this, [this] {
-        toModel();
-        model_.btnTestar();
-    });
+    // The texts are set again only when the model changed them, so the cursor stays put.
+    constexpr auto whenChanged = Bindings<ConfigHost>::WhenChanged;
+    bindings_.bind(opcServidor_, opcCliente_, &ConfigHost::opcServidor);
+    bindings_.bind(opcLocal_, opcRemota_, &ConfigHost::opcLocal);
+    bindings_.bind(txtHost_, &ConfigHost::txtHost, whenChanged);
+    bindings_.bind(txtDatabase_, &ConfigHost::txtDatabase, whenChanged);
+    bindings_.bind(txtUsuario_, &ConfigHost::txtUsuario, whenChanged);
+    bindings_.bind(txtSenha_, &ConfigHost::txtSenha, whenChanged);
+
+    connect(btnGravar, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnGravar(); }); });
+    connect(btnTestar, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnTestar(); }); });
     connect(btnUsar, &QPushButton::clicked, this, [this] {
-        toModel();
-        if (model_.btnUsar()) accept();
+        bool used = false;
+        bindings_.run([this, &used] { used = model_.btnUsar(); });
+        if (used) accept();
     });
     connect(btnSair, &QPushButton::clicked, this, &ConfigHostView::reject);
     widgets::FormKeys::install(this, true);
 
-    fromModel();
+    bindings_.fromModel();
     txtHost_->setFocus();
-    focusAsAsked(model_.focus);
-}
-
-void ConfigHostView::toModel() {
-    model_.opcServidor = opcServidor_->isChecked();
-    model_.opcLocal = opcLocal_->isChecked();
-    model_.txtHost = txtHost_->text();
-    model_.txtDatabase = txtDatabase_->text();
-    model_.txtUsuario = txtUsuario_->text();
-    model_.txtSenha = txtSenha_->text();
-}
-
-void ConfigHostView::fromModel() {
-    opcServidor_->setChecked(model_.opcServidor);
-    opcCliente_->setChecked(!model_.opcServidor);
-    opcLocal_->setChecked(model_.opcLocal);
-    opcRemota_->setChecked(!model_.opcLocal);
-    txtHost_->setText(model_.txtHost);
-    txtDatabase_->setText(model_.txtDatabase);
-    txtUsuario_->setText(model_.txtUsuario);
-    txtSenha_->setText(model_.txtSenha);
+    bindings_.focusAsAsked();
 }
 
 } // namespace shell

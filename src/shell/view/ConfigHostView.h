@@ -21,10 +21,8 @@ public:
     explicit ConfigHostView(ConfigHost& model, QWidget* parent = nullptr);
 
 private:
-    void toModel();
-    void fromModel();
-
     ConfigHost& model_;
+    Bindings<ConfigHost> bindings_;
     QRadioButton *opcServidor_, *opcCliente_, *opcLocal_, *opcRemota_;
     QLineEdit *txtHost_, *txtDatabase_, *txtUsuario_;
     widgets::PasswordBox* txtSenha_;

@@ -13,7 +13,8 @@
 
 namespace shell {
 
-ConfigView::ConfigView(Config& model, QWidget* parent) : widgets::ScreenDialog(parent), model_(model) {
+ConfigView::ConfigView(Config& model, QWidget* parent)
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Informar caminho do banco de dados"));
     setModal(true);
 
@@ -48,7 +49,8 @@ ConfigView::ConfigView(Config& model, QWidget* parent) : widgets::ScreenDialog(p
     connect(btnCancelar, &QPushButton::clicked, this, &ConfigView::reject);
     widgets::FormKeys::install(this, true);
 
-    txtCaminho_->setText(model_.txtCaminho);
+    bindings_.bind(txtCaminho_, &Config::txtCaminho);
+    bindings_.fromModel();
     txtCaminho_->setFocus();
 }
 
@@ -63,15 +65,14 @@ void ConfigView::procurar() {
 }
 
 void ConfigView::testar() {
-    model_.txtCaminho = txtCaminho_->text();
+    // The test only reads the path: nothing on the screen changes, the path stays as typed.
+    bindings_.toModel();
     model_.btnTestar();
 }
 
 void ConfigView::gravar() {
-    model_.txtCaminho = txtCaminho_->text();
-    const bool saved = model_.btnGravar();
-    txtCaminho_->setText(model_.txtCaminho);
-    focusAsAsked(model_.focus);
+    bool saved = false;
+    bindings_.run([this, &saved] { saved = model_.btnGravar(); });
     if (saved) accept();
 }
 

@@ -23,6 +23,7 @@ private:
     void gravar();
 
     Config& model_;
+    Bindings<Config> bindings_;
     QLineEdit* txtCaminho_;
 };
 

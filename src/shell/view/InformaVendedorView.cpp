@@ -10,7 +10,7 @@
 namespace shell {
 
 InformaVendedorView::InformaVendedorView(InformaVendedor& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(QStringLiteral("Identificação do vendedor"));
     setModal(true);
 
@@ -27,32 +27,20 @@ InformaVendedorView::InformaVendedorView(InformaVendedor& model, QWidget* parent
     bodyAndButtons(form, {btnOK, btnCancelar});
     chainTabOrder({txtVendedor_, txtSenha_, btnOK, btnCancelar});
 
-    connect(txtVendedor_, &QLineEdit::editingFinished, this, [this] {
-        toModel();
-        model_.leaveTxtVendedor();
-        fromModel();
-    });
+    bindings_.bind(txtVendedor_, &InformaVendedor::txtVendedor);
+    bindings_.bind(txtSenha_, &InformaVendedor::txtSenha);
+    connect(txtVendedor_, &QLineEdit::editingFinished, this,
+            [this] { bindings_.run([this] { model_.leaveTxtVendedor(); }); });
     widgets::FormKeys::install(this, true);
 
-    fromModel();
+    bindings_.fromModel();
+    bindings_.focusAsAsked();
     txtVendedor_->setFocus();
 }
 
-void InformaVendedorView::toModel() {
-    model_.txtVendedor = txtVendedor_->text();
-    model_.txtSenha = txtSenha_->text();
-}
-
-void InformaVendedorView::fromModel() {
-    txtVendedor_->setText(model_.txtVendedor);
-    txtSenha_->setText(model_.txtSenha);
-    focusAsAsked(model_.focus);
-}
-
 void InformaVendedorView::ok() {
-    toModel();
-    const bool accepted = model_.btnOK();
-    fromModel();
+    bool accepted = false;
+    bindings_.run([this, &accepted] { accepted = model_.btnOK(); });
     if (accepted) accept();
 }
 

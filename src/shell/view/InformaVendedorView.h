@@ -20,11 +20,10 @@ public:
     void reject() override;
 
 private:
-    void toModel();
-    void fromModel();
     void ok();
 
     InformaVendedor& model_;
+    Bindings<InformaVendedor> bindings_;
     widgets::CodeBox* txtVendedor_;
     widgets::PasswordBox* txtSenha_;
 };

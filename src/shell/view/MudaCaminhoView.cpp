@@ -13,7 +13,7 @@
 namespace shell {
 
 MudaCaminhoView::MudaCaminhoView(MudaCaminho& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(MudaCaminho::caption);
     setModal(true);
 
@@ -35,7 +35,8 @@ MudaCaminhoView::MudaCaminhoView(MudaCaminho& model, QWidget* parent)
     connect(btnProcurar, &QPushButton::clicked, this, &MudaCaminhoView::procurar);
     widgets::FormKeys::install(this, true);
 
-    txtCaminho_->setText(model_.txtCaminho);
+    bindings_.bind(txtCaminho_, &MudaCaminho::txtCaminho);
+    bindings_.fromModel();
     txtCaminho_->setFocus();
 }
 
@@ -47,10 +48,8 @@ void MudaCaminhoView::procurar() {
 }
 
 void MudaCaminhoView::ok() {
-    model_.txtCaminho = txtCaminho_->text();
-    const bool done = model_.btnOK();
-    txtCaminho_->setText(model_.txtCaminho);
-    focusAsAsked(model_.focus);
+    bool done = false;
+    bindings_.run([this, &done] { done = model_.btnOK(); });
     if (done) accept();
 }
 

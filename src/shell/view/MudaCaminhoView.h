@@ -21,6 +21,7 @@ private:
     void ok();
 
     MudaCaminho& model_;
+    Bindings<MudaCaminho> bindings_;
     QLineEdit* txtCaminho_;
 };
 

@@ -9,7 +9,7 @@
 namespace stock {
 
 RelEstoqueView::RelEstoqueView(RelEstoque& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(RelEstoque::caption);
     setModal(true);
 
@@ -24,17 +24,17 @@ RelEstoqueView::RelEstoqueView(RelEstoque& model, QWidget* parent)
     chainTabOrder({txtData_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtData_->setDate(model_.txtData);
+    bindings_.bind(txtData_, &RelEstoque::txtData);
+    bindings_.selectOnFocus(); // a date the model refused is typed over
+    bindings_.fromModel();
     txtData_->setFocus();
     txtData_->selectAll();
     model_.focus.clear();
 }
 
 void RelEstoqueView::ok() {
-    model_.txtData = txtData_->date();
-    const bool shown = model_.btnOK();
-    txtData_->setDate(model_.txtData);
-    if (auto* box = qobject_cast<widgets::DateBox*>(focusAsAsked(model_.focus))) box->selectAll();
+    bool shown = false;
+    bindings_.run([this, &shown] { shown = model_.btnOK(); });
     if (shown) accept();
 }
 

@@ -21,6 +21,7 @@ public:
 
 private:
     RelEstoque& model_;
+    Bindings<RelEstoque> bindings_;
     widgets::DateBox* txtData_;
 };
 

@@ -9,7 +9,7 @@
 namespace stock {
 
 RelMovimentosView::RelMovimentosView(RelMovimentos& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(model_.caption);
     setModal(true);
 
@@ -28,19 +28,17 @@ RelMovimentosView::RelMovimentosView(RelMovimentos& model, QWidget* parent)
     chainTabOrder({txtDataInicial_, txtDataFinal_, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
-    txtDataInicial_->setDate(model_.txtDataInicial);
-    txtDataFinal_->setDate(model_.txtDataFinal);
+    bindings_.bind(txtDataInicial_, &RelMovimentos::txtDataInicial);
+    bindings_.bind(txtDataFinal_, &RelMovimentos::txtDataFinal);
+    bindings_.selectOnFocus(); // a date the model refused is typed over
+    bindings_.fromModel();
     txtDataInicial_->setFocus();
     model_.focus.clear();
 }
 
 void RelMovimentosView::ok() {
-    model_.txtDataInicial = txtDataInicial_->date();
-    model_.txtDataFinal = txtDataFinal_->date();
-    const bool shown = model_.btnOK();
-    txtDataInicial_->setDate(model_.txtDataInicial);
-    txtDataFinal_->setDate(model_.txtDataFinal);
-    if (auto* box = qobject_cast<widgets::DateBox*>(focusAsAsked(model_.focus))) box->selectAll();
+    bool shown = false;
+    bindings_.run([this, &shown] { shown = model_.btnOK(); });
     if (shown) accept();
 }
 

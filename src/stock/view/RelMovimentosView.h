@@ -21,6 +21,7 @@ public:
 
 private:
     RelMovimentos& model_;
+    Bindings<RelMovimentos> bindings_;
     widgets::DateBox* txtDataInicial_;
     widgets::DateBox* txtDataFinal_;
 };

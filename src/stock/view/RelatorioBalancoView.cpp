@@ -14,7 +14,7 @@
 namespace stock {
 
 RelatorioBalancoView::RelatorioBalancoView(RelatorioBalanco& model, QWidget* parent)
-    : widgets::ScreenDialog(parent), model_(model) {
+    : widgets::ScreenDialog(parent), model_(model), bindings_(model, this) {
     setWindowTitle(model_.caption);
     setModal(true);
 
@@ -61,37 +61,30 @@ RelatorioBalancoView::RelatorioBalancoView(RelatorioBalanco& model, QWidget* par
     connect(optGrupos_, &QRadioButton::toggled, lstGrupos_, &QWidget::setEnabled);
     widgets::FormKeys::install(this, true);
 
-    fromModel();
+    bindings_.bind(optGeral_, optGrupos_, &RelatorioBalanco::optGeral);
+    bindings_.custom(
+        [this] {
+            for (int i = 0; i < lstGrupos_->count() && i < model_.lstGruposMarc.size(); ++i)
+                model_.lstGruposMarc[i] = lstGrupos_->item(i)->checkState() == Qt::Checked;
+        },
+        [this] {
+            lstGrupos_->setEnabled(!model_.optGeral);
+            for (int i = 0; i < lstGrupos_->count(); ++i)
+                lstGrupos_->item(i)->setCheckState(model_.lstGruposMarc.value(i) ? Qt::Checked
+                                                                                 : Qt::Unchecked);
+        });
+    if (txtDataInicial_) {
+        bindings_.bind(txtDataInicial_, &RelatorioBalanco::txtDataInicial);
+        bindings_.bind(txtDataFinal_, &RelatorioBalanco::txtDataFinal);
+    }
+    bindings_.fromModel();
     (txtDataInicial_ ? static_cast<QWidget*>(txtDataInicial_) : optGeral_)->setFocus();
     model_.focus.clear();
 }
 
-void RelatorioBalancoView::toModel() {
-    model_.optGeral = !optGrupos_->isChecked();
-    for (int i = 0; i < lstGrupos_->count() && i < model_.lstGruposMarc.size(); ++i)
-        model_.lstGruposMarc[i] = lstGrupos_->item(i)->checkState() == Qt::Checked;
-    if (txtDataInicial_) {
-        model_.txtDataInicial = txtDataInicial_->date();
-        model_.txtDataFinal = txtDataFinal_->date();
-    }
-}
-
-void RelatorioBalancoView::fromModel() {
-    (model_.optGeral ? optGeral_ : optGrupos_)->setChecked(true);
-    lstGrupos_->setEnabled(!model_.optGeral);
-    for (int i = 0; i < lstGrupos_->count(); ++i)
-        lstGrupos_->item(i)->setCheckState(model_.lstGruposMarc.value(i) ? Qt::Checked : Qt::Unchecked);
-    if (txtDataInicial_) {
-        txtDataInicial_->setDate(model_.txtDataInicial);
-        txtDataFinal_->setDate(model_.txtDataFinal);
-    }
-}
-
 void RelatorioBalancoView::ok() {
-    toModel();
-    const bool shown = model_.btnOK();
-    fromModel();
-    focusAsAsked(model_.focus);
+    bool shown = false;
+    bindings_.run([this, &shown] { shown = model_.btnOK(); });
     if (shown) accept();
 }
 

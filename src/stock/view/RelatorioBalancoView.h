@@ -24,10 +24,8 @@ public:
     void reject() override;
 
 private:
-    void toModel();
-    void fromModel();
-
     RelatorioBalanco& model_;
+    Bindings<RelatorioBalanco> bindings_;
     QRadioButton* optGeral_;
     QRadioButton* optGrupos_;
     QListWidget* lstGrupos_;
