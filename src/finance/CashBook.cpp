@@ -46,8 +46,7 @@ qint64 CashBook::post(const QString& numero, const QString& tipo, const QString&
         QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Conta, Descricao, TipoPgto, IdMov, Data, DataSis, "
                        "Hora, Valor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {registerNumber(numero), tipo, conta, descricao, tipoPgto, idMov, store::DateToDb(data),
-         store::DateToDb(store::FormatDate(now.date())), now.time().toString(QStringLiteral("hh:mm:ss")),
-         valor});
+         store::DateToDb(now.date()), now.time().toString(QStringLiteral("hh:mm:ss")), valor});
     return db_.lastInsertId();
 }
 

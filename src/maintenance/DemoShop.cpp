@@ -81,10 +81,6 @@ private:
     QHash<QString, int> index_;
 };
 
-QString stored(const QDate& day) {
-    return store::DateToDb(store::FormatDate(day));
-}
-
 // "JOÃO" -> "joao", for e-mail addresses.
 QString ascii(const QString& text) {
     QString out;
@@ -308,8 +304,8 @@ private:
             {QStringLiteral("CGC"), DemoNumbers::cnpj(random_)},
             {QStringLiteral("CadEst"), stateRegistration()},
             {QStringLiteral("InscMuni"), random_.digits(8)},
-            {QStringLiteral("DataInicial"), stored(first_)},
-            {QStringLiteral("UltMes"), stored(first_).left(6)},
+            {QStringLiteral("DataInicial"), store::DateToDb(first_)},
+            {QStringLiteral("UltMes"), store::DateToDb(first_).left(6)},
             {QStringLiteral("LotePro"), 1},
             {QStringLiteral("TipoCod"), QStringLiteral("Numérico")},
             {QStringLiteral("Casas"), 2},
@@ -529,7 +525,7 @@ private:
                  company ? (random_.chance(0.3) ? QStringLiteral("ISENTO") : stateRegistration())
                          : QString()},
                 {QStringLiteral("Fone"), a.fone},
-                {QStringLiteral("Nasc"), company ? QString() : stored(born)},
+                {QStringLiteral("Nasc"), company ? QString() : store::DateToDb(born)},
                 {QStringLiteral("Contato"), contato},
                 {QStringLiteral("Desconto"), company && random_.chance(0.4) ? 5.0 : 0.0},
                 {QStringLiteral("Email"), random_.chance(0.7) ? email(nome, company) : QString()},
@@ -760,7 +756,7 @@ private:
             });
             // A product's register writes its first purchase price.
             prices.insert({{QStringLiteral("CodPro"), p.codigo},
-                           {QStringLiteral("DataCompra"), stored(first_)},
+                           {QStringLiteral("DataCompra"), store::DateToDb(first_)},
                            {QStringLiteral("Quant"), 1},
                            {QStringLiteral("PrecoCompra"), p.pc},
                            {QStringLiteral("Fornecedor"), fornecedor}});

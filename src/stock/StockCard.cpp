@@ -14,10 +14,6 @@ namespace stock {
 
 namespace {
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 // Goods sold by the gram or the millilitre carry four decimals in their unit price.
 int unitPriceDecimals(const QString& unit, int casas2) {
     const QString u = unit.trimmed().toUpper();
@@ -51,12 +47,12 @@ std::optional<StockCard> StockCard::read(store::Database& db, const QString& cod
     auto rows =
         db.cursor(cardQuery + (order == Order::Data ? QStringLiteral("m.DataMov, m.Sequencia")
                                                     : QStringLiteral("m.Documento, m.DataMov, m.Sequencia")),
-                  {code, stored(first), stored(last)});
+                  {code, store::DateToDb(first), store::DateToDb(last)});
     while (rows.next()) {
         Line l;
         l.natMov = rows.value(0).toString().trimmed();
         l.tipoMov = rows.value(1).toString().trimmed();
-        l.dataMov = store::ParseDateText(store::DateToDb(rows.value(2).toString().trimmed()));
+        l.dataMov = store::DateFromDb(rows.value(2).toString());
         l.sequencia = rows.value(3).toLongLong();
         l.documento = rows.value(4).toString().trimmed();
         l.quant = rows.value(5).toDouble();

@@ -90,6 +90,14 @@ QString DateToDb(const QString& text) {
     return shown.join(QLatin1Char('/'));
 }
 
+QString DateToDb(const QDate& date) {
+    return DateToDb(FormatDate(date));
+}
+
+QDate DateFromDb(const QString& yyyymmdd) {
+    return ParseDateText(DateToDb(yyyymmdd.trimmed()));
+}
+
 QString NormalizeDate(const QString& typed, const QDate& today) {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return FormatDate(today);
