@@ -306,25 +306,13 @@ void Cadastro::btnIncluir() {
         return;
     }
     if (!readyToWrite() || !canInclude()) return;
-    QStringList columns;
-    QVariantList values;
-    if (!sequenceKey()) {
-        columns << ctx_.db().quote(reg_.key);
-        values << txtCodigo;
-    }
-    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
-        columns << ctx_.db().quote(reg_.fields[i].column);
-        values << stored(int(i));
-    }
-    fixedColumns(columns, values);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
+    store::Database::ColumnValues values;
+    if (!sequenceKey()) values.append({reg_.key, txtCodigo});
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i)
+        values.append({reg_.fields[i].column, stored(int(i))});
+    fixedColumns(values);
     try {
-        ctx_.db().exec(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quotedTable(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values);
+        ctx_.db().insert(reg_.table, values);
     } catch (const store::DbError& e) {
         reportError(e.text());
         return;

@@ -42,42 +42,36 @@ namespace {
 // left to the database.
 class RowWriter {
 public:
-    RowWriter(store::Database& db, const QString& table) : db_(db) {
+    RowWriter(store::Database& db, const QString& table) : db_(db), table_(table) {
         for (const store::SchemaTable& t : store::Schema::finalTables()) {
             if (t.name != table) continue;
-            QStringList quoted, marks;
             for (const QString& definition : t.columns) {
                 const store::JetColumn column = store::Dialect::parseColumn(definition);
                 if (column.kind == store::JetColumn::Kind::AutoNumber) continue;
                 index_.insert(column.name, int(defaults_.size()));
                 const bool text = column.kind == store::JetColumn::Kind::Text ||
                                   column.kind == store::JetColumn::Kind::Memo;
-                defaults_ << (text ? QVariant(QStringLiteral("")) : QVariant(0));
-                quoted << db.quote(column.name);
-                marks << QStringLiteral("?");
+                defaults_.append({column.name, text ? QVariant(QStringLiteral("")) : QVariant(0)});
             }
-            sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(db.quote(table), quoted.join(QStringLiteral(", ")),
-                            marks.join(QStringLiteral(", ")));
         }
-        if (sql_.isEmpty()) throw store::DbError(QStringLiteral("Tabela desconhecida: ") + table);
+        if (defaults_.isEmpty()) throw store::DbError(QStringLiteral("Tabela desconhecida: ") + table);
     }
 
     void insert(const QVariantMap& values) {
-        QVariantList row = defaults_;
+        store::Database::ColumnValues row = defaults_;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const auto found = index_.constFind(it.key());
             if (found == index_.cend())
                 throw store::DbError(QStringLiteral("Coluna desconhecida: ") + it.key());
-            row[*found] = it.value();
+            row[*found].second = it.value();
         }
-        db_.exec(sql_, row);
+        db_.insert(table_, row);
     }
 
 private:
     store::Database& db_;
-    QString sql_;
-    QVariantList defaults_;
+    QString table_;
+    store::Database::ColumnValues defaults_;
     QHash<QString, int> index_;
 };
 

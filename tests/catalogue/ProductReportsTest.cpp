@@ -57,10 +57,7 @@ protected:
                         {QStringLiteral("Quant"), 0},
                         {QStringLiteral("QuantInicial"), 0}};
         row.insert(more);
-        QStringList marks(row.size(), QStringLiteral("?"));
-        db->exec(QStringLiteral("INSERT INTO Produtos (%1) VALUES (%2)")
-                     .arg(row.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 row.values());
+        db->insert(QStringLiteral("Produtos"), row);
     }
     void addGroup(const char* table, const QVariantList& values) {
         const QString sql =

@@ -35,19 +35,14 @@ protected:
     // A user whose stored password is `senha` exactly as given (a hash or a legacy text).
     void addUser(const QString& code, const QString& name, const QString& senha, const QString& caixa,
                  bool superUser = false, const QStringList& permissions = {}) {
-        QStringList columns{QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Senha"),
-                            QStringLiteral("Caixa"), QStringLiteral("SuperUsuario")};
-        QVariantList values{code, name, senha, caixa, superUser ? 1 : 0};
-        for (const QString& column : context::Session::permissionColumns()) {
-            columns << column;
-            values << (permissions.contains(column) ? 1 : 0);
-        }
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        ctx.db().exec(QStringLiteral("INSERT INTO Vendedores (%1) VALUES (%2)")
-                          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                      values);
+        store::Database::ColumnValues values{{QStringLiteral("Codigo"), code},
+                                             {QStringLiteral("Nome"), name},
+                                             {QStringLiteral("Senha"), senha},
+                                             {QStringLiteral("Caixa"), caixa},
+                                             {QStringLiteral("SuperUsuario"), superUser ? 1 : 0}};
+        for (const QString& column : context::Session::permissionColumns())
+            values.append({column, permissions.contains(column) ? 1 : 0});
+        ctx.db().insert(QStringLiteral("Vendedores"), values);
     }
 
     // The columns the session allows.
