@@ -12,13 +12,6 @@ namespace {
 
 const QString notNumeric = QStringLiteral("Informe um código numérico!");
 
-bool allDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
-}
-
 // The number a code starts with, as a code that is not all digits still counts by its
 // leading digits ("12A" is 12).
 qint64 leadingNumber(const QString& text) {
@@ -123,7 +116,7 @@ void Cadastro::enterTxtCodigo() {
 bool Cadastro::leaveTxtCodigo() {
     txtCodigo = txtCodigo.trimmed();
     if (txtCodigo.isEmpty() || sequenceKey()) return true;
-    if (!allDigits(txtCodigo)) {
+    if (!store::AllDigits(txtCodigo)) {
         // Typing takes digits only; a pasted text can still bring letters.
         ctx_.prompter.warning(notNumeric);
         txtCodigo.clear();
@@ -300,7 +293,7 @@ bool Cadastro::canInclude() {
 
 void Cadastro::btnIncluir() {
     if (!incluirEnabled) return;
-    if (!sequenceKey() && (!allDigits(txtCodigo) || leadingNumber(txtCodigo) == 0)) {
+    if (!sequenceKey() && (!store::AllDigits(txtCodigo) || leadingNumber(txtCodigo) == 0)) {
         ctx_.prompter.warning(notNumeric);
         focus = QStringLiteral("TxtCodigo");
         return;
