@@ -88,12 +88,8 @@ bool StockCard::numeric(int column) {
 
 QString StockCard::typedCode(const context::CompanyRecord* company, const QString& typed) {
     const QString code = typed.trimmed();
-    const bool numeric = company && company->text(QStringLiteral("TipoCod"))
-                                            .trimmed()
-                                            .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
-    const bool digits =
-        !code.isEmpty() && std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit(); });
-    return numeric && digits ? store::FormatCode(code, 6) : code;
+    const bool numeric = company && company->numericCodes();
+    return numeric && store::AllDigits(code) ? store::FormatCode(code, 6) : code;
 }
 
 StockCard::Decimals StockCard::decimals(const context::CompanyRecord* company) {
