@@ -31,6 +31,16 @@ const QString cardQuery = QStringLiteral(
 
 } // namespace
 
+QString StockCard::orderWord(Order order) {
+    return order == Order::Data ? QStringLiteral("data") : QStringLiteral("documento");
+}
+
+std::optional<StockCard::Order> StockCard::orderNamed(const QString& word) {
+    for (const Order order : {Order::Data, Order::Documento})
+        if (word == orderWord(order)) return order;
+    return std::nullopt;
+}
+
 std::optional<StockCard> StockCard::read(store::Database& db, const QString& code, const QDate& first,
                                          const QDate& last, Order order) {
     const auto product =

@@ -208,10 +208,10 @@ QStringList groupCodes(const QString& param) {
 int kardex(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const Period period = periodParams(in);
     const QString code = StockCard::typedCode(in.company, in.param(QStringLiteral("codigo")));
-    const bool byDocument =
-        in.param(QStringLiteral("ordem")).compare(QLatin1String("documento"), Qt::CaseInsensitive) == 0;
-    const auto card = StockCard::read(in.db, code, period.first, period.last,
-                                      byDocument ? StockCard::Order::Documento : StockCard::Order::Data);
+    // Any other word lists by date, as the screen does by default.
+    const StockCard::Order order =
+        StockCard::orderNamed(in.param(QStringLiteral("ordem")).toLower()).value_or(StockCard::Order::Data);
+    const auto card = StockCard::read(in.db, code, period.first, period.last, order);
 
     // The card's columns, some headings shortened to fit the page.
     static const int widths[] = {4, 5, 9, 6, 11, 16, 8, 4, 10, 10, 8};
