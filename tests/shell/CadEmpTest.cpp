@@ -1,11 +1,7 @@
 #include "shell/CadEmp.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using context::Prompter;
@@ -15,27 +11,14 @@ namespace {
 
 const QString nameRequired = QStringLiteral("Favor informar o nome da empresa!");
 
-class CadEmpTest : public ::testing::Test {
+class CadEmpTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     // What another workstation reads from Empresa.
     QVariant stored(const QString& column) {
         context::CompanyRecord fresh(*ctx.database);
         fresh.load();
         return fresh.value(column);
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "shell/ConfigHost.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "support/ScriptedNavigator.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -110,8 +109,7 @@ TEST_F(ConfigHostTest, AServerThatDoesNotAnswerIsNotUsed) {
 
 TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     if (!testing_support::TestDatabase::serverConfigured()) GTEST_SKIP() << "needs TOLV_TEST_MYSQL";
-    testing_support::TestDatabase t;
-    context::DatabaseUpgrade::initialise(t.db(), {});
+    testing_support::TestDatabase t(testing_support::TestDatabase::Start::CurrentLevel);
     const store::ConnectionInfo& server = t.dbInfo();
 
     ConfigHost s(ctx);

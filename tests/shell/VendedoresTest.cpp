@@ -1,13 +1,9 @@
 #include "shell/Vendedores.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "context/PasswordHash.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using context::Prompter;
@@ -17,15 +13,8 @@ namespace {
 
 const QString incorrect = QStringLiteral("Os dados do usuário estão incorretos!");
 
-class VendedoresTest : public ::testing::Test {
+class VendedoresTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     std::optional<QSqlRecord> user(const QString& code) {
         return ctx.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {code});
     }
@@ -41,12 +30,6 @@ protected:
         s.txtSenha = senha;
         s.btnIncluir();
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

@@ -1,37 +1,16 @@
 #pragma once
 
-#include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "context/PasswordHash.h"
 #include "context/Session.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QSet>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace testing_support {
 
-// What a prompter shows when an event says exactly one thing.
-inline QList<testing_support::ScriptedPrompter::Shown>
-OneMessage(const QString& text, context::Prompter::Icon icon = context::Prompter::Icon::Critical) {
-    return {testing_support::ScriptedPrompter::Shown{text, icon, {}}};
-}
-
-// A workstation with a new database at the current schema (its company row still
-// unnamed), and a few ways to put users into it.
-class LoginFixture : public ::testing::Test {
+// The shared workstation (ContextFixture) with a few ways to put users into it.
+class LoginFixture : public ContextFixture {
 protected:
-    void SetUp() override {
-        auto db = database.openAnother();
-        context::DatabaseUpgrade::initialise(*db, {});
-        ctx.database = std::move(db);
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     // A user whose stored password is `senha` exactly as given (a hash or a legacy text).
     void addUser(const QString& code, const QString& name, const QString& senha, const QString& caixa,
                  bool superUser = false, const QStringList& permissions = {}) {
@@ -58,12 +37,6 @@ protected:
         result.remove(QStringLiteral("FrenteCaixa"));
         return result;
     }
-
-    TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace testing_support
