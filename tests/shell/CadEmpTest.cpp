@@ -46,8 +46,7 @@ TEST_F(CadEmpTest, InitialDateAndNameAreRequired) {
     s.focus.clear();
     s.txtNome = QStringLiteral("   ");
     EXPECT_FALSE(s.btnSair());
-    EXPECT_EQ(prompter.texts(), QStringList{nameRequired});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+    EXPECT_EQ(prompter.shown(), testing_support::OneMessage(nameRequired, Prompter::Icon::Warning));
     EXPECT_EQ(s.focus, QStringLiteral("TxtNome"));
     s.txtNome = QStringLiteral("LOJA");
     EXPECT_TRUE(s.btnSair());
@@ -143,8 +142,8 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     s.txtMoeda = QStringLiteral("R$");
     s.txtNomeMoeda = QStringLiteral("Real");
     ASSERT_TRUE(s.btnGravar());
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Registro gravado com sucesso!")});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(prompter.shown(), testing_support::OneMessage(QStringLiteral("Registro gravado com sucesso!"),
+                                                            Prompter::Icon::Information));
 
     const struct {
         const char* column;

@@ -46,8 +46,9 @@ TEST_F(ConfigHostTest, ParametersAreKeptInTheSettings) {
     s.txtUsuario = QStringLiteral("caixa");
     s.txtSenha = QStringLiteral(" com espaço #$ ");
     EXPECT_TRUE(s.btnGravar());
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Configurações gravadas com sucesso!")});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(prompter.shown(),
+              testing_support::OneMessage(QStringLiteral("Configurações gravadas com sucesso!"),
+                                          Prompter::Icon::Information));
     EXPECT_EQ(setting("Servidor"), QStringLiteral("TRUE"));
     EXPECT_EQ(setting("Conexao"), QStringLiteral("REMOTA"));
     EXPECT_EQ(setting("HostMySQL"), QStringLiteral("servidor.loja:3307"));

@@ -48,12 +48,12 @@ TEST_F(VendedoresTest, NewUserGetsTheNextCodeAHashedPasswordAndFlagsAsOneOrZero)
     s.leaveTxtCaixa();
     EXPECT_EQ(s.txtCaixa, QStringLiteral("001"));
     s.enterTxtSenha();
-    ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(
-        prompter.shown()[0].text,
-        QStringLiteral("Mesmo que um atendente não opere o caixa, ele deve ter um caixa de referência!\n"
-                       "Se o estabelecimento possuir apenas um caixa, informe 001!"));
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(
+        prompter.shown(),
+        testing_support::OneMessage(
+            QStringLiteral("Mesmo que um atendente não opere o caixa, ele deve ter um caixa de referência!\n"
+                           "Se o estabelecimento possuir apenas um caixa, informe 001!"),
+            Prompter::Icon::Information));
     s.txtSenha = QStringLiteral("abc");
     s.chkBalcao = true;
     s.chkConfigGeral = true;
@@ -109,8 +109,7 @@ TEST_F(VendedoresTest, IncorrectDataIsRefused) {
         s.txtCaixa = QString::fromLatin1(c.caixa);
         s.txtSenha = QString::fromLatin1(c.senha);
         s.btnIncluir();
-        ASSERT_EQ(prompter.texts(), QStringList{incorrect});
-        EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+        ASSERT_EQ(prompter.shown(), testing_support::OneMessage(incorrect, Prompter::Icon::Warning));
         EXPECT_EQ(s.focus, QString::fromLatin1(c.focus));
         EXPECT_EQ(users(), 0);
     }
