@@ -163,14 +163,11 @@ TEST(NumbersTest, AllDigitsTakesOnlyPlainDigits) {
     const struct {
         const char* text;
         bool digits;
-    } cases[] =
-        {
-            {"0", true},     {"0123456789", true}, {"", false},    {" 12", false},
-            {"12 ", false},  {"-12", false},       {"+12", false}, {"1.2", false},
-            {"1,2", false},  {"12A", false},       {"١٢", false}, // Arabic-Indic digits are digits to
-                                                                  // Unicode, not to a code
-            {"１２", false},                                      // nor are full-width ones
-        };
+    } cases[] = {
+        {"0", true},    {"0123456789", true}, {"", false},    {" 12", false}, {"12 ", false},
+        {"-12", false}, {"+12", false},       {"1.2", false}, {"1,2", false}, {"12A", false},
+        {"١٢", false},  {"１２", false}, // Arabic-Indic and full-width digits are not a code's
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(AllDigits(QString::fromUtf8(c.text)), c.digits);
