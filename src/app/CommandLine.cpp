@@ -15,6 +15,7 @@
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "shell/AllReports.h"
+#include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
 #include "stock/ReportPeriod.h"
 #include "stock/StockCard.h"
@@ -297,12 +298,13 @@ int report(context::AppContext& ctx, const QStringList& args, const QString& ban
 }
 
 // The stock card of one product, as the Kardex screen shows it, one tab-separated row per
-// line.
+// line. The screen's own model completes the code, gives the period its defaults and reads
+// the card.
 int stockCard(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage = QStringLiteral(
         "Uso: tolv kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]");
     QString code, de, ate;
-    bool byDocument = false;
+    stock::StockCard::Order order = stock::StockCard::Order::Data;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--de") && i + 1 < args.size()) {
@@ -310,10 +312,9 @@ int stockCard(context::AppContext& ctx, const QStringList& args, const QString& 
         } else if (arg == QLatin1String("--ate") && i + 1 < args.size()) {
             ate = args[++i];
         } else if (arg == QLatin1String("--ordem") && i + 1 < args.size()) {
-            const QString order = args[++i];
-            if (order != QLatin1String("data") && order != QLatin1String("documento"))
-                return usageError(usage);
-            byDocument = order == QLatin1String("documento");
+            const auto named = stock::StockCard::orderNamed(args[++i]);
+            if (!named) return usageError(usage);
+            order = *named;
         } else if (!arg.startsWith(QLatin1Char('-')) && code.isEmpty()) {
             code = arg.trimmed();
         } else {
@@ -321,33 +322,23 @@ int stockCard(context::AppContext& ctx, const QStringList& args, const QString& 
         }
     }
     if (code.isEmpty()) return usageError(usage);
-    QDate first, last;
-    for (auto [typed, date] : {std::pair{&de, &first}, std::pair{&ate, &last}}) {
-        if (typed->isEmpty()) continue;
+    // A wrong date is a mistake in the command, told before the database is opened.
+    for (QString* typed : {&de, &ate}) {
         const QString original = *typed;
-        *date = stock::ReportPeriod::typedDate(*typed);
-        if (!date->isValid()) return usageError(QStringLiteral("Data inválida: ") + original);
+        if (!typed->isEmpty() && !stock::ReportPeriod::typedDate(*typed).isValid())
+            return usageError(QStringLiteral("Data inválida: ") + original);
     }
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;
-    if (!first.isValid()) first = stock::ReportPeriod::workingMonthStart(ctx);
-    if (!last.isValid()) last = QDate::currentDate();
-    // Numeric codes are typed without their zeros, as on the screen.
-    code = stock::StockCard::typedCode(ctx.company.get(), code);
-    std::optional<stock::StockCard> card;
-    try {
-        card = stock::StockCard::read(ctx.db(), code, first, last,
-                                      byDocument ? stock::StockCard::Order::Documento
-                                                 : stock::StockCard::Order::Data);
-    } catch (const store::DbError& e) {
-        ctx.prompter.critical(e.text());
-        return 1;
-    }
-    if (!card) {
-        ctx.prompter.critical(QStringLiteral("Código não cadastrado!"));
-        return 1;
-    }
+    stock::KardexVideo card(ctx);
+    card.load();
+    card.txtCodigo = code;
+    if (!de.isEmpty()) card.txtDataInicial = de;
+    if (!ate.isEmpty()) card.txtDataFinal = ate;
+    card.optData = order == stock::StockCard::Order::Data;
+    card.btnListar(); // an unknown product or a database failure is told through the prompter
+    if (card.grdLst.isEmpty()) return 1;
     QTextStream out(stdout);
-    for (const QStringList& row : card->rows(stock::StockCard::decimals(ctx.company.get())))
+    for (const QStringList& row : card.grdLst)
         out << row.join(QLatin1Char('\t')) << '\n';
     out.flush();
     return 0;

@@ -13,13 +13,6 @@ namespace {
 
 const QString notNumeric = QStringLiteral("Informe um código numérico!");
 
-bool allDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
-}
-
 // The number a code starts with, as a code that is not all digits still counts by its
 // leading digits ("12A" is 12).
 qint64 leadingNumber(const QString& text) {
@@ -114,7 +107,7 @@ void Cadastro::enterTxtCodigo() {
 bool Cadastro::leaveTxtCodigo() {
     txtCodigo = txtCodigo.trimmed();
     if (txtCodigo.isEmpty() || sequenceKey()) return true;
-    if (!allDigits(txtCodigo)) {
+    if (!store::AllDigits(txtCodigo)) {
         // Typing takes digits only; a pasted text can still bring letters.
         ctx_.prompter.warning(notNumeric);
         txtCodigo.clear();
@@ -280,33 +273,18 @@ bool Cadastro::canInclude() {
 
 void Cadastro::btnIncluir() {
     if (!incluirEnabled) return;
-    if (!sequenceKey() && (!allDigits(txtCodigo) || leadingNumber(txtCodigo) == 0)) {
+    if (!sequenceKey() && (!store::AllDigits(txtCodigo) || leadingNumber(txtCodigo) == 0)) {
         ctx_.prompter.warning(notNumeric);
         focus = QStringLiteral("TxtCodigo");
         return;
     }
     if (!readyToWrite() || !canInclude()) return;
-    QStringList columns;
-    QVariantList values;
-    if (!sequenceKey()) {
-        columns << ctx_.db().quote(reg_.key);
-        values << txtCodigo;
-    }
-    for (qsizetype i = 0; i < reg_.fields.size(); ++i) {
-        columns << ctx_.db().quote(reg_.fields[i].column);
-        values << stored(int(i));
-    }
-    fixedColumns(columns, values);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    if (!context::guarded(ctx_, [&] {
-            ctx_.db().exec(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(quotedTable(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                values);
-        }))
-        return;
+    store::Database::ColumnValues values;
+    if (!sequenceKey()) values.append({reg_.key, txtCodigo});
+    for (qsizetype i = 0; i < reg_.fields.size(); ++i)
+        values.append({reg_.fields[i].column, stored(int(i))});
+    fixedColumns(values);
+    if (!context::guarded(ctx_, [&] { ctx_.db().insert(reg_.table, values); })) return;
     refreshGrid();
     btnNovo();
 }

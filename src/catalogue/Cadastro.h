@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Database.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -117,7 +119,7 @@ protected:
     // The register's listing; nullopt when it has none or it cannot be shown.
     virtual std::optional<reports::ListDocument> listing();
     // Extra columns written on inclusion (e.g. a fixed customer).
-    virtual void fixedColumns(QStringList&, QVariantList&) const {}
+    virtual void fixedColumns(store::Database::ColumnValues&) const {}
 
     void normalise(int index);
     bool readyToWrite();

@@ -54,16 +54,10 @@ QString ConfListaProd::titulo(const QString& campo, const context::CompanyRecord
 void ConfListaProd::ensureRow(store::Database& db) {
     if (!db.tableExists(table) || db.scalar(QStringLiteral("SELECT COUNT(*) FROM Configuracoes")).toInt() > 0)
         return;
-    QStringList columns, marks;
-    QVariantList values;
-    for (const QString& column : db.columns(table)) {
-        columns << db.quote(column);
-        marks << QStringLiteral("?");
-        values << 1;
-    }
-    db.exec(QStringLiteral("INSERT INTO Configuracoes (%1) VALUES (%2)")
-                .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            values);
+    store::Database::ColumnValues values;
+    for (const QString& column : db.columns(table))
+        values.append({column, 1});
+    db.insert(table, values);
 }
 
 QHash<QString, int> ConfListaProd::widths(store::Database& db) {

@@ -93,8 +93,7 @@ std::optional<reports::ListDocument> documentos(context::AppContext& ctx, bool e
         QStringLiteral("SELECT * FROM IdMovimento WHERE TipoMov %1 ? AND DataEmissao >= ? AND "
                        "DataEmissao <= ? ORDER BY Numero")
             .arg(entrada ? QStringLiteral("<") : QStringLiteral(">="));
-    const QVariantList params = {QStringLiteral("20"), store::DateToDb(store::FormatDate(de)),
-                                 store::DateToDb(store::FormatDate(ate))};
+    const QVariantList params = {QStringLiteral("20"), store::DateToDb(de), store::DateToDb(ate)};
     return fill(ctx, std::move(list), sql, params, [](reports::ListDocument& list, const QSqlRecord& r) {
         if (r.value(QStringLiteral("TipoVenda")).toString() == QLatin1String("CANCELADO")) return;
         list.LstCelula(store::FormatCode(r.value(QStringLiteral("Numero")).toLongLong(), 6));

@@ -2,6 +2,7 @@
 
 #include "catalogue/ProductPricing.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/ChangeLog.h"
@@ -37,12 +38,6 @@ constexpr int codeWidth = 10;    // Produtos.Codigo
 constexpr int barcodeWidth = 20; // Produtos.CodBarra
 constexpr int numericWidth = 6;  // numeric codes are shown with six digits
 
-bool allDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-}
-
 // The number a code starts with ("000012" is 12, "12A" is 12, "" is 0).
 qint64 leadingNumber(const QString& text) {
     qint64 value = 0;
@@ -56,7 +51,7 @@ qint64 leadingNumber(const QString& text) {
 // The code of a list entry "001 - BEBIDAS"; a typed code of digits is padded to three.
 QString listCode(const QString& text) {
     const QString code = text.section(QStringLiteral(" - "), 0, 0).trimmed().toUpper();
-    return (allDigits(code) ? store::FormatCode(code, 3) : code).left(3);
+    return (store::AllDigits(code) ? store::FormatCode(code, 3) : code).left(3);
 }
 
 // The list entry whose code is `code`, or the code alone.
@@ -140,10 +135,6 @@ const QStringList& Produtos::grdLstHeaders() {
     return headers;
 }
 
-void Produtos::reportError(const QString& text) {
-    ctx_.prompter.critical(text);
-}
-
 // ---- Activation ----
 
 void Produtos::load() {
@@ -153,19 +144,17 @@ void Produtos::load() {
         result = QStringLiteral("CANCELAR");
         return;
     }
-    try {
+    const auto done = context::guarded(ctx_, [&]() -> bool {
         store::Database& db = ctx_.db();
         if (!db.selectOne(QStringLiteral("SELECT 1 FROM Grupos")) ||
             !db.selectOne(QStringLiteral("SELECT 1 FROM SubGrupos"))) {
             ctx_.prompter.warning(
                 QStringLiteral("Favor efetuar os cadastros de Grupos e Sub-grupos primeiramente!"));
             result = QStringLiteral("CANCELAR");
-            return;
+            return false;
         }
         const context::CompanyRecord& company = *ctx_.company;
-        numericCodes_ = company.text(QStringLiteral("TipoCod"))
-                            .trimmed()
-                            .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
+        numericCodes_ = company.numericCodes();
         const QVariant casas2 = company.value(QStringLiteral("Casas2"));
         casas2_ = casas2.isNull() ? 2 : std::clamp(casas2.toInt(), 0, 10);
         casasQuant = std::clamp(company.integer(QStringLiteral("Casas")), 0, 10);
@@ -194,8 +183,9 @@ void Produtos::load() {
         for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Descricao FROM Locais ORDER BY ") +
                                                db.dialect().ordered(QStringLiteral("Descricao"))))
             locais << row.value(0).toString().trimmed();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+        return true;
+    });
+    if (!done || !*done) {
         result = QStringLiteral("CANCELAR");
         return;
     }
@@ -259,12 +249,7 @@ void Produtos::btnNovo() {
         incluirEnabled = true;
         return;
     }
-    try {
-        txtCodigo = nextCode();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
+    if (!context::guarded(ctx_, [&] { txtCodigo = nextCode(); })) return;
     showProduct(txtCodigo);
     focus = QStringLiteral("TxtPS");
 }
@@ -296,7 +281,7 @@ QString Produtos::nextCode() {
                                          "AND LENGTH(Codigo) = ? ORDER BY Codigo DESC LIMIT ? OFFSET ?"),
                           {lowest, QString(length, QLatin1Char('9')), length, page, offset});
             const auto digits = std::find_if(rows.cbegin(), rows.cend(), [](const QSqlRecord& row) {
-                return allDigits(row.value(0).toString());
+                return store::AllDigits(row.value(0).toString());
             });
             if (digits != rows.cend()) {
                 highest = std::max(highest, digits->value(0).toString().toLongLong());
@@ -319,14 +304,9 @@ void Produtos::leaveTxtCodigo() {
     QString code = txtCodigo.trimmed();
     if (code.isEmpty()) {
         if (!numericCodes_) return;
-        try {
-            code = nextCode();
-        } catch (const store::DbError& e) {
-            reportError(e.text());
-            return;
-        }
+        if (!context::guarded(ctx_, [&] { code = nextCode(); })) return;
     } else if (numericCodes_) {
-        if (!allDigits(code) || leadingNumber(code) == 0) {
+        if (!store::AllDigits(code) || leadingNumber(code) == 0) {
             // Typing takes digits only; a pasted text can still bring letters.
             ctx_.prompter.warning(notNumericText);
             txtCodigo.clear();
@@ -348,16 +328,14 @@ void Produtos::leaveTxtCodigo() {
 
 bool Produtos::showProduct(const QString& code) {
     std::optional<QSqlRecord> row;
-    try {
-        row = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Produtos WHERE Codigo = ?"), {code});
-        if (row) {
-            txtCodigo = code;
-            fillFrom(*row);
-        }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            row = ctx_.db().selectOne(QStringLiteral("SELECT * FROM Produtos WHERE Codigo = ?"), {code});
+            if (row) {
+                txtCodigo = code;
+                fillFrom(*row);
+            }
+        }))
         return false;
-    }
     if (!row) {
         // A new code after a product was shown starts afresh; a code changed while typing a
         // new product keeps what was typed.
@@ -456,14 +434,13 @@ void Produtos::leaveTxtCodigoBarra() {
         return;
     }
     std::optional<QSqlRecord> owner;
-    try {
-        owner = ctx_.db().selectOne(
-            QStringLiteral("SELECT Codigo FROM Produtos WHERE CodBarra = ? AND Codigo <> ? ORDER BY Codigo"),
-            {txtCodigoBarra, txtCodigo});
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            owner = ctx_.db().selectOne(
+                QStringLiteral(
+                    "SELECT Codigo FROM Produtos WHERE CodBarra = ? AND Codigo <> ? ORDER BY Codigo"),
+                {txtCodigoBarra, txtCodigo});
+        }))
         return;
-    }
     if (!owner) return;
     if (ctx_.prompter.question(barcodeTakenText + QLatin1Char('\n') +
                                QStringLiteral("Deseja editar o registro?"))) {
@@ -499,12 +476,7 @@ void Produtos::loadSubGroups() {
 void Produtos::chooseTxtGrupo() {
     const QString group = groupCode();
     if (!group.isEmpty()) txtGrupo = listEntry(grupos, group);
-    try {
-        loadSubGroups();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
+    if (!context::guarded(ctx_, [&] { loadSubGroups(); })) return;
     const QString sub = subGroupCode();
     txtSubGrupo = sub.isEmpty() || listEntry(subGrupos, sub) == sub ? QString() : listEntry(subGrupos, sub);
 }
@@ -558,18 +530,14 @@ QString Produtos::supplierName(const QString& code) {
 
 void Produtos::leaveTxtFornecedor() {
     QString code = txtFornecedor.trimmed().toUpper();
-    if (ctx_.company->flag(QStringLiteral("CodForNum")) && allDigits(code))
+    if (ctx_.company->flag(QStringLiteral("CodForNum")) && store::AllDigits(code))
         code = store::FormatCode(code, numericWidth);
     txtFornecedor = code.left(codeWidth);
     if (txtFornecedor.isEmpty()) {
         lblFornecedor.clear();
         return;
     }
-    try {
-        lblFornecedor = supplierName(txtFornecedor);
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    context::guarded(ctx_, [&] { lblFornecedor = supplierName(txtFornecedor); });
 }
 
 // ---- Numbers and prices ----
@@ -618,11 +586,7 @@ void Produtos::enterTxtPc() {
         focus = QStringLiteral("TxtFornecedor");
         return;
     }
-    try {
-        lblFornecedor = supplierName(txtFornecedor.trimmed());
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    context::guarded(ctx_, [&] { lblFornecedor = supplierName(txtFornecedor.trimmed()); });
 }
 
 void Produtos::leaveTxtQIU() {
@@ -761,7 +725,7 @@ void Produtos::normaliseTexts() {
     txtCodigoBarra = txtCodigoBarra.trimmed();
     txtCalcular = txtCalcular.trimmed().toUpper();
     QString supplier = txtFornecedor.trimmed().toUpper();
-    if (ctx_.company->flag(QStringLiteral("CodForNum")) && allDigits(supplier))
+    if (ctx_.company->flag(QStringLiteral("CodForNum")) && store::AllDigits(supplier))
         supplier = store::FormatCode(supplier, numericWidth);
     txtFornecedor = supplier.left(codeWidth);
 }
@@ -910,7 +874,7 @@ std::optional<Produtos::Numbers> Produtos::prepareWrite(bool inclusion) {
     if (inclusion) {
         QString code = txtCodigo.trimmed();
         if (numericCodes_ && !code.isEmpty()) {
-            if (!allDigits(code) || leadingNumber(code) == 0) {
+            if (!store::AllDigits(code) || leadingNumber(code) == 0) {
                 ctx_.prompter.warning(notNumericText);
                 focus = QStringLiteral("TxtCodigo");
                 return std::nullopt;
@@ -942,12 +906,11 @@ std::optional<Produtos::Numbers> Produtos::prepareWrite(bool inclusion) {
         focus = QStringLiteral("TxtQIU");
         return std::nullopt;
     }
-    try {
-        if (!barcodeFree()) return std::nullopt;
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return std::nullopt;
-    }
+    const auto done = context::guarded(ctx_, [&]() -> bool {
+        if (!barcodeFree()) return false;
+        return true;
+    });
+    if (!done || !*done) return std::nullopt;
     return n;
 }
 
@@ -1069,14 +1032,14 @@ void Produtos::btnIncluir() {
     const std::optional<Numbers> n = prepareWrite(true);
     if (!n) return;
     store::Database& db = ctx_.db();
-    try {
+    const auto done = context::guarded(ctx_, [&]() -> bool {
         store::Transaction tx(db);
         // Another workstation may have taken the code since it was looked up.
         if (db.selectOne(QStringLiteral("SELECT 1 FROM Produtos WHERE Codigo = ?") + db.dialect().forUpdate(),
                          {txtCodigo})) {
             ctx_.prompter.warning(codeTakenText);
             focus = QStringLiteral("TxtCodigo");
-            return;
+            return false;
         }
         const QString codPro =
             db.scalar(QStringLiteral("SELECT CodPro FROM Empresa") + db.dialect().forUpdate()).toString();
@@ -1086,15 +1049,10 @@ void Produtos::btnIncluir() {
         addPriceHistory(n->pc);
         store::ChangeLog::record(db, tableName, txtCodigo);
         tx.commit();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
-    try {
-        ctx_.company->load();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+        return true;
+    });
+    if (!done || !*done) return;
+    context::guarded(ctx_, [&] { ctx_.company->load(); });
     rememberSaved();
     if (chkAtuList)
         refreshGrid();
@@ -1109,15 +1067,13 @@ void Produtos::btnAlterar() {
     const std::optional<Numbers> n = prepareWrite(false);
     if (!n) return;
     store::Database& db = ctx_.db();
-    try {
-        store::Transaction tx(db);
-        writeProduct(*n, false);
-        store::ChangeLog::record(db, tableName, txtCodigo);
-        tx.commit();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction tx(db);
+            writeProduct(*n, false);
+            store::ChangeLog::record(db, tableName, txtCodigo);
+            tx.commit();
+        }))
         return;
-    }
     rememberSaved();
     if (chkAtuList) {
         refreshGrid();
@@ -1133,7 +1089,7 @@ void Produtos::btnExcluir() {
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este ítem?"), true)) return;
     const QString code = shownCode_;
     store::Database& db = ctx_.db();
-    try {
+    const auto done = context::guarded(ctx_, [&]() -> bool {
         store::Transaction tx(db);
         const std::optional<QSqlRecord> row =
             db.selectOne(QStringLiteral("SELECT QuantInicial, Quant FROM Produtos WHERE Codigo = ?") +
@@ -1143,16 +1099,15 @@ void Produtos::btnExcluir() {
         if (row && store::Round(row->value(0).toDouble() + row->value(1).toDouble(), 6) > 0) {
             ctx_.prompter.warning(
                 QStringLiteral("O produto possui itens em estoque, não pode ser excluído!"));
-            return;
+            return false;
         }
         // Movements, composition and price history stay: they are the product's past.
         db.exec(QStringLiteral("DELETE FROM Produtos WHERE Codigo = ?"), {code});
         store::ChangeLog::record(db, tableName, code);
         tx.commit();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
+        return true;
+    });
+    if (!done || !*done) return;
     if (chkAtuList)
         refreshGrid();
     else
@@ -1177,7 +1132,7 @@ QStringList Produtos::gridRow(const QString& code, const QString& descricao, con
 void Produtos::refreshGrid() {
     grdLst.clear();
     gridKeys_.clear();
-    try {
+    context::guarded(ctx_, [&] {
         store::Cursor rows = ctx_.db().cursor(QStringLiteral(
             "SELECT Codigo, Descricao, Unidade, Referencia, Pc, Pv FROM Produtos ORDER BY Codigo"));
         while (rows.next()) {
@@ -1186,19 +1141,15 @@ void Produtos::refreshGrid() {
                               rows.value(3).toString(), rows.value(4).toDouble(), rows.value(5).toDouble());
             gridKeys_ << code;
         }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
     ++grdLstRevision;
 }
 
 void Produtos::refreshCount() {
-    try {
+    context::guarded(ctx_, [&] {
         lblTotalItens =
             QString::number(ctx_.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos")).toLongLong());
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
 }
 
 void Produtos::putGridRow(const QString& code, const QStringList& row) {
@@ -1235,18 +1186,16 @@ bool Produtos::changeComposition(const ProdutosComposicao::Change& change) {
     store::Database& db = ctx_.db();
     // The line, the kit's new cost and prices, its price history and the change notice go
     // together or not at all.
-    try {
-        store::Transaction tx(db);
-        change(db);
-        recomputeKit(*n);
-        writeProduct(*n, false);
-        addPriceHistory(n->pc);
-        store::ChangeLog::record(db, tableName, txtCodigo);
-        tx.commit();
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            store::Transaction tx(db);
+            change(db);
+            recomputeKit(*n);
+            writeProduct(*n, false);
+            addPriceHistory(n->pc);
+            store::ChangeLog::record(db, tableName, txtCodigo);
+            tx.commit();
+        }))
         return false;
-    }
     for (const NumberField& f : numberFields())
         formatNumber(f, (*n).*f.value);
     updatePu(*n);

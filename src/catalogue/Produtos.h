@@ -169,7 +169,6 @@ private:
     // Writes a composition change with everything it recomputes; false (with the reason
     // shown) when nothing was written.
     bool changeComposition(const ProdutosComposicao::Change& change);
-    void reportError(const QString& text);
 
     context::AppContext& ctx_;
     bool numericCodes_ = false;

@@ -2,6 +2,7 @@
 
 #include "catalogue/ProductPricing.h"
 #include "context/AppContext.h"
+#include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
@@ -68,10 +69,6 @@ QStringList ProdutosComposicao::grdLst2Headers() const {
             QStringLiteral("Total PV ") + moeda};
 }
 
-void ProdutosComposicao::reportError(const QString& text) {
-    ctx_.prompter.critical(text);
-}
-
 void ProdutosComposicao::load(bool numericCodes, int priceDecimals, int quantityDecimals) {
     numericCodes_ = numericCodes;
     priceDecimals_ = priceDecimals;
@@ -111,32 +108,30 @@ void ProdutosComposicao::refresh() {
     if (kit.isEmpty()) return;
     const int places = decimals();
     double cost = 0;
-    try {
-        const QList<QSqlRecord> lines = ctx_.db().select(
-            QStringLiteral(
-                "SELECT c.Sequencia, c.CodComp, c.Quant, p.Codigo, p.Descricao, p.Unidade, p.Pc, p.Pv "
-                "FROM Composicao c LEFT JOIN Produtos p ON p.Codigo = c.CodComp "
-                "WHERE c.Codigo = ? ORDER BY c.Sequencia"),
-            {kit});
-        for (const QSqlRecord& line : lines) {
-            const qint64 seq = line.value(0).toLongLong();
-            const double quant = line.value(2).toDouble();
-            const bool exists = !line.value(3).isNull();
-            const double pc = line.value(6).toDouble(), pv = line.value(7).toDouble();
-            cost += quant * pc;
-            grdLst2 << QStringList{QStringLiteral("%1").arg(seq, 4, 10, QLatin1Char('0')),
-                                   line.value(1).toString(),
-                                   exists ? line.value(4).toString() : notFound,
-                                   line.value(5).toString(),
-                                   quantityText(quant, quantityDecimals_),
-                                   store::FormatNumber(store::Round(quant * pc, places), places),
-                                   store::FormatNumber(store::Round(quant * pv, places), places)};
-            sequences_ << seq;
-        }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
+    if (!context::guarded(ctx_, [&] {
+            const QList<QSqlRecord> lines = ctx_.db().select(
+                QStringLiteral(
+                    "SELECT c.Sequencia, c.CodComp, c.Quant, p.Codigo, p.Descricao, p.Unidade, p.Pc, p.Pv "
+                    "FROM Composicao c LEFT JOIN Produtos p ON p.Codigo = c.CodComp "
+                    "WHERE c.Codigo = ? ORDER BY c.Sequencia"),
+                {kit});
+            for (const QSqlRecord& line : lines) {
+                const qint64 seq = line.value(0).toLongLong();
+                const double quant = line.value(2).toDouble();
+                const bool exists = !line.value(3).isNull();
+                const double pc = line.value(6).toDouble(), pv = line.value(7).toDouble();
+                cost += quant * pc;
+                grdLst2 << QStringList{QStringLiteral("%1").arg(seq, 4, 10, QLatin1Char('0')),
+                                       line.value(1).toString(),
+                                       exists ? line.value(4).toString() : notFound,
+                                       line.value(5).toString(),
+                                       quantityText(quant, quantityDecimals_),
+                                       store::FormatNumber(store::Round(quant * pc, places), places),
+                                       store::FormatNumber(store::Round(quant * pv, places), places)};
+                sequences_ << seq;
+            }
+        }))
         return;
-    }
     if (!grdLst2.isEmpty()) lblCusto = store::FormatNumber(store::Round(cost, places), places);
 }
 
@@ -161,15 +156,13 @@ void ProdutosComposicao::leaveTxtCodigo2() {
     lblDescComp.clear();
     lblUnidade.clear();
     if (txtCodigo2.isEmpty()) return;
-    try {
+    context::guarded(ctx_, [&] {
         if (const auto row = ctx_.db().selectOne(
                 QStringLiteral("SELECT Descricao, Unidade FROM Produtos WHERE Codigo = ?"), {txtCodigo2})) {
             lblDescComp = row->value(0).toString();
             lblUnidade = row->value(1).toString();
         }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-    }
+    });
 }
 
 void ProdutosComposicao::enterTxtQuantidade2() {
@@ -214,26 +207,25 @@ void ProdutosComposicao::btnIncluir2() {
     }
     const QString kit = kit_.code();
     store::Database& db = ctx_.db();
-    try {
+    const auto done = context::guarded(ctx_, [&]() -> bool {
         if (!db.selectOne(QStringLiteral("SELECT 1 FROM Produtos WHERE Codigo = ?"), {code})) {
             ctx_.prompter.warning(unknownCodeText);
             focus_ = QStringLiteral("TxtCodigo2");
-            return;
+            return false;
         }
         if (*quant == 0) {
             ctx_.prompter.warning(noQuantityText);
             focus_ = QStringLiteral("TxtQuantidade2");
-            return;
+            return false;
         }
         if (ProductPricing::wouldContain(db, kit, code)) {
             ctx_.prompter.warning(kitSelfText);
             focus_ = QStringLiteral("TxtCodigo2");
-            return;
+            return false;
         }
-    } catch (const store::DbError& e) {
-        reportError(e.text());
-        return;
-    }
+        return true;
+    });
+    if (!done || !*done) return;
     const bool written = kit_.write([&](store::Database& d) {
         d.exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES (?, ?, ?)"),
                {kit, code, *quant});

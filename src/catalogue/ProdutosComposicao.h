@@ -65,7 +65,6 @@ private:
     void refresh();
     bool composeAllowed();
     QString componentCode() const;
-    void reportError(const QString& text);
 
     context::AppContext& ctx_;
     QString& focus_;

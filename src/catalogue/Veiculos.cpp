@@ -54,10 +54,8 @@ QString Veiculos::gridQuery(QVariantList& params) const {
     return QStringLiteral("SELECT * FROM Veiculos WHERE Cliente = ? ORDER BY Codigo");
 }
 
-void Veiculos::fixedColumns(QStringList& columns, QVariantList& values) const {
-    if (cliente_.isEmpty()) return;
-    columns << QStringLiteral("Cliente");
-    values << cliente_;
+void Veiculos::fixedColumns(store::Database::ColumnValues& values) const {
+    if (!cliente_.isEmpty()) values.append({QStringLiteral("Cliente"), cliente_});
 }
 
 bool Veiculos::checkField(int index) {

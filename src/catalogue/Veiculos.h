@@ -17,7 +17,7 @@ protected:
     bool checkField(int index) override;
     bool canInclude() override;
     QString gridQuery(QVariantList& params) const override;
-    void fixedColumns(QStringList& columns, QVariantList& values) const override;
+    void fixedColumns(store::Database::ColumnValues& values) const override;
     std::optional<reports::ListDocument> listing() override;
 
 private:

@@ -19,6 +19,12 @@ QVariant CompanyRecord::value(const QString& column) const {
     return index < 0 ? QVariant() : row_.value(index);
 }
 
+bool CompanyRecord::numericCodes() const {
+    return text(QStringLiteral("TipoCod"))
+               .trimmed()
+               .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
+}
+
 void CompanyRecord::update(const QVariantMap& changes) {
     if (!exists_) throw store::DbError(QStringLiteral("O cadastro da empresa não foi encontrado."));
     if (changes.isEmpty()) return;

@@ -30,6 +30,10 @@ public:
     // Check-box columns: anything but 0 (or empty) is on.
     bool flag(const QString& column) const { return integer(column) != 0; }
 
+    // Whether the shop's product codes are numbers (TipoCod "Numérico", in any case), typed
+    // without their zeros and stored padded. Use this, not a local reading of TipoCod.
+    bool numericCodes() const;
+
     // Writes the given columns into the row and reads it again. Throws store::DbError
     // when there is no row or a column is not one of Empresa's.
     void update(const QVariantMap& changes);

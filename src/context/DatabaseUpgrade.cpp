@@ -169,7 +169,7 @@ void DatabaseUpgrade::convertPasswords(store::Database& db) {
 void DatabaseUpgrade::prepareFirstUse(AppContext& ctx) {
     if (!ctx.company || !ctx.company->exists()) return;
     if (!ctx.company->text(QStringLiteral("Nome")).isEmpty()) return;
-    const QString today = store::DateToDb(store::TodayText());
+    const QString today = store::DateToDb(QDate::currentDate());
     QVariantMap changes{{QStringLiteral("DataInicial"), today},
                         {QStringLiteral("UltMes"), today.left(6)},
                         {QStringLiteral("LotePro"), 1}};

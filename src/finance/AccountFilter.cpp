@@ -8,10 +8,6 @@ namespace finance {
 
 namespace {
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 const char* dateKindName(AccountFilter::DateKind kind) {
     switch (kind) {
     case AccountFilter::DateKind::Referencia:
@@ -20,6 +16,8 @@ const char* dateKindName(AccountFilter::DateKind kind) {
         return "VENCIMENTO";
     case AccountFilter::DateKind::Periodo:
         return "PERIODO";
+    case AccountFilter::DateKind::Desde:
+        return "DESDE";
     case AccountFilter::DateKind::None:
         break;
     }
@@ -37,19 +35,19 @@ QString AccountFilter::where(QVariantList& values) const {
     switch (dateKind) {
     case DateKind::Referencia:
         pieces << QStringLiteral("DataVencimento <= ?");
-        values << stored(date);
+        values << store::DateToDb(date);
         break;
     case DateKind::Vencimento:
         pieces << QStringLiteral("DataVencimento = ?");
-        values << stored(date);
+        values << store::DateToDb(date);
         break;
     case DateKind::Desde:
         pieces << QStringLiteral("DataVencimento >= ?");
-        values << stored(date);
+        values << store::DateToDb(date);
         break;
     case DateKind::Periodo:
         pieces << QStringLiteral("DataVencimento >= ? AND DataVencimento <= ?");
-        values << stored(de) << stored(ate);
+        values << store::DateToDb(de) << store::DateToDb(ate);
         break;
     case DateKind::None:
         break;

@@ -18,10 +18,6 @@ std::pair<QString, QString> codeAndText(const QString& combined) {
     return {combined.left(dash).trimmed(), combined.mid(dash + 1).trimmed()};
 }
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 } // namespace
 
 qint64 Accounts::IncluiConta(const NewAccount& a) {
@@ -155,7 +151,7 @@ double Accounts::overdueTotal(const QString& emissor, const QDate& date) {
     return db_
         .scalar(QStringLiteral("SELECT COALESCE(SUM(ValorLiquido), 0) FROM ContasPagRec WHERE Tipo = 'R' AND "
                                "Situacao = 'A' AND Emissor = ? AND DataVencimento < ?"),
-                {emissor, stored(date)})
+                {emissor, store::DateToDb(date)})
         .toDouble();
 }
 
@@ -166,7 +162,7 @@ int Accounts::deleteByDocument(qint64 idMov) {
 int Accounts::deleteSettled(const QString& tipo, const QDate& date) {
     return db_.exec(
         QStringLiteral("DELETE FROM ContasPagRec WHERE Tipo = ? AND Situacao = 'B' AND DataVencimento <= ?"),
-        {tipo, stored(date)});
+        {tipo, store::DateToDb(date)});
 }
 
 QString Accounts::Row::documento() const {

@@ -46,8 +46,7 @@ qint64 CashBook::post(const QString& numero, const QString& tipo, const QString&
         QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Conta, Descricao, TipoPgto, IdMov, Data, DataSis, "
                        "Hora, Valor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {registerNumber(numero), tipo, conta, descricao, tipoPgto, idMov, store::DateToDb(data),
-         store::DateToDb(store::FormatDate(now.date())), now.time().toString(QStringLiteral("hh:mm:ss")),
-         valor});
+         store::DateToDb(now.date()), now.time().toString(QStringLiteral("hh:mm:ss")), valor});
     return db_.lastInsertId();
 }
 
@@ -110,8 +109,7 @@ QList<CashBook::Entry> CashBook::sinceOpening(const QString& numero) {
 QList<CashBook::Entry> CashBook::inPeriod(const QString& numero, const QDate& de, const QDate& ate) {
     QList<Entry> entries =
         read(QStringLiteral("Numero = ? AND Data >= ? AND Data <= ? ORDER BY Data, Sequencia"),
-             {registerNumber(numero), store::DateToDb(store::FormatDate(de)),
-              store::DateToDb(store::FormatDate(ate))});
+             {registerNumber(numero), store::DateToDb(de), store::DateToDb(ate)});
     double saldo = 0;
     for (Entry& e : entries) {
         if (e.descricao == abertura)

@@ -42,48 +42,38 @@ namespace {
 // left to the database.
 class RowWriter {
 public:
-    RowWriter(store::Database& db, const QString& table) : db_(db) {
+    RowWriter(store::Database& db, const QString& table) : db_(db), table_(table) {
         for (const store::SchemaTable& t : store::Schema::finalTables()) {
             if (t.name != table) continue;
-            QStringList quoted, marks;
             for (const QString& definition : t.columns) {
                 const store::JetColumn column = store::Dialect::parseColumn(definition);
                 if (column.kind == store::JetColumn::Kind::AutoNumber) continue;
                 index_.insert(column.name, int(defaults_.size()));
                 const bool text = column.kind == store::JetColumn::Kind::Text ||
                                   column.kind == store::JetColumn::Kind::Memo;
-                defaults_ << (text ? QVariant(QStringLiteral("")) : QVariant(0));
-                quoted << db.quote(column.name);
-                marks << QStringLiteral("?");
+                defaults_.append({column.name, text ? QVariant(QStringLiteral("")) : QVariant(0)});
             }
-            sql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(db.quote(table), quoted.join(QStringLiteral(", ")),
-                            marks.join(QStringLiteral(", ")));
         }
-        if (sql_.isEmpty()) throw store::DbError(QStringLiteral("Tabela desconhecida: ") + table);
+        if (defaults_.isEmpty()) throw store::DbError(QStringLiteral("Tabela desconhecida: ") + table);
     }
 
     void insert(const QVariantMap& values) {
-        QVariantList row = defaults_;
+        store::Database::ColumnValues row = defaults_;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const auto found = index_.constFind(it.key());
             if (found == index_.cend())
                 throw store::DbError(QStringLiteral("Coluna desconhecida: ") + it.key());
-            row[*found] = it.value();
+            row[*found].second = it.value();
         }
-        db_.exec(sql_, row);
+        db_.insert(table_, row);
     }
 
 private:
     store::Database& db_;
-    QString sql_;
-    QVariantList defaults_;
+    QString table_;
+    store::Database::ColumnValues defaults_;
     QHash<QString, int> index_;
 };
-
-QString stored(const QDate& day) {
-    return store::DateToDb(store::FormatDate(day));
-}
 
 // "JOÃO" -> "joao", for e-mail addresses.
 QString ascii(const QString& text) {
@@ -308,8 +298,8 @@ private:
             {QStringLiteral("CGC"), DemoNumbers::cnpj(random_)},
             {QStringLiteral("CadEst"), stateRegistration()},
             {QStringLiteral("InscMuni"), random_.digits(8)},
-            {QStringLiteral("DataInicial"), stored(first_)},
-            {QStringLiteral("UltMes"), stored(first_).left(6)},
+            {QStringLiteral("DataInicial"), store::DateToDb(first_)},
+            {QStringLiteral("UltMes"), store::DateToDb(first_).left(6)},
             {QStringLiteral("LotePro"), 1},
             {QStringLiteral("TipoCod"), QStringLiteral("Numérico")},
             {QStringLiteral("Casas"), 2},
@@ -529,7 +519,7 @@ private:
                  company ? (random_.chance(0.3) ? QStringLiteral("ISENTO") : stateRegistration())
                          : QString()},
                 {QStringLiteral("Fone"), a.fone},
-                {QStringLiteral("Nasc"), company ? QString() : stored(born)},
+                {QStringLiteral("Nasc"), company ? QString() : store::DateToDb(born)},
                 {QStringLiteral("Contato"), contato},
                 {QStringLiteral("Desconto"), company && random_.chance(0.4) ? 5.0 : 0.0},
                 {QStringLiteral("Email"), random_.chance(0.7) ? email(nome, company) : QString()},
@@ -760,7 +750,7 @@ private:
             });
             // A product's register writes its first purchase price.
             prices.insert({{QStringLiteral("CodPro"), p.codigo},
-                           {QStringLiteral("DataCompra"), stored(first_)},
+                           {QStringLiteral("DataCompra"), store::DateToDb(first_)},
                            {QStringLiteral("Quant"), 1},
                            {QStringLiteral("PrecoCompra"), p.pc},
                            {QStringLiteral("Fornecedor"), fornecedor}});

@@ -22,10 +22,6 @@ constexpr int batchSize = 20000;
 constexpr int purchaseLines = 40;
 constexpr int casas = 2;
 
-QString stored(const QDate& day) {
-    return store::DateToDb(store::FormatDate(day));
-}
-
 // How busy a day is: closed on Sundays, half a day on Saturdays, more in December.
 double dayWeight(const QDate& day) {
     if (day.dayOfWeek() == Qt::Sunday) return 0;
@@ -180,7 +176,7 @@ void DemoYear::purchase(int supplier, const QList<int>& items, const QDate& day,
         db.exec(QStringLiteral("INSERT INTO Lotes (CodProd, Data, DataCompra, Quant, QuantComprada, "
                                "QuantInicial, QuantNFe, PrecoCompra, Recibo, Enviado) "
                                "VALUES (?, '', ?, ?, ?, 0, 0, ?, '', '')"),
-                {product.codigo, stored(day), quantity, quantity, product.pc});
+                {product.codigo, store::DateToDb(day), quantity, quantity, product.pc});
         const qint64 lot = db.lastInsertId();
 
         stock::MovementLine line;
@@ -216,11 +212,12 @@ void DemoYear::purchase(int supplier, const QList<int>& items, const QDate& day,
         db.exec(
             QStringLiteral("UPDATE Produtos SET Dpc = CASE WHEN COALESCE(Dpc, '') = '' THEN ? ELSE Dpc END, "
                            "Duc = ?, Puc = ?, Pc = ?, Pu = ?, Pv = ? WHERE Codigo = ?"),
-            {stored(day), stored(day), product.pc, product.pc, product.pc, product.pv[0], product.codigo});
+            {store::DateToDb(day), store::DateToDb(day), product.pc, product.pc, product.pc, product.pv[0],
+             product.codigo});
         db.exec(
             QStringLiteral("INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) "
                            "VALUES (?, ?, ?, ?, ?)"),
-            {product.codigo, stored(day), quantity, product.pc, from.codigo});
+            {product.codigo, store::DateToDb(day), quantity, product.pc, from.codigo});
         if (costChanged) updateKits(product);
     }
     stock::Closing closing;

@@ -6,6 +6,7 @@
 #include "context/Prompter.h"
 #include "store/CsvReader.h"
 #include "store/Database.h"
+#include "store/Numbers.h"
 #include "store/Transaction.h"
 
 #include <QBuffer>
@@ -74,12 +75,6 @@ std::optional<Format> detect(const QStringList& first, QChar separator) {
         return format;
     }
     return std::nullopt;
-}
-
-bool allDigits(const QString& text) {
-    for (QChar c : text)
-        if (!c.isDigit()) return false;
-    return true;
 }
 
 bool hasLetter(const QString& text) {
@@ -262,14 +257,14 @@ ImportaCEP::Summary ImportaCEP::importFrom(QIODevice& device, const Progress& pr
                 city.uf = state;
             }
             if (format->ibge >= 0) city.ibge = values[format->ibge];
-            if (!city.ibge.isEmpty() && (city.ibge.size() != 7 || !allDigits(city.ibge))) {
+            if (!city.ibge.isEmpty() && (city.ibge.size() != 7 || !store::AllDigits(city.ibge))) {
                 reject(QStringLiteral("código IBGE inválido (%1)").arg(city.ibge));
                 continue;
             }
             if (format->cep >= 0 && !values[format->cep].isEmpty()) {
                 QString digits = values[format->cep];
                 digits.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
-                if (digits.size() != 8 || !allDigits(digits)) {
+                if (digits.size() != 8 || !store::AllDigits(digits)) {
                     reject(QStringLiteral("CEP inválido (%1)").arg(values[format->cep]));
                     continue;
                 }

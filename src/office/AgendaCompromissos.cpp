@@ -45,7 +45,7 @@ QString AgendaCompromissos::kindCaption(const QString& tipo) {
 QList<AgendaCompromissos::Compromisso> AgendaCompromissos::forDay(store::Database& db, const QDate& day) {
     QList<Compromisso> found;
     if (!day.isValid()) return found;
-    const QString date = store::DateToDb(store::FormatDate(day));
+    const QString date = store::DateToDb(day);
     const QString dayOfMonth = date.right(2);
     // A monthly appointment for the 31st falls on the last day of a shorter month.
     const bool lastDay = day.day() == day.daysInMonth();

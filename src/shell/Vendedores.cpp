@@ -145,14 +145,10 @@ void Vendedores::btnIncluir() {
         columns << QStringLiteral("Comissao") << QStringLiteral("NFe") << QStringLiteral("Confia");
         QVariantList values = rowValues(context::PasswordHash::hash(txtSenha));
         values << 0.0 << 0 << 0;
-        QStringList quoted, marks;
-        for (const QString& column : columns) {
-            quoted << db.quote(column);
-            marks << QStringLiteral("?");
-        }
-        db.exec(QStringLiteral("INSERT INTO Vendedores (%1) VALUES (%2)")
-                    .arg(quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                values);
+        store::Database::ColumnValues row;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.append({columns[i], values.at(i)});
+        db.insert(QStringLiteral("Vendedores"), row);
         refreshList();
         // The user now exists; his password is stored and is not shown back.
         txtSenha.clear();

@@ -13,13 +13,11 @@ bool Kardex::btnOK() {
     std::optional<Selection> s;
     if (!context::guarded(ctx_, [&] { s = selection(); })) return false;
     if (!s) return false;
-    ctx_.navigator.openReport(
-        QStringLiteral("KARDEX"),
-        {{QStringLiteral("codigo"), s->code},
-         {QStringLiteral("de"), store::FormatDate(s->first)},
-         {QStringLiteral("ate"), store::FormatDate(s->last)},
-         {QStringLiteral("ordem"),
-          s->order == StockCard::Order::Data ? QStringLiteral("data") : QStringLiteral("documento")}});
+    ctx_.navigator.openReport(QStringLiteral("KARDEX"),
+                              {{QStringLiteral("codigo"), s->code},
+                               {QStringLiteral("de"), store::FormatDate(s->first)},
+                               {QStringLiteral("ate"), store::FormatDate(s->last)},
+                               {QStringLiteral("ordem"), StockCard::orderWord(s->order)}});
     result = QStringLiteral("OK");
     return true;
 }

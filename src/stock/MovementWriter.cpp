@@ -17,14 +17,6 @@ const QString sequenceNotFound = QStringLiteral("Erro grave, sequência não enc
 const QString headerNotFound = QStringLiteral("Número de identificação não encontrado!");
 const QString cancelled = QStringLiteral("CANCELADO");
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
-QDate fromStored(const QString& yyyymmdd) {
-    return store::ParseDateText(store::DateToDb(yyyymmdd));
-}
-
 QString timeText(const QDateTime& moment) {
     return moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
@@ -47,7 +39,7 @@ MovementLine lineFrom(const QSqlRecord& r) {
     l.tipoMov = r.value(i++).toString();
     l.conta = r.value(i++).toInt();
     l.sitConta = r.value(i++).toString();
-    l.dataMov = fromStored(r.value(i++).toString());
+    l.dataMov = store::DateFromDb(r.value(i++).toString());
     l.codProd = r.value(i++).toString();
     l.descricao = r.value(i++).toString();
     l.unidade = r.value(i++).toString();
@@ -96,7 +88,7 @@ qint64 MovementWriter::open(const DocumentHeader& h) {
                        "DataEmissao, HoraEmissao, DataSaida, HoraSaida, ValorConta, TipoPgto, DadosPgto, "
                        "Troco, TipoVenda, Ordem, NotaFiscal, Frete) "
                        "VALUES (?, 'F', ?, ?, ?, ?, ?, '', ?, 0, '', '', 0, ?, 0, 0, ?)"),
-        {h.tipoMov, h.documento, h.vendedor, h.cliente, stored(h.dataEmissao), hora, hora, cancelled,
+        {h.tipoMov, h.documento, h.vendedor, h.cliente, store::DateToDb(h.dataEmissao), hora, hora, cancelled,
          h.frete});
     return db_.lastInsertId();
 }
@@ -114,7 +106,7 @@ qint64 MovementWriter::addLine(const MovementLine& l, Stock stock) {
          l.tipoMov,
          QString::number(l.conta),
          l.sitConta,
-         stored(l.dataMov),
+         store::DateToDb(l.dataMov),
          l.codProd,
          l.descricao,
          l.unidade,
@@ -133,7 +125,7 @@ qint64 MovementWriter::addLine(const MovementLine& l, Stock stock) {
          l.cfop,
          l.ncm,
          l.aliqISSQN,
-         stored(moment.date()),
+         store::DateToDb(moment.date()),
          timeText(moment)});
     const qint64 sequencia = db_.lastInsertId();
     if (stock == Stock::Move && isProduct(l.codProd)) changeStock(l.codProd, l.signedQuant());
@@ -193,7 +185,7 @@ Outcome<int> MovementWriter::close(qint64 numero, const Closing& c) {
     const QDateTime moment = now();
     QString sql = QStringLiteral("UPDATE IdMovimento SET DataSaida = ?, HoraSaida = ?, TipoPgto = ?, "
                                  "DadosPgto = ?, ValorConta = ?, TipoVenda = ?");
-    QVariantList values{stored(c.dataSaida.isValid() ? c.dataSaida : moment.date()),
+    QVariantList values{store::DateToDb(c.dataSaida.isValid() ? c.dataSaida : moment.date()),
                         timeText(moment),
                         c.tipoPgto,
                         c.dadosPgto,
@@ -226,7 +218,7 @@ bool MovementWriter::abandon(qint64 numero) {
     db_.exec(
         QStringLiteral("UPDATE IdMovimento SET DataSaida = ?, HoraSaida = ?, TipoPgto = ?, DadosPgto = ?, "
                        "Troco = 0, TipoVenda = ? WHERE Numero = ?"),
-        {stored(moment.date()), timeText(moment), stamp, stamp, cancelled, numero});
+        {store::DateToDb(moment.date()), timeText(moment), stamp, stamp, cancelled, numero});
     tx.commit();
     return true;
 }
@@ -258,7 +250,7 @@ bool MovementWriter::applySale(const QString& code, const SaleEffect& e) {
                         product->value(3).toDouble() + e.quantity};
     if (e.lastSale.isValid()) {
         sql += QStringLiteral(", Duv = ?");
-        values << stored(e.lastSale);
+        values << store::DateToDb(e.lastSale);
     }
     values << code;
     db_.exec(sql + QStringLiteral(" WHERE Codigo = ?"), values);

@@ -86,7 +86,7 @@ bool MudaMes::due(context::AppContext& ctx, const QDate& today) {
     // A working date earlier than the stored month (a past date chosen at login) asks
     // nothing: going back would make the next change move the slots a second time.
     const bool later = !monthNumber(ultMes) || day.left(6) > ultMes;
-    return day.left(6) != ultMes && later && store::DateToDb(store::FormatDate(today)) >= day;
+    return day.left(6) != ultMes && later && store::DateToDb(today) >= day;
 }
 
 bool MudaMes::check(context::AppContext& ctx, const QDate& today, bool asked) {
@@ -96,7 +96,7 @@ bool MudaMes::check(context::AppContext& ctx, const QDate& today, bool asked) {
         if (!asked) return false;
         const QString day = workingDay(ctx);
         const QString ultMes = ctx.company->text(QStringLiteral("UltMes")).trimmed();
-        if (day > store::DateToDb(store::FormatDate(today)))
+        if (day > store::DateToDb(today))
             ctx.prompter.info(QStringLiteral("A data de trabalho (%1) é posterior a hoje: a mudança de mês "
                                              "só é feita quando o mês chegar.")
                                   .arg(store::DateToDb(day)));
@@ -137,7 +137,7 @@ bool MudaMes::shown(const Progress& progress, const QDate& today) {
         return false;
     }
     // Months not yet lived would wipe the statistics of the months to come.
-    if (day > store::DateToDb(store::FormatDate(today))) {
+    if (day > store::DateToDb(today)) {
         ctx_.prompter.critical(QStringLiteral("A data de trabalho (%1) é posterior a hoje: a mudança de mês "
                                               "só vai até o mês corrente.")
                                    .arg(store::DateToDb(day)));

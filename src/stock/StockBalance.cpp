@@ -10,10 +10,6 @@ namespace stock {
 
 namespace {
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 // Lines are selected up to the date as stored text, which sorts as dates do.
 QString upTo(bool inclusive) {
     return inclusive ? QStringLiteral("DataMov <= ?") : QStringLiteral("DataMov < ?");
@@ -47,7 +43,7 @@ std::optional<double> StockBalance::balance(store::Database& db, const QString& 
     const QVariant lines =
         db.scalar(QStringLiteral("SELECT SUM(") + signedQuant +
                       QStringLiteral(") FROM Movimentos WHERE CodProd = ? AND ") + upTo(inclusive),
-                  {code, stored(date)});
+                  {code, store::DateToDb(date)});
     return product->value(0).toDouble() + lines.toDouble();
 }
 
@@ -68,7 +64,7 @@ QHash<QString, double> StockBalance::balances(store::Database& db, const QDate& 
                                  "FROM Produtos p LEFT JOIN (SELECT CodProd, SUM(") +
                       signedQuant + QStringLiteral(") AS Soma FROM Movimentos WHERE ") + upTo(inclusive) +
                       QStringLiteral(" GROUP BY +CodProd) m ON m.CodProd = p.Codigo"),
-                  {stored(date)});
+                  {store::DateToDb(date)});
     while (rows.next())
         result.insert(rows.value(0).toString(), rows.value(1).toDouble());
     return result;
@@ -78,7 +74,7 @@ double StockBalance::PrecoMedioCompra(store::Database& db, const QString& code, 
                                       const QDate& last, int casas2) {
     const auto rows = db.select(QStringLiteral("SELECT Quant, PrecoCompra FROM PrecosCompra WHERE CodPro = ? "
                                                "AND DataCompra >= ? AND DataCompra <= ? ORDER BY Sequencia"),
-                                {code, stored(first), stored(last)});
+                                {code, store::DateToDb(first), store::DateToDb(last)});
     if (const auto mean = average(rows, casas2)) return *mean;
     return db
         .scalar(QStringLiteral(
@@ -92,7 +88,7 @@ double StockBalance::PrecoMedioVenda(store::Database& db, const QString& code, c
     const auto rows =
         db.select(QStringLiteral("SELECT Quant, PreUnit FROM Movimentos WHERE CodProd = ? AND NatMov = 'S' "
                                  "AND DataMov >= ? AND DataMov <= ? ORDER BY Sequencia DESC LIMIT 1001"),
-                  {code, stored(first), stored(last)});
+                  {code, store::DateToDb(first), store::DateToDb(last)});
     if (const auto mean = average(rows, casas2)) return *mean;
     return db
         .scalar(QStringLiteral("SELECT PreUnit FROM Movimentos WHERE CodProd = ? AND NatMov = 'S' "

@@ -14,10 +14,6 @@ namespace stock {
 
 namespace {
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 // Goods sold by the gram or the millilitre carry four decimals in their unit price.
 int unitPriceDecimals(const QString& unit, int casas2) {
     const QString u = unit.trimmed().toUpper();
@@ -35,6 +31,16 @@ const QString cardQuery = QStringLiteral(
 
 } // namespace
 
+QString StockCard::orderWord(Order order) {
+    return order == Order::Data ? QStringLiteral("data") : QStringLiteral("documento");
+}
+
+std::optional<StockCard::Order> StockCard::orderNamed(const QString& word) {
+    for (const Order order : {Order::Data, Order::Documento})
+        if (word == orderWord(order)) return order;
+    return std::nullopt;
+}
+
 std::optional<StockCard> StockCard::read(store::Database& db, const QString& code, const QDate& first,
                                          const QDate& last, Order order) {
     const auto product =
@@ -51,12 +57,12 @@ std::optional<StockCard> StockCard::read(store::Database& db, const QString& cod
     auto rows =
         db.cursor(cardQuery + (order == Order::Data ? QStringLiteral("m.DataMov, m.Sequencia")
                                                     : QStringLiteral("m.Documento, m.DataMov, m.Sequencia")),
-                  {code, stored(first), stored(last)});
+                  {code, store::DateToDb(first), store::DateToDb(last)});
     while (rows.next()) {
         Line l;
         l.natMov = rows.value(0).toString().trimmed();
         l.tipoMov = rows.value(1).toString().trimmed();
-        l.dataMov = store::ParseDateText(store::DateToDb(rows.value(2).toString().trimmed()));
+        l.dataMov = store::DateFromDb(rows.value(2).toString());
         l.sequencia = rows.value(3).toLongLong();
         l.documento = rows.value(4).toString().trimmed();
         l.quant = rows.value(5).toDouble();
@@ -92,12 +98,8 @@ bool StockCard::numeric(int column) {
 
 QString StockCard::typedCode(const context::CompanyRecord* company, const QString& typed) {
     const QString code = typed.trimmed();
-    const bool numeric = company && company->text(QStringLiteral("TipoCod"))
-                                            .trimmed()
-                                            .compare(QStringLiteral("Numérico"), Qt::CaseInsensitive) == 0;
-    const bool digits =
-        !code.isEmpty() && std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit(); });
-    return numeric && digits ? store::FormatCode(code, 6) : code;
+    const bool numeric = company && company->numericCodes();
+    return numeric && store::AllDigits(code) ? store::FormatCode(code, 6) : code;
 }
 
 StockCard::Decimals StockCard::decimals(const context::CompanyRecord* company) {

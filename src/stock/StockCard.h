@@ -54,6 +54,11 @@ public:
     static inline const QString saidasText = QStringLiteral("SAÍDAS:");
     static inline const QString notRegistered = QStringLiteral("NÃO CADASTRADO");
 
+    // The word that names an order in the printed card's parameters and on the command
+    // line ("data", "documento"), and the order a word names (nullopt for any other word).
+    static QString orderWord(Order order);
+    static std::optional<Order> orderNamed(const QString& word);
+
     // The card of `code` from `first` to `last` (both days included); nullopt when there is
     // no such product. Throws store::DbError.
     static std::optional<StockCard> read(store::Database& db, const QString& code, const QDate& first,

@@ -58,10 +58,6 @@ Period periodParams(const reports::ReportInputs& in) {
     return {dateParam(in, "de", QDate(last.year(), last.month(), 1)), last};
 }
 
-QString stored(const QDate& date) {
-    return store::DateToDb(store::FormatDate(date));
-}
-
 // The stock-controlled products of the chosen groups (all when none), by group and
 // description, with the group's name; `extra` names more product columns to read.
 QList<QSqlRecord> productsByGroup(store::Database& db, const QStringList& groups, const QString& extra) {
@@ -128,8 +124,8 @@ int movements(reports::UsrXRel& x, const reports::ReportInputs& in, bool entries
         QStringLiteral("SELECT DataMov, TipoMov, Documento, CodProd, Descricao, Quant, Unidade, %1, "
                        "PreTot, Sinal FROM Movimentos WHERE NatMov = ? AND DataMov >= ? AND DataMov <= ?")
             .arg(entries ? QLatin1String("PreCompra") : QLatin1String("PreUnit"));
-    QVariantList values{entries ? QStringLiteral("E") : QStringLiteral("S"), stored(period.first),
-                        stored(period.last)};
+    QVariantList values{entries ? QStringLiteral("E") : QStringLiteral("S"), store::DateToDb(period.first),
+                        store::DateToDb(period.last)};
     if (!tipo.isEmpty()) {
         sql += QStringLiteral(" AND TipoMov = ?");
         values << tipo;
@@ -176,10 +172,10 @@ QStringList groupCodes(const QString& param) {
 int kardex(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const Period period = periodParams(in);
     const QString code = StockCard::typedCode(in.company, in.param(QStringLiteral("codigo")));
-    const bool byDocument =
-        in.param(QStringLiteral("ordem")).compare(QLatin1String("documento"), Qt::CaseInsensitive) == 0;
-    const auto card = StockCard::read(in.db, code, period.first, period.last,
-                                      byDocument ? StockCard::Order::Documento : StockCard::Order::Data);
+    // Any other word lists by date, as the screen does by default.
+    const StockCard::Order order =
+        StockCard::orderNamed(in.param(QStringLiteral("ordem")).toLower()).value_or(StockCard::Order::Data);
+    const auto card = StockCard::read(in.db, code, period.first, period.last, order);
 
     // The card's columns, some headings shortened to fit the page.
     static const int widths[] = {4, 5, 9, 6, 11, 16, 8, 4, 10, 10, 8};
@@ -314,7 +310,7 @@ int relInventario(reports::UsrXRel& x, const reports::ReportInputs& in) {
                                     "ELSE 0 END), SUM(CASE WHEN NatMov = 'E' THEN 0 ELSE "
                                     "COALESCE(Quant, 0) END) FROM Movimentos WHERE DataMov >= ? AND "
                                     "DataMov <= ? GROUP BY CodProd"),
-                     {stored(period.first), stored(period.last)});
+                     {store::DateToDb(period.first), store::DateToDb(period.last)});
     while (lines.next())
         moved.insert(lines.value(0).toString(), {lines.value(1).toDouble(), lines.value(2).toDouble()});
     const auto rows = productsByGroup(in.db, groups, QStringLiteral("p.Pc"));

@@ -267,6 +267,21 @@ int Database::exec(const QString& sql, const QVariantList& params) {
     return rows;
 }
 
+qint64 Database::insert(const QString& table, const ColumnValues& values) {
+    if (values.isEmpty()) throw DbError(QStringLiteral("Nenhuma coluna a gravar em ") + table);
+    QStringList names;
+    QVariantList params;
+    for (const auto& [column, value] : values) {
+        names << quote(column);
+        params << value;
+    }
+    exec(QStringLiteral("INSERT INTO ") + quote(table) + QStringLiteral(" (") +
+             names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+         params);
+    return lastInsertId();
+}
+
 QList<QSqlRecord> Database::select(const QString& sql, const QVariantList& params) {
     QSqlQuery& query = runKept(sql, params);
     QList<QSqlRecord> rows;

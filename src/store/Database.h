@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -62,6 +64,24 @@ public:
 
     // INSERT, UPDATE, DELETE or DDL; returns the number of rows affected.
     int exec(const QString& sql, const QVariantList& params = {});
+
+    // Column names with their values, in the order they are written.
+    using ColumnValues = QList<std::pair<QString, QVariant>>;
+    // Use this to insert a row whose columns come from a list, not a hand-built
+    // "INSERT INTO t (a, b) VALUES (?, ?)": every value is bound and the table and column
+    // names go through quote(), which refuses anything but a plain identifier. Throws
+    // DbError when there is no column. Returns lastInsertId() (the new row's automatic key,
+    // where the table has one).
+    qint64 insert(const QString& table, const ColumnValues& values);
+    // The same with a map, its columns in the map's order. A template only so that a braced
+    // list always means the ordered form above.
+    template <typename Map>
+    requires std::same_as<Map, QVariantMap> qint64 insert(const QString& table, const Map& values) {
+        ColumnValues ordered;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ordered.append({it.key(), it.value()});
+        return insert(table, ordered);
+    }
     // Every row of a query.
     QList<QSqlRecord> select(const QString& sql, const QVariantList& params = {});
     // The first row, if any.

@@ -1,25 +1,16 @@
 #include "store/Dates.h"
 
+#include "store/Numbers.h"
+
 #include <QStringList>
 
 namespace store {
 
 namespace {
 
-bool isAsciiDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool allDigits(const QString& s) {
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (!isAsciiDigit(c)) return false;
-    return true;
-}
-
 // A date part worth reading as a number; longer runs of digits are left as typed.
 bool isNumberPart(const QString& s) {
-    return allDigits(s) && s.size() <= 9;
+    return AllDigits(s) && s.size() <= 9;
 }
 
 QString padded(int value, int width) {
@@ -90,10 +81,18 @@ QString DateToDb(const QString& text) {
     return shown.join(QLatin1Char('/'));
 }
 
+QString DateToDb(const QDate& date) {
+    return DateToDb(FormatDate(date));
+}
+
+QDate DateFromDb(const QString& yyyymmdd) {
+    return ParseDateText(DateToDb(yyyymmdd.trimmed()));
+}
+
 QString NormalizeDate(const QString& typed, const QDate& today) {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return FormatDate(today);
-    const QStringList parts = allDigits(t) ? splitDigits(t) : splitTyped(t);
+    const QStringList parts = AllDigits(t) ? splitDigits(t) : splitTyped(t);
     if (parts.isEmpty() || parts.size() > 3) return t;
     for (const QString& part : parts)
         if (!part.isEmpty() && !isNumberPart(part)) return t;
@@ -121,7 +120,7 @@ QDate ParseDateText(const QString& ddmmyyyy) {
     const QString t = ddmmyyyy.trimmed();
     if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return QDate();
     const QString day = t.left(2), month = t.mid(3, 2), year = t.mid(6, 4);
-    if (!allDigits(day) || !allDigits(month) || !allDigits(year)) return QDate();
+    if (!AllDigits(day) || !AllDigits(month) || !AllDigits(year)) return QDate();
     if (year.toInt() < minYear || year.toInt() > maxYear) return QDate();
     return QDate(year.toInt(), month.toInt(), day.toInt()); // invalid when the day does not exist
 }

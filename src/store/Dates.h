@@ -14,6 +14,12 @@ namespace store {
 // Short or odd texts give what can be read of them, never an error.
 QString DateToDb(const QString& text);
 
+// A date in its stored yyyymmdd form, and a stored yyyymmdd text read back as a date
+// (invalid when the text is empty, malformed or outside minYear..maxYear). Use these
+// for every date written to or read from a table, not a local conversion.
+QString DateToDb(const QDate& date);
+QDate DateFromDb(const QString& yyyymmdd);
+
 // Completes what was typed into a date box: empty means today; otherwise day, month
 // and year separated by "/" ("-" and "." also work), or bare digits (ddmm, ddmmyy,
 // ddmmyyyy). A missing month or year is today's; a two-digit year is 20yy up to 50 and

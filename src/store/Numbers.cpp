@@ -14,19 +14,15 @@ bool isAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool allDigits(QStringView s) {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return isAsciiDigit(c); });
-}
-
 // "1.234.567" as thousands groups: a first group of one to three digits that does not
 // start with 0, then groups of exactly three.
 bool isGrouped(const QString& s) {
     const QStringList groups = s.split(QLatin1Char('.'));
     if (groups.size() < 2) return false;
     const QString& first = groups.front();
-    if (!allDigits(first) || first.size() > 3 || first.front() == QLatin1Char('0')) return false;
+    if (!AllDigits(first) || first.size() > 3 || first.front() == QLatin1Char('0')) return false;
     return std::all_of(groups.begin() + 1, groups.end(),
-                       [](const QString& g) { return g.size() == 3 && allDigits(g); });
+                       [](const QString& g) { return g.size() == 3 && AllDigits(g); });
 }
 
 // "1234567" -> "1.234.567".
@@ -100,7 +96,7 @@ std::optional<double> ParseNumber(const QString& typed) {
         whole = s;
     }
     if (whole.isEmpty() && fraction.isEmpty()) return std::nullopt;
-    if ((!whole.isEmpty() && !allDigits(whole)) || (!fraction.isEmpty() && !allDigits(fraction)))
+    if ((!whole.isEmpty() && !AllDigits(whole)) || (!fraction.isEmpty() && !AllDigits(fraction)))
         return std::nullopt;
 
     // QString::toDouble reads the C form whatever the locale and rounds correctly.
@@ -114,9 +110,13 @@ std::optional<double> ParseNumber(const QString& typed) {
     return negative ? -value : value;
 }
 
+bool AllDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return isAsciiDigit(c); });
+}
+
 QString FormatCode(const QString& typed, int width) {
     const QString t = typed.trimmed();
-    if (!allDigits(t)) return t;
+    if (!AllDigits(t)) return t;
     // Worked on as text so that no run of digits can overflow.
     qsizetype first = 0;
     while (first < t.size() - 1 && t[first] == QLatin1Char('0'))

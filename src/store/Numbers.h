@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace store {
@@ -17,6 +18,10 @@ QString FormatNumber(double value, int decimals);
 // dot that is not such a separator is the decimal point ("1.5", "0.125"). Empty text or
 // anything else gives nullopt.
 std::optional<double> ParseNumber(const QString& typed);
+
+// True for a non-empty text made only of the digits 0-9 (no sign, blank or other script's
+// digits). Use this, not a local copy, wherever a code or a part of a date must be a number.
+bool AllDigits(QStringView text);
 
 // The zero-padded code masks ("000", "0000", "000000"): a typed text of digits is taken
 // as a number and padded to `width` ("7" gives "0007"); other text comes back trimmed

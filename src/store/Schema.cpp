@@ -872,27 +872,20 @@ void Schema::createInitial(Database& db) {
 
     // The one settings row: empty texts and zeros, at schema level 1.
     const SchemaTable& empresa = byName(initialTables(), QStringLiteral("Empresa"));
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
+    Database::ColumnValues values;
     for (const QString& definition : empresa.columns) {
         const JetColumn column = Dialect::parseColumn(definition);
-        names << db.quote(column.name);
-        marks << QStringLiteral("?");
         switch (column.kind) {
         case JetColumn::Kind::Text:
         case JetColumn::Kind::Memo:
-            values << QString(); // bound as empty text, never NULL
+            values.append({column.name, QString()}); // bound as empty text, never NULL
             break;
         default:
-            values << (column.name == QLatin1String("AtuBD") ? 1 : 0);
+            values.append({column.name, column.name == QLatin1String("AtuBD") ? 1 : 0});
             break;
         }
     }
-    db.exec(QStringLiteral("INSERT INTO ") + db.quote(empresa.name) + QStringLiteral(" (") +
-                names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
-            values);
+    db.insert(empresa.name, values);
 
     if (transaction) transaction->commit();
 }

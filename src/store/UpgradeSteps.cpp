@@ -196,7 +196,7 @@ void purchasePriceHistory(UpgradeContext& c) {
         return;
     }
     QString date = DateToDb(c.inputs.workingDate);
-    if (date.size() != 8) date = DateToDb(TodayText());
+    if (date.size() != 8) date = DateToDb(QDate::currentDate());
     c.exec(QStringLiteral(
                "INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) "
                "SELECT COALESCE(Codigo, ''), ?, 1, COALESCE(Pc, 0), COALESCE(Fornecedor, '') FROM Produtos"),

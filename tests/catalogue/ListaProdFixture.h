@@ -19,12 +19,7 @@ protected:
             {QStringLiteral("Imagem"), QString()},      {QStringLiteral("Unidade"), QStringLiteral("UN")}};
         for (auto it = more.cbegin(); it != more.cend(); ++it)
             values.insert(it.key(), it.value());
-        QStringList marks;
-        for (qsizetype i = 0; i < values.size(); ++i)
-            marks << QStringLiteral("?");
-        ctx.db().exec(QStringLiteral("INSERT INTO Produtos (%1) VALUES (%2)")
-                          .arg(values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                      values.values());
+        ctx.db().insert(QStringLiteral("Produtos"), values);
     }
     static QStringList codes(const QList<catalogue::ProductRow>& rows) {
         QStringList list;

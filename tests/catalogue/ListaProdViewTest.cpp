@@ -5,6 +5,7 @@
 #include "catalogue/ListaProdFixture.h"
 #include "catalogue/view/ConfListaProdView.h"
 #include "shell/view/QtNavigator.h"
+#include "support/ViewDriver.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -21,7 +22,7 @@ using catalogue::ListaProdView;
 
 namespace {
 
-class ListaProdViewTest : public testing_support::ListaProdFixture {
+class ListaProdViewTest : public testing_support::ListaProdFixture, protected testing_support::ViewDriver {
 protected:
     void SetUp() override {
         ListaProdFixture::SetUp();
@@ -33,11 +34,6 @@ protected:
                        (i % 10 == 0 ? QStringLiteral("PARAFUSO %1") : QStringLiteral("ARTIGO %1"))
                            .arg(i, 2, 10, QLatin1Char('0')),
                        {}, {}, {{QStringLiteral("Imagem"), dir.filePath(QStringLiteral("parafuso.png"))}});
-    }
-    template <typename T = QWidget> static T* child(QWidget* view, const char* name) {
-        T* widget = view->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
     }
     QString currentCode(QTableView* grid) const {
         return grid->model()->index(grid->currentIndex().row(), 0).data().toString();

@@ -1,11 +1,7 @@
 #include "catalogue/Listings.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -20,15 +16,8 @@ using Listing = std::function<std::optional<ListDocument>(context::AppContext&)>
 const QDate from(2024, 3, 1);
 const QDate to(2024, 3, 31);
 
-class ListingsTest : public ::testing::Test {
+class ListingsTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     void run(const QStringList& statements) {
         for (const QString& sql : statements)
             ctx.db().exec(sql);
@@ -40,12 +29,6 @@ protected:
             all << list.texts(i);
         return all;
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

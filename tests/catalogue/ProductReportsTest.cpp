@@ -2,7 +2,6 @@
 // with the prices and quantities formatted as the shop reads them.
 #include "catalogue/ProductReports.h"
 #include "context/CompanyRecord.h"
-#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
@@ -34,7 +33,6 @@ class ProductReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(
             QStringLiteral("UPDATE Empresa SET Nome = ?, Casas2 = ?, NomePv1 = ?, NomePv2 = ?, NomePv3 = ?, "
                            "NomePv4 = ?"),
@@ -58,10 +56,7 @@ protected:
                         {QStringLiteral("Quant"), 0},
                         {QStringLiteral("QuantInicial"), 0}};
         row.insert(more);
-        QStringList marks(row.size(), QStringLiteral("?"));
-        db->exec(QStringLiteral("INSERT INTO Produtos (%1) VALUES (%2)")
-                     .arg(row.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 row.values());
+        db->insert(QStringLiteral("Produtos"), row);
     }
     void addGroup(const char* table, const QVariantList& values) {
         const QString sql =
@@ -112,7 +107,7 @@ protected:
         return false;
     }
 
-    testing_support::TestDatabase t;
+    testing_support::TestDatabase t{testing_support::TestDatabase::Start::CurrentLevel};
     std::unique_ptr<store::Database> db;
     std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;

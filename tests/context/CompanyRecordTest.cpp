@@ -48,3 +48,26 @@ TEST(CompanyRecord, ReadsAndUpdatesTheSingleRow) {
     company.load();
     EXPECT_EQ(company.text(QStringLiteral("Nome")), QStringLiteral("O'HARA & FILHOS LTDA"));
 }
+
+TEST(CompanyRecord, NumericCodesFollowTheCodeKind) {
+    TestDatabase t;
+    auto& db = t.db();
+    CompanyRecord company(db);
+    company.load();
+    EXPECT_FALSE(company.numericCodes()) << "no company, no numeric codes";
+    db.execJet(QStringLiteral("CREATE TABLE Empresa (TipoCod VARCHAR(20))"));
+    db.exec(QStringLiteral("INSERT INTO Empresa (TipoCod) VALUES ('')"));
+    const struct {
+        const char* kind;
+        bool numeric;
+    } cases[] = {
+        {"Numérico", true},      {" NUMÉRICO ", true}, {"numérico", true},
+        {"Alfanumérico", false}, {"Numerico", false},  {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        company.load();
+        company.update({{QStringLiteral("TipoCod"), QString::fromUtf8(c.kind)}});
+        EXPECT_EQ(company.numericCodes(), c.numeric);
+    }
+}

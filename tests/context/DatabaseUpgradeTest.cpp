@@ -48,11 +48,11 @@ TEST_F(DatabaseUpgradeTest, DecliningLeavesTheDatabaseAsItWas) {
     EXPECT_FALSE(DatabaseUpgrade(ctx).run());
     ASSERT_EQ(prompter.asked().size(), 1);
     EXPECT_EQ(prompter.asked()[0].text, question);
-    ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(prompter.shown()[0].text,
-              QStringLiteral("O banco de dados não será atualizado agora, mas isso poderá "
-                             "causar vários erros no sistema!"));
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+    EXPECT_EQ(prompter.shown(),
+              testing_support::OneMessage(
+                  QStringLiteral("O banco de dados não será atualizado agora, mas isso poderá "
+                                 "causar vários erros no sistema!"),
+                  Prompter::Icon::Warning));
     EXPECT_EQ(testing_support::databaseSnapshot(db()), before);
 }
 

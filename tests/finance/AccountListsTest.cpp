@@ -1,19 +1,15 @@
 // The account lists: which rows each combination of choices selects, the on-screen grid
 // with its totals, and the printed list with its title, filter lines and totals.
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "finance/Accounts.h"
 #include "finance/ContasVencVideo.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
+#include "support/ContextFixture.h"
 #include "support/PrintedLines.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::AccountFilter;
@@ -23,13 +19,10 @@ using finance::ContasVencVideo;
 
 namespace {
 
-class AccountListsTest : public ::testing::Test {
+class AccountListsTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(ctx.db(), {});
-        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
-        ctx.company->load();
+        ContextFixture::SetUp();
         ctx.db().exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA')"));
         CashBook cash(ctx.db());
         Accounts accounts(ctx.db(), cash);
@@ -78,12 +71,6 @@ protected:
             sequences << r.sequencia;
         return sequences;
     }
-
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

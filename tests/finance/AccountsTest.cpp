@@ -1,5 +1,4 @@
 #include "finance/Accounts.h"
-#include "context/DatabaseUpgrade.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -12,7 +11,6 @@ namespace {
 
 class AccountsTest : public ::testing::Test {
 protected:
-    void SetUp() override { context::DatabaseUpgrade::initialise(db(), {}); }
     store::Database& db() { return database.db(); }
 
     Accounts::NewAccount account(const QString& tipo, double valor, double imposto = 0) {
@@ -60,7 +58,7 @@ protected:
     const std::optional<Accounts::CashPosting> posting{
         Accounts::CashPosting{QStringLiteral("001"), QStringLiteral("20/03/2025"), {}}};
 
-    testing_support::TestDatabase database;
+    testing_support::TestDatabase database{testing_support::TestDatabase::Start::CurrentLevel};
     CashBook cash{db(), [] { return QDateTime(QDate(2025, 3, 20), QTime(10, 0)); }};
     Accounts accounts{db(), cash};
 };

@@ -2,13 +2,9 @@
 // the days late, the confirmation, the cash question, and the clean-up of settled accounts.
 #include "finance/BaixarContas.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "finance/InfoBaixa.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::Accounts;
@@ -18,13 +14,10 @@ using finance::InfoBaixa;
 
 namespace {
 
-class BaixarContasTest : public ::testing::Test {
+class BaixarContasTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(ctx.db(), {});
-        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
-        ctx.company->load();
+        ContextFixture::SetUp();
         ctx.company->update({{QStringLiteral("LancarCaixa"), 0}}); // posts without asking
         ctx.session.setUser(QStringLiteral("0002"), QStringLiteral("BIA"), QStringLiteral("2"));
         ctx.session.setWorkingDate(QStringLiteral("20/03/2025"));
@@ -59,11 +52,6 @@ protected:
         return rows;
     }
 
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     // What the user does in the settlement dialog; the dialog as it was first shown.
     std::function<void(InfoBaixa&)> typeIn = [](InfoBaixa& d) { d.btnOK(); };
     std::optional<InfoBaixa> shown;

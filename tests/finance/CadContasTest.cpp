@@ -2,13 +2,9 @@
 // kind with its total, and changing or deleting one after the administrator's authorisation.
 #include "finance/CadContas.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "finance/Parcelas.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::CadContas;
@@ -16,13 +12,10 @@ using finance::Parcelas;
 
 namespace {
 
-class CadContasTest : public ::testing::Test {
+class CadContasTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(ctx.db(), {});
-        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
-        ctx.company->load();
+        ContextFixture::SetUp();
         ctx.session.setWorkingDate(QStringLiteral("28/01/2025"));
         ctx.db().exec(QStringLiteral("INSERT INTO TipoDoc (Descricao) VALUES ('BOLETO')"));
         ctx.db().exec(QStringLiteral("INSERT INTO CentroCustos (Descricao) VALUES ('COMPRAS')"));
@@ -46,11 +39,6 @@ protected:
         screen.txtVencimento = QStringLiteral("27/02/2025");
     }
 
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     std::function<void(Parcelas&)> split = [](Parcelas& p) { p.btnCancelar(); };
     CadContas screen{ctx, QStringLiteral("P"), [this](Parcelas& p) {
                          split(p);

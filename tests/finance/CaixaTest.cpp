@@ -1,17 +1,13 @@
 #include "finance/Caixa.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "finance/view/CaixaView.h"
 #include "shell/Identifica.h"
+#include "support/ContextFixture.h"
 #include "support/KeyboardWalk.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using context::Prompter;
@@ -20,13 +16,10 @@ using testing_support::ScriptedPrompter;
 
 namespace {
 
-class CaixaTest : public ::testing::Test {
+class CaixaTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(ctx.db(), {});
-        ctx.company = std::make_unique<context::CompanyRecord>(ctx.db());
-        ctx.company->load();
+        ContextFixture::SetUp();
         shell::Identifica(ctx).load(); // the chart of cash accounts of a first login
         ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QString());
         ctx.session.setWorkingDate(QStringLiteral("15/03/2025"));
@@ -40,11 +33,6 @@ protected:
         return values;
     }
 
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     std::unique_ptr<Caixa> model;
 };
 

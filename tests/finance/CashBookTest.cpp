@@ -1,6 +1,5 @@
 #include "finance/CashBook.h"
 #include "context/CompanyRecord.h"
-#include "context/DatabaseUpgrade.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@ namespace {
 class CashBookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        context::DatabaseUpgrade::initialise(db(), {});
         for (const auto& [codigo, descricao, entrada] :
              {std::tuple{"001", CashBook::abertura, true},
               std::tuple{"002", QStringLiteral("ENTRADA NO CAIXA"), true},
@@ -29,7 +27,7 @@ protected:
                                QStringLiteral("DINHEIRO"));
     }
 
-    testing_support::TestDatabase database;
+    testing_support::TestDatabase database{testing_support::TestDatabase::Start::CurrentLevel};
     CashBook book{db(), [] { return QDateTime(QDate(2025, 3, 16), QTime(9, 5, 7)); }};
 };
 

@@ -1,19 +1,15 @@
 // The cash book's reports: which entries each lists, in what order, the group totals of the
 // closing report and the balance of each.
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "finance/CashBook.h"
 #include "finance/RelatorioCaixa.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
+#include "support/ContextFixture.h"
 #include "support/PrintedLines.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::CashBook;
@@ -21,10 +17,10 @@ using Lines = QList<QStringList>;
 
 namespace {
 
-class CashReportsTest : public ::testing::Test {
+class CashReportsTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        context::DatabaseUpgrade::initialise(database.db(), {});
+        ContextFixture::SetUp();
         // A day that was opened and closed, then today's register, still open.
         const struct {
             const char *tipo, *data, *descricao, *pgto;
@@ -62,7 +58,6 @@ protected:
         return data;
     }
 
-    testing_support::TestDatabase database;
     QStringList all; // every printed line, its texts joined by "|"
 };
 
@@ -113,11 +108,6 @@ TEST_F(CashReportsTest, TheCashFlowListsThePeriodByDateAndStartsTheBalanceAgainA
 }
 
 TEST_F(CashReportsTest, TheCashFlowScreenAsksForARegisterOfTheUserAndAPeriodWithEntries) {
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
-    ctx.database = database.openAnother();
     ctx.session.setUser(QStringLiteral("0002"), QStringLiteral("BIA"), QStringLiteral("1"));
     finance::RelatorioCaixa screen(ctx);
     screen.load(QDate(2025, 3, 1));

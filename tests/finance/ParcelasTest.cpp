@@ -1,23 +1,18 @@
 #include "finance/Parcelas.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using finance::Parcelas;
 
 namespace {
 
-class ParcelasTest : public ::testing::Test {
+class ParcelasTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(ctx.db(), {});
+        ContextFixture::SetUp();
         ctx.session.setWorkingDate(QStringLiteral("31/01/2025"));
         screen = std::make_unique<Parcelas>(ctx);
         auto& a = screen->account;
@@ -35,11 +30,6 @@ protected:
         screen->load();
     }
 
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     std::unique_ptr<Parcelas> screen;
 };
 

@@ -2,14 +2,11 @@
 // layout, their bad lines, encodings, re-imports, the screen and `tolv importar-cep`.
 #include "maintenance/ImportaCEP.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "store/Cp1252.h"
+#include "support/ContextFixture.h"
 #include "support/KeyboardWalk.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SharedData.h"
-#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,15 +32,8 @@ constexpr int municipioCount = 5571;
 const char* const ibgeHeader =
     "codigo_ibge,nome,latitude,longitude,capital,codigo_uf,siafi_id,ddd,fuso_horario\n";
 
-class ImportaCEPTest : public ::testing::Test {
+class ImportaCEPTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     QString write(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
         QFile file(path);
@@ -69,12 +59,6 @@ protected:
             list << QStringLiteral("%1: %2").arg(r.line).arg(r.reason);
         return list;
     }
-
-    testing_support::TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 TEST_F(ImportaCEPTest, ImportsTheWholeMunicipalityListOnceWithItsStates) {

@@ -9,6 +9,7 @@
 
 #include "store/Dates.h"
 #include "support/LoginFixture.h"
+#include "support/ViewDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,17 +20,7 @@
 
 namespace {
 
-class OfficeViewsTest : public testing_support::LoginFixture {
-protected:
-    template <typename T = QLineEdit> static T* child(QWidget* screen, const char* name) {
-        auto* widget = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    static void click(QWidget* screen, const char* name) {
-        if (auto* button = child<QPushButton>(screen, name)) button->click();
-    }
-};
+class OfficeViewsTest : public testing_support::LoginFixture, protected testing_support::ViewDriver {};
 
 } // namespace
 
@@ -38,8 +29,7 @@ TEST_F(OfficeViewsTest, AgendaViewAddsAndFinds) {
     model.load();
     office::AgendaView view(model);
     view.show();
-    child(&view, "TxtNome")->setText(QStringLiteral("maria"));
-    Q_EMIT child(&view, "TxtNome")->editingFinished();
+    type(&view, "TxtNome", QStringLiteral("maria"));
     EXPECT_EQ(child(&view, "TxtNome")->text(), QStringLiteral("MARIA"));
     child(&view, "TxtCelular")->setText(QStringLiteral("99999-1234"));
     click(&view, "BtnGravar");

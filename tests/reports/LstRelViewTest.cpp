@@ -4,6 +4,7 @@
 #include "reports/ListDocument.h"
 #include "reports/LstRel.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ViewDriver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,14 +76,14 @@ TEST(LstRelView, KeysMoveTheRowsAndEnterOrEscCloses) {
     LstRel again(list);
     LstRelView second(again, prompter);
     second.show();
-    QTest::keyClick(second.findChild<QWidget*>(QStringLiteral("GrdLstRel")), Qt::Key_Escape);
+    testing_support::ViewDriver::press(second, "GrdLstRel", Qt::Key_Escape);
     EXPECT_FALSE(second.isVisible());
     EXPECT_EQ(again.result, QStringList{QStringLiteral("ESC")});
 
     LstRel closed(list);
     LstRelView third(closed, prompter);
     third.show();
-    third.findChild<QPushButton*>(QStringLiteral("BtnAction"))->click();
+    testing_support::ViewDriver::click(third, "BtnAction");
     EXPECT_FALSE(third.isVisible());
     EXPECT_EQ(closed.result, QStringList{QStringLiteral("ESC")});
     EXPECT_TRUE(prompter.shown().isEmpty());

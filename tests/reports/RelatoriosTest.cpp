@@ -1,13 +1,10 @@
 #include "reports/Relatorios.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "reports/ImagePageSink.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "shell/AllReports.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,15 +19,8 @@ using Icon = context::Prompter::Icon;
 
 namespace {
 
-class RelatoriosTest : public ::testing::Test {
+class RelatoriosTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     void addContacts(int count) {
         for (int i = 1; i <= count; ++i)
             ctx.db().exec(QStringLiteral("INSERT INTO Agenda (Nome, Fone1) VALUES (?, ?)"),
@@ -70,11 +60,6 @@ protected:
         return QDir(workFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     }
 
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
     QStringList outputs;
 };
 

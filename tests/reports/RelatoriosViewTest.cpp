@@ -2,35 +2,24 @@
 // passing the ends, and deletes the page images when it closes.
 #include "reports/view/RelatoriosView.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "reports/ImagePageSink.h"
 #include "reports/Relatorios.h"
 #include "shell/AllReports.h"
+#include "support/ContextFixture.h"
 #include "support/KeyboardWalk.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RelatoriosViewTest : public ::testing::Test {
+class RelatoriosViewTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     void addContacts(int count) {
         for (int i = 1; i <= count; ++i)
             ctx.db().exec(QStringLiteral("INSERT INTO Agenda (Nome) VALUES (?)"),
@@ -43,12 +32,6 @@ protected:
     static void click(QWidget& view, int seta) {
         view.findChild<QToolButton*>(QStringLiteral("ImgSeta%1").arg(seta))->click();
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "reports/ReportCatalogue.h"
 #include "context/CompanyRecord.h"
-#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
@@ -26,7 +25,6 @@ class ReportCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(QStringLiteral("UPDATE Empresa SET Nome = ?"), {QStringLiteral("MERCADINHO")});
         company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
@@ -52,7 +50,7 @@ protected:
         return found;
     }
 
-    testing_support::TestDatabase t;
+    testing_support::TestDatabase t{testing_support::TestDatabase::Start::CurrentLevel};
     std::unique_ptr<store::Database> db;
     std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;

@@ -1,4 +1,5 @@
 #include "shell/Autostart.h"
+#include "support/TestConfigHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,30 +10,15 @@ using shell::Autostart;
 
 namespace {
 
-// Points XDG_CONFIG_HOME (and HOME) at folders of the test for its duration.
+// XDG_CONFIG_HOME (and HOME) point at folders of the test for its duration.
 class AutostartTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME"})
-            saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    }
-    void TearDown() override {
-        for (const auto& v : saved)
-            v.set ? qputenv(v.name, v.value) : qunsetenv(v.name);
-    }
     QByteArray entry() {
         QFile file(Autostart::filePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    struct Saved {
-        const char* name;
-        bool set;
-        QByteArray value;
-    };
-    std::vector<Saved> saved;
-    QTemporaryDir config;
+    testing_support::TestConfigHome config;
 };
 
 } // namespace

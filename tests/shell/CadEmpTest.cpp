@@ -1,11 +1,7 @@
 #include "shell/CadEmp.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using context::Prompter;
@@ -15,27 +11,14 @@ namespace {
 
 const QString nameRequired = QStringLiteral("Favor informar o nome da empresa!");
 
-class CadEmpTest : public ::testing::Test {
+class CadEmpTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     // What another workstation reads from Empresa.
     QVariant stored(const QString& column) {
         context::CompanyRecord fresh(*ctx.database);
         fresh.load();
         return fresh.value(column);
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -63,8 +46,7 @@ TEST_F(CadEmpTest, InitialDateAndNameAreRequired) {
     s.focus.clear();
     s.txtNome = QStringLiteral("   ");
     EXPECT_FALSE(s.btnSair());
-    EXPECT_EQ(prompter.texts(), QStringList{nameRequired});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+    EXPECT_EQ(prompter.shown(), testing_support::OneMessage(nameRequired, Prompter::Icon::Warning));
     EXPECT_EQ(s.focus, QStringLiteral("TxtNome"));
     s.txtNome = QStringLiteral("LOJA");
     EXPECT_TRUE(s.btnSair());
@@ -160,8 +142,8 @@ TEST_F(CadEmpTest, EveryFieldIsWrittenAndReadBack) {
     s.txtMoeda = QStringLiteral("R$");
     s.txtNomeMoeda = QStringLiteral("Real");
     ASSERT_TRUE(s.btnGravar());
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Registro gravado com sucesso!")});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(prompter.shown(), testing_support::OneMessage(QStringLiteral("Registro gravado com sucesso!"),
+                                                            Prompter::Icon::Information));
 
     const struct {
         const char* column;

@@ -1,38 +1,18 @@
 #include "shell/ConfGeral.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "shell/Autostart.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
+#include "support/TestConfigHome.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using shell::ConfGeral;
 
 namespace {
 
-class ConfGeralTest : public ::testing::Test {
+class ConfGeralTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        // The autostart entry goes to a folder of the test, never the user's own.
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-    void TearDown() override {
-        if (hadConfigHome)
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-
     // Every member the screen edits, as text, to compare one load with another.
     static QStringList state(const ConfGeral& s) {
         QStringList out;
@@ -46,14 +26,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir configHome;
-    QByteArray savedConfigHome;
-    bool hadConfigHome = false;
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
+    // The autostart entry goes to a folder of the test, never the user's own.
+    testing_support::TestConfigHome configHome;
 };
 
 } // namespace

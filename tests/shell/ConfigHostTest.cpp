@@ -1,6 +1,5 @@
 #include "shell/ConfigHost.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "support/ScriptedNavigator.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -47,8 +46,9 @@ TEST_F(ConfigHostTest, ParametersAreKeptInTheSettings) {
     s.txtUsuario = QStringLiteral("caixa");
     s.txtSenha = QStringLiteral(" com espaço #$ ");
     EXPECT_TRUE(s.btnGravar());
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Configurações gravadas com sucesso!")});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(prompter.shown(),
+              testing_support::OneMessage(QStringLiteral("Configurações gravadas com sucesso!"),
+                                          Prompter::Icon::Information));
     EXPECT_EQ(setting("Servidor"), QStringLiteral("TRUE"));
     EXPECT_EQ(setting("Conexao"), QStringLiteral("REMOTA"));
     EXPECT_EQ(setting("HostMySQL"), QStringLiteral("servidor.loja:3307"));
@@ -110,8 +110,7 @@ TEST_F(ConfigHostTest, AServerThatDoesNotAnswerIsNotUsed) {
 
 TEST_F(ConfigHostTest, UsingTheServerWritesItsAddressWithoutThePassword) {
     if (!testing_support::TestDatabase::serverConfigured()) GTEST_SKIP() << "needs TOLV_TEST_MYSQL";
-    testing_support::TestDatabase t;
-    context::DatabaseUpgrade::initialise(t.db(), {});
+    testing_support::TestDatabase t(testing_support::TestDatabase::Start::CurrentLevel);
     const store::ConnectionInfo& server = t.dbInfo();
 
     ConfigHost s(ctx);

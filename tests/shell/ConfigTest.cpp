@@ -66,8 +66,9 @@ TEST_F(ConfigTest, SavingWritesTheLocatorAndTestaBD) {
     prompter.clear();
     s.txtCaminho = QStringLiteral("/srv/tolv/Loja Centro.db ");
     EXPECT_TRUE(s.btnGravar());
-    ASSERT_EQ(prompter.texts(), QStringList{QStringLiteral("Configuração gravada com sucesso!")});
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(prompter.shown(),
+              testing_support::OneMessage(QStringLiteral("Configuração gravada com sucesso!"),
+                                          Prompter::Icon::Information));
     EXPECT_EQ(locatorBytes(), record("/srv/tolv/Loja Centro.db"));
     EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("TestaBD")), QStringLiteral("1"));
     EXPECT_EQ(s.result, QStringLiteral("OK"));
@@ -103,9 +104,8 @@ TEST_F(ConfigTest, TestingReportsSuccessOrTheReason) {
     s.txtCaminho = t.dbInfo().toText(); // a file, or the test server without its password
     if (t.isMariaDb()) ctx.settings.SaveSetting(QStringLiteral("SenhaMySQL"), t.dbInfo().password);
     s.btnTestar();
-    ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("Conexão efetuada com sucesso!"));
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    EXPECT_EQ(prompter.shown(), testing_support::OneMessage(QStringLiteral("Conexão efetuada com sucesso!"),
+                                                            Prompter::Icon::Information));
 
     prompter.clear();
     s.txtCaminho = dir.filePath(QStringLiteral("nao-existe.db"));

@@ -14,6 +14,7 @@
 #include "shell/view/QtNavigator.h"
 #include "shell/view/SobreView.h"
 #include "support/LoginFixture.h"
+#include "support/ViewDriver.h"
 #include "widgets/ComboList.h"
 
 #include <QAction>
@@ -28,20 +29,8 @@
 
 namespace {
 
-class EstoqueViewTest : public testing_support::LoginFixture {
+class EstoqueViewTest : public testing_support::LoginFixture, protected testing_support::ViewDriver {
 protected:
-    template <typename T = QLineEdit> static T* child(QWidget* screen, const char* name) {
-        auto* widget = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    static QString labelText(QWidget* screen, const char* name) {
-        auto* label = child<QLabel>(screen, name);
-        return label ? label->text() : QString();
-    }
-    static void click(QWidget* screen, const char* name) {
-        if (auto* button = child<QPushButton>(screen, name)) button->click();
-    }
 };
 
 } // namespace

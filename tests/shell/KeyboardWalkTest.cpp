@@ -5,7 +5,6 @@
 #include "catalogue/ExcProGru.h"
 #include "catalogue/view/ExcProGruView.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "office/Agenda.h"
 #include "office/AgendaCompromissos.h"
 #include "office/view/AgendaCompromissosView.h"
@@ -40,16 +39,14 @@
 #include "shell/view/PermissaoView.h"
 #include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
+#include "support/TestConfigHome.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,24 +57,12 @@ namespace {
 
 using testing_support::names;
 
-class KeyboardWalkTest : public ::testing::Test {
+class KeyboardWalkTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
-        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
+        ContextFixture::SetUp();
         // A named company, so its register closes when asked.
-        ctx.database->exec(QStringLiteral("UPDATE Empresa SET Nome = 'LOJA DO ZE'"));
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-    void TearDown() override {
-        if (hadConfigHome)
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
+        ctx.company->update({{QStringLiteral("Nome"), QStringLiteral("LOJA DO ZE")}});
     }
 
     // The screen's view on a model it takes with it when it goes.
@@ -89,14 +74,8 @@ protected:
         return view;
     }
 
-    QTemporaryDir configHome;
-    QByteArray savedConfigHome;
-    bool hadConfigHome = false;
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
+    // The autostart entry goes to a folder of the test, never the user's own.
+    testing_support::TestConfigHome configHome;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/view/MudaSenhaView.h"
 #include "shell/view/QtNavigator.h"
 #include "store/Dates.h"
+#include "support/ViewDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,23 +27,8 @@ using testing_support::ScriptedPrompter;
 
 namespace {
 
-class LoginViewsTest : public testing_support::LoginFixture {
+class LoginViewsTest : public testing_support::LoginFixture, protected testing_support::ViewDriver {
 protected:
-    template <typename T = QLineEdit> static T* child(QWidget* screen, const char* name) {
-        auto* widget = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    static void type(QWidget* screen, const char* name, const QString& text) {
-        if (auto* box = child(screen, name)) {
-            box->setText(text);
-            Q_EMIT box->editingFinished();
-        }
-    }
-    static void click(QWidget* screen, const char* name) {
-        if (auto* button = child<QPushButton>(screen, name)) button->click();
-    }
-
     // Runs `user` on the dialog the navigator opens modally; a dialog that never shows up
     // fails the test instead of hanging it.
     static void whenShown(const std::function<void(QWidget*)>& user) {

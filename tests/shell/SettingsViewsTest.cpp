@@ -1,7 +1,6 @@
 // Smoke tests of the register and settings screens: each view opens on its model, hands
 // what is typed to the model, and closes.
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "shell/CadEmp.h"
 #include "shell/ConfGeral.h"
 #include "shell/Config.h"
@@ -12,9 +11,9 @@
 #include "shell/view/ConfigHostView.h"
 #include "shell/view/ConfigView.h"
 #include "shell/view/VendedoresView.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
+#include "support/TestConfigHome.h"
+#include "support/ViewDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,43 +22,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-class SettingsViewsTest : public ::testing::Test {
+class SettingsViewsTest : public testing_support::ContextFixture, protected testing_support::ViewDriver {
 protected:
-    void SetUp() override {
-        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-    void TearDown() override {
-        if (hadConfigHome)
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    template <typename T = QLineEdit> static T* child(QWidget* screen, const char* name) {
-        auto* widget = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    static void type(QWidget* screen, const char* name, const QString& text) {
-        if (auto* box = child(screen, name)) {
-            box->setText(text);
-            Q_EMIT box->editingFinished();
-        }
-    }
-    static void click(QWidget* screen, const char* name) {
-        if (auto* button = child<QPushButton>(screen, name)) button->click();
-    }
     // Lets queued focus reactions run.
     static void settle() {
         QElapsedTimer clock;
@@ -68,14 +36,8 @@ protected:
             QApplication::processEvents();
     }
 
-    QTemporaryDir configHome;
-    QByteArray savedConfigHome;
-    bool hadConfigHome = false;
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
+    // The autostart entry goes to a folder of the test, never the user's own.
+    testing_support::TestConfigHome configHome;
 };
 
 } // namespace

@@ -1,13 +1,9 @@
 #include "shell/Vendedores.h"
 #include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "context/PasswordHash.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using context::Prompter;
@@ -17,15 +13,8 @@ namespace {
 
 const QString incorrect = QStringLiteral("Os dados do usuário estão incorretos!");
 
-class VendedoresTest : public ::testing::Test {
+class VendedoresTest : public testing_support::ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = t.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     std::optional<QSqlRecord> user(const QString& code) {
         return ctx.db().selectOne(QStringLiteral("SELECT * FROM Vendedores WHERE Codigo = ?"), {code});
     }
@@ -41,12 +30,6 @@ protected:
         s.txtSenha = senha;
         s.btnIncluir();
     }
-
-    testing_support::TestDatabase t;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace
@@ -65,12 +48,12 @@ TEST_F(VendedoresTest, NewUserGetsTheNextCodeAHashedPasswordAndFlagsAsOneOrZero)
     s.leaveTxtCaixa();
     EXPECT_EQ(s.txtCaixa, QStringLiteral("001"));
     s.enterTxtSenha();
-    ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(
-        prompter.shown()[0].text,
-        QStringLiteral("Mesmo que um atendente não opere o caixa, ele deve ter um caixa de referência!\n"
-                       "Se o estabelecimento possuir apenas um caixa, informe 001!"));
-    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Information);
+    ASSERT_EQ(
+        prompter.shown(),
+        testing_support::OneMessage(
+            QStringLiteral("Mesmo que um atendente não opere o caixa, ele deve ter um caixa de referência!\n"
+                           "Se o estabelecimento possuir apenas um caixa, informe 001!"),
+            Prompter::Icon::Information));
     s.txtSenha = QStringLiteral("abc");
     s.chkBalcao = true;
     s.chkConfigGeral = true;
@@ -126,8 +109,7 @@ TEST_F(VendedoresTest, IncorrectDataIsRefused) {
         s.txtCaixa = QString::fromLatin1(c.caixa);
         s.txtSenha = QString::fromLatin1(c.senha);
         s.btnIncluir();
-        ASSERT_EQ(prompter.texts(), QStringList{incorrect});
-        EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::Warning);
+        ASSERT_EQ(prompter.shown(), testing_support::OneMessage(incorrect, Prompter::Icon::Warning));
         EXPECT_EQ(s.focus, QString::fromLatin1(c.focus));
         EXPECT_EQ(users(), 0);
     }

@@ -1,29 +1,16 @@
 #pragma once
 
-#include "context/AppContext.h"
-#include "context/DatabaseUpgrade.h"
 #include "stock/SalesSlots.h"
-#include "support/ScriptedNavigator.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestDatabase.h"
+#include "support/ContextFixture.h"
 
 #include <QSqlRecord>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace testing_support {
 
-// A workstation with a new database at the current schema, and products with sales
-// statistics to put into it.
-class StockFixture : public ::testing::Test {
+// The shared workstation (ContextFixture) with products with sales statistics to put
+// into it.
+class StockFixture : public ContextFixture {
 protected:
-    void SetUp() override {
-        ctx.database = database.openAnother();
-        context::DatabaseUpgrade::initialise(*ctx.database, {});
-        ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
-        ctx.company->load();
-    }
-
     struct Sales {
         QString vendas;
         double ano = 0, ultimoAno = 0, penultimoAno = 0;
@@ -62,12 +49,6 @@ protected:
     QString storedUltMes() {
         return ctx.db().scalar(QStringLiteral("SELECT UltMes FROM Empresa")).toString();
     }
-
-    TestDatabase database;
-    QTemporaryDir dir;
-    testing_support::ScriptedPrompter prompter;
-    testing_support::ScriptedNavigator navigator;
-    context::AppContext ctx{context::Workstation(dir.path()), prompter, navigator};
 };
 
 } // namespace testing_support

@@ -2,7 +2,6 @@
 // works out, and its totals.
 #include "stock/StockReports.h"
 #include "context/CompanyRecord.h"
-#include "context/DatabaseUpgrade.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
@@ -54,7 +53,6 @@ class StockReportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         db = t.openAnother();
-        context::DatabaseUpgrade::initialise(*db, {});
         db->exec(QStringLiteral("UPDATE Empresa SET Casas = 0, Casas2 = 2"));
         company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
@@ -163,7 +161,7 @@ protected:
         EXPECT_EQ(data(QString::fromUtf8(c.firstHeading)), c.rows);
     }
 
-    testing_support::TestDatabase t;
+    testing_support::TestDatabase t{testing_support::TestDatabase::Start::CurrentLevel};
     std::unique_ptr<store::Database> db;
     std::unique_ptr<context::CompanyRecord> company;
     RecordingPageSink sink;

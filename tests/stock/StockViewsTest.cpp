@@ -16,6 +16,7 @@
 
 #include "StockFixture.h"
 #include "support/KeyboardWalk.h"
+#include "support/ViewDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +31,7 @@
 
 namespace {
 
-class StockViewsTest : public testing_support::StockFixture {
+class StockViewsTest : public testing_support::StockFixture, protected testing_support::ViewDriver {
 protected:
     void SetUp() override {
         StockFixture::SetUp();
@@ -39,15 +40,6 @@ protected:
                            "VALUES ('000001', 'ARROZ', '', 1, 0, 4)"));
         ctx.db().exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('001', 'BEBIDAS')"));
         ctx.db().exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('002', 'LIMPEZA')"));
-    }
-
-    template <typename T> static T* child(QWidget& view, const char* name) {
-        T* found = view.findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    static void click(QWidget& view, const char* button) {
-        if (auto* b = child<QPushButton>(view, button)) b->click();
     }
 };
 

@@ -57,6 +57,35 @@ TEST(Database, JetSchemaKeepsTypesOnBothBackends) {
     }
 }
 
+TEST(Database, InsertBindsEveryValueAndRefusesOddNames) {
+    TestDatabase t;
+    Database& db = t.db();
+    db.execJet(QStringLiteral(
+        "CREATE TABLE Amostra (Sequencia AUTOINCREMENT PRIMARY KEY, Codigo VARCHAR(40), Valor Double)"));
+    const QString hostile = QStringLiteral("X'); DELETE FROM Amostra; --");
+    const qint64 first = db.insert(QStringLiteral("Amostra"),
+                                   {{QStringLiteral("Codigo"), hostile}, {QStringLiteral("Valor"), 1.5}});
+    EXPECT_EQ(first, db.lastInsertId());
+    const QVariantMap mapped{{QStringLiteral("Valor"), -2},
+                             {QStringLiteral("Codigo"), QStringLiteral("0123")}};
+    EXPECT_EQ(db.insert(QStringLiteral("Amostra"), mapped), first + 1);
+
+    const auto rows = db.select(QStringLiteral("SELECT Codigo, Valor FROM Amostra ORDER BY Sequencia"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(0).toString(), hostile);
+    EXPECT_DOUBLE_EQ(rows[0].value(1).toDouble(), 1.5);
+    EXPECT_EQ(rows[1].value(0).toString(), QStringLiteral("0123"));
+    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), -2);
+
+    // Names are never values: anything but a plain identifier is refused before the engine
+    // sees it, and so is a row with no column at all.
+    const Database::ColumnValues badColumn{{QStringLiteral("Codigo) VALUES (1); --"), 1}};
+    EXPECT_THROW(db.insert(QStringLiteral("Amostra"), badColumn), DbError);
+    EXPECT_THROW(db.insert(QStringLiteral("Amostra; --"), {{QStringLiteral("Codigo"), 1}}), DbError);
+    EXPECT_THROW(db.insert(QStringLiteral("Amostra"), Database::ColumnValues{}), DbError);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Amostra")).toInt(), 2);
+}
+
 TEST(Database, AlterStatementsChangeExistingTables) {
     TestDatabase t;
     Database& db = t.db();

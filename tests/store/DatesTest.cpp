@@ -51,6 +51,23 @@ TEST(DatesTest, DateToDbRoundTripsAndKeepsTextOrder) {
     EXPECT_LT(DateToDb(QStringLiteral("09/02/2024")), DateToDb(QStringLiteral("10/01/2025")));
 }
 
+TEST(DatesTest, DatesAreStoredAndReadBackAsYyyymmdd) {
+    for (const QDate& date :
+         {QDate(2024, 2, 29), QDate(1900, 1, 1), QDate(2099, 12, 31), QDate(2025, 3, 5)}) {
+        SCOPED_TRACE(s(FormatDate(date)));
+        EXPECT_EQ(s(DateToDb(date)), s(date.toString(QStringLiteral("yyyyMMdd"))));
+        EXPECT_EQ(DateFromDb(DateToDb(date)), date);
+    }
+    EXPECT_EQ(DateToDb(QDate()), QString()) << "no date is stored as empty";
+    // What a table may hold that is no date reads as an invalid one.
+    for (const char* stored : {"", "2024", "202402", "20240230", "18991231", "2024-02-01", "31/12/2024"}) {
+        SCOPED_TRACE(stored);
+        EXPECT_FALSE(DateFromDb(QString::fromLatin1(stored)).isValid());
+    }
+    EXPECT_EQ(DateFromDb(QStringLiteral("20241231  ")), QDate(2024, 12, 31))
+        << "padded by a fixed-width column";
+}
+
 TEST(DatesTest, NormalizeDateCompletesTypedDates) {
     const TextCase cases[] = {
         {"", "15/07/2024"},

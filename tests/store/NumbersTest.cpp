@@ -158,3 +158,18 @@ TEST(NumbersTest, FormatCodePadsNumericCodes) {
     EXPECT_EQ(s(FormatCode(1234567, 6)), "1234567");
     EXPECT_EQ(s(FormatCode(-7, 4)), "-0007");
 }
+
+TEST(NumbersTest, AllDigitsTakesOnlyPlainDigits) {
+    const struct {
+        const char* text;
+        bool digits;
+    } cases[] = {
+        {"0", true},    {"0123456789", true}, {"", false},    {" 12", false}, {"12 ", false},
+        {"-12", false}, {"+12", false},       {"1.2", false}, {"1,2", false}, {"12A", false},
+        {"١٢", false},  {"１２", false}, // Arabic-Indic and full-width digits are not a code's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AllDigits(QString::fromUtf8(c.text)), c.digits);
+    }
+}

@@ -50,4 +50,11 @@ private:
     std::deque<std::optional<QString>> typed_;
 };
 
+// What the prompter shows when an event says exactly one thing. Compare messages as
+// Shown values (text, icon and title at once), not their texts and icons one by one.
+inline QList<ScriptedPrompter::Shown>
+OneMessage(const QString& text, context::Prompter::Icon icon = context::Prompter::Icon::Critical) {
+    return {ScriptedPrompter::Shown{text, icon, {}}};
+}
+
 } // namespace testing_support

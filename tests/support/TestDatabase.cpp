@@ -1,5 +1,7 @@
 #include "support/TestDatabase.h"
 
+#include "context/DatabaseUpgrade.h"
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <stdexcept>
@@ -10,7 +12,7 @@ bool TestDatabase::serverConfigured() {
     return !qEnvironmentVariableIsEmpty("TOLV_TEST_MYSQL");
 }
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(Start start) {
     if (serverConfigured()) {
         const auto parsed = store::ConnectionInfo::parse(qEnvironmentVariable("TOLV_TEST_MYSQL"));
         if (!parsed || !parsed->isMariaDb())
@@ -24,6 +26,7 @@ TestDatabase::TestDatabase() {
         info_ = store::ConnectionInfo::sqlite(dir_.filePath(QStringLiteral("Estoque.db")));
         db_ = store::Database::open(info_, store::Database::OpenMode::CreateIfMissing);
     }
+    if (start == Start::CurrentLevel) context::DatabaseUpgrade::initialise(*db_, {});
 }
 
 TestDatabase::~TestDatabase() {

@@ -7,12 +7,16 @@
 
 namespace testing_support {
 
-// A fresh, empty database for one test: an SQLite file in a temporary folder, or, when
+// A fresh database for one test: an SQLite file in a temporary folder, or, when
 // TOLV_TEST_MYSQL names a server (mysql://user@host/?socket=...), a new database on it
 // that is dropped again at the end.
 class TestDatabase {
 public:
-    TestDatabase();
+    // Empty, or already at the current schema level with its company row still unnamed, as
+    // a first login leaves it (what the services' and screens' tests start from).
+    enum class Start { Empty, CurrentLevel };
+
+    explicit TestDatabase(Start start = Start::Empty);
     ~TestDatabase();
 
     store::Database& db() { return *db_; }
