@@ -3,13 +3,17 @@
 #include "context/AppContext.h"
 #include "finance/CashBook.h"
 #include "finance/RelatorioCaixa.h"
+#include "finance/view/RelatorioCaixaView.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
 #include "support/ContextFixture.h"
+#include "support/KeyboardWalk.h"
 #include "support/PrintedLines.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using finance::CashBook;
@@ -152,4 +156,19 @@ TEST_F(CashReportsTest, TheCashFlowScreenAsksForARegisterOfTheUserAndAPeriodWith
                            {QStringLiteral("de"), QStringLiteral("28/02/2025")},
                            {QStringLiteral("ate"), QStringLiteral("01/03/2025")}}));
     EXPECT_EQ(screen.result, QStringLiteral("OK"));
+}
+
+TEST_F(CashReportsTest, TheCashFlowViewWalksItsFieldsAndShowsTheReport) {
+    ctx.session.setUser(QStringLiteral("0002"), QStringLiteral("BIA"), QStringLiteral("1"));
+    finance::RelatorioCaixa model(ctx);
+    model.load(QDate(2025, 3, 1));
+    finance::RelatorioCaixaView view(model);
+    view.show();
+    EXPECT_EQ(testing_support::tabWalk(view.findChild<QWidget*>(QStringLiteral("TxtNumero")), 4),
+              (QStringList{"TxtDataInicial", "TxtDataFinal", "BtnOK", "BtnCancelar"}));
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("TxtNumero"))->text(), QStringLiteral("001"));
+    view.findChild<QLineEdit*>(QStringLiteral("TxtDataInicial"))->setText(QStringLiteral("28/02/2025"));
+    view.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Relatorios:RELCAIXA")});
+    EXPECT_EQ(model.result, QStringLiteral("OK"));
 }

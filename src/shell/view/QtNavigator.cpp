@@ -15,7 +15,9 @@
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
 #include "finance/Caixa.h"
+#include "finance/RelatorioCaixa.h"
 #include "finance/view/CaixaView.h"
+#include "finance/view/RelatorioCaixaView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
@@ -135,6 +137,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
+        {QStringLiteral("RelatorioCaixa"), &show<finance::RelatorioCaixa, finance::RelatorioCaixaView>},
         {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
         {QStringLiteral("ConfListaProd"), &show<catalogue::ConfListaProd, catalogue::ConfListaProdView>},
         {QStringLiteral("Config"), &show<Config, ConfigView>},
