@@ -1,5 +1,7 @@
 #include "context/Session.h"
 
+#include "store/Dates.h"
+
 namespace context {
 
 const QStringList& Session::permissionColumns() {
@@ -31,6 +33,10 @@ const QStringList& Session::permissionColumns() {
         QStringLiteral("AcertosEstoque"),
     };
     return columns;
+}
+
+QString Session::workingDateOrToday() const {
+    return workingDate_.trimmed().isEmpty() ? store::TodayText() : workingDate_;
 }
 
 void Session::setUser(const QString& code, const QString& name, const QString& caixa) {

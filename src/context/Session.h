@@ -19,6 +19,8 @@ public:
     const QString& caixa() const { return caixa_; }
     // Working date as dd/mm/yyyy: the date documents, lines and cash entries take.
     const QString& workingDate() const { return workingDate_; }
+    // The working date, or today's when no login gave one (the command line, a test).
+    QString workingDateOrToday() const;
     bool superUser() const { return superUser_; }
     // 1 allowed, 0 refused; an unknown column reads 0.
     int permission(const QString& column) const { return permissions_.value(column, 0); }

@@ -60,9 +60,7 @@ int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const QList<Accounts::Row> rows = Accounts(in.db, cash).filtered(f);
     const bool payable = f.tipo == QLatin1String("P");
     store::Lookups lookups(in.db);
-    const auto nameOf = [&](const QString& code) {
-        return payable ? lookups.supplierName(code).nome : lookups.customerName(code).nome;
-    };
+    const auto nameOf = [&](const QString& code) { return Accounts::emissorName(in.db, f.tipo, code); };
 
     const QString which = f.ativas && f.baixadas ? QStringLiteral("ativas e baixadas")
                           : f.baixadas           ? QStringLiteral("baixadas")
@@ -130,12 +128,10 @@ int relPagRecForCli(reports::UsrXRel& x, const reports::ReportInputs& in) {
     }
     CashBook cash(in.db);
     QList<Accounts::Row> rows = Accounts(in.db, cash).filtered(f);
-    store::Lookups lookups(in.db);
     QHash<QString, QString> names;
     for (const Accounts::Row& r : rows)
         if (!names.contains(r.emissor))
-            names.insert(r.emissor, payable ? lookups.supplierName(r.emissor).nome
-                                            : lookups.customerName(r.emissor).nome);
+            names.insert(r.emissor, Accounts::emissorName(in.db, f.tipo, r.emissor));
     // By name, then by due date (the query's order, kept by the stable sort).
     std::stable_sort(rows.begin(), rows.end(), [&names](const Accounts::Row& a, const Accounts::Row& b) {
         const int byName = store::Collation::compare(names.value(a.emissor), names.value(b.emissor));

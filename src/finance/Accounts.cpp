@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/Dates.h"
+#include "store/Lookups.h"
 #include "store/Rounding.h"
 #include "store/Transaction.h"
 
@@ -204,14 +205,10 @@ Accounts::Row rowOf(const QSqlRecord& r) {
 
 } // namespace
 
-QList<Accounts::Row> Accounts::open(const QString& tipo, bool byDueDate) {
-    QList<Row> rows;
-    for (const QSqlRecord& r : db_.select(
-             QStringLiteral("SELECT * FROM ContasPagRec WHERE Tipo = ? AND Situacao = 'A' ORDER BY ") +
-                 (byDueDate ? QStringLiteral("DataVencimento, Sequencia") : QStringLiteral("Sequencia")),
-             {tipo}))
-        rows << rowOf(r);
-    return rows;
+QString Accounts::emissorName(store::Database& db, const QString& tipo, const QString& emissor) {
+    store::Lookups lookups(db);
+    return tipo == QLatin1String("P") ? lookups.supplierName(emissor).nome
+                                      : lookups.customerName(emissor).nome;
 }
 
 QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
@@ -223,6 +220,15 @@ QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
                                           values))
         rows << rowOf(r);
     return rows;
+}
+
+QStringList Accounts::companies(store::Database& db) {
+    store::Lookups lookups(db);
+    QStringList list{lookups.issuerName(QStringLiteral("000"))};
+    for (const QSqlRecord& r : db.select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
+                                         db.dialect().ordered(QStringLiteral("Nome"))))
+        list << lookups.issuerName(r.value(0).toString().trimmed());
+    return list;
 }
 
 std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {

@@ -103,10 +103,14 @@ public:
     // What is paid: amount + interest − discount, at `casas2` places.
     static double totalPaid(double amount, double juros, double desconto, int casas2);
 
-    // The open accounts of kind `tipo`, by due date (then sequence) or by sequence.
-    QList<Row> open(const QString& tipo, bool byDueDate);
     // The accounts the lists' choices select, in their order.
     QList<Row> filtered(const AccountFilter& filter);
+    // The name of an account's customer (receivable) or supplier (payable), "NÃO
+    // CADASTRADO" when the code is unknown.
+    static QString emissorName(store::Database& db, const QString& tipo, const QString& emissor);
+    // The companies an account may belong to, as the screens list them ("000-NAME"): the
+    // shop itself, then its registered company names by name.
+    static QStringList companies(store::Database& db);
     // One account by its sequence; nullopt when it is gone.
     std::optional<Row> find(qint64 sequencia);
 

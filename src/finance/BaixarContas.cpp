@@ -1,5 +1,6 @@
 #include "finance/BaixarContas.h"
 
+#include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
@@ -22,24 +23,24 @@ BaixarContas::BaixarContas(context::AppContext& ctx, const QString& tipo, Settle
 }
 
 int BaixarContas::casas2() const {
-    return ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+    return catalogue::companyCasas2(ctx_.company.get());
 }
 
 QString BaixarContas::nameOf(const QString& emissor) {
-    store::Lookups lookups(ctx_.db());
-    return tipo_ == QLatin1String("P") ? lookups.supplierName(emissor).nome
-                                       : lookups.customerName(emissor).nome;
+    return Accounts::emissorName(ctx_.db(), tipo_, emissor);
 }
 
 void BaixarContas::load() {
     grdLst.clear();
     listed_.clear();
     grdLstRow = -1;
-    const bool byDueDate =
+    AccountFilter openOnes; // the kind's open accounts
+    openOnes.tipo = tipo_;
+    openOnes.byDueDate =
         ctx_.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
     context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
-        for (const Accounts::Row& row : Accounts(ctx_.db(), cash).open(tipo_, byDueDate)) {
+        for (const Accounts::Row& row : Accounts(ctx_.db(), cash).filtered(openOnes)) {
             grdLst << QStringList{store::FormatCode(row.sequencia, 5),
                                   row.documento(),
                                   nameOf(row.emissor),
@@ -81,8 +82,7 @@ void BaixarContas::btnBaixar() {
         ctx_.prompter.info(QStringLiteral("CANCELADO - A conta não será baixada!"));
         return;
     }
-    const QString workingDate =
-        ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+    const QString workingDate = ctx_.session.workingDateOrToday();
     std::optional<Accounts::CashPosting> posting;
     if (dialog.settlement.pago.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)) {
         const bool ask = ctx_.company && ctx_.company->flag(QStringLiteral("LancarCaixa"));

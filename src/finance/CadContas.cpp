@@ -1,5 +1,6 @@
 #include "finance/CadContas.h"
 
+#include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Navigator.h"
@@ -24,12 +25,11 @@ CadContas::CadContas(context::AppContext& ctx, const QString& tipo, InstalmentDi
 }
 
 int CadContas::casas2() const {
-    return ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+    return catalogue::companyCasas2(ctx_.company.get());
 }
 
 QString CadContas::nameOf(const QString& code) {
-    store::Lookups lookups(ctx_.db());
-    return tipo_ == QLatin1String("P") ? lookups.supplierName(code).nome : lookups.customerName(code).nome;
+    return Accounts::emissorName(ctx_.db(), tipo_, code);
 }
 
 void CadContas::load() {
@@ -47,11 +47,7 @@ void CadContas::load() {
              db.select(QStringLiteral("SELECT Sequencia, Descricao FROM CentroCustos ORDER BY Sequencia")))
             centroItems << store::FormatCode(r.value(0).toLongLong(), 3) + QStringLiteral(" - ") +
                                r.value(1).toString().trimmed();
-        store::Lookups lookups(db);
-        razaoItems << lookups.issuerName(QStringLiteral("000")); // the shop itself
-        for (const QSqlRecord& r : db.select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
-                                             db.dialect().ordered(QStringLiteral("Nome"))))
-            razaoItems << lookups.issuerName(r.value(0).toString().trimmed());
+        razaoItems = Accounts::companies(db);
     });
     btnNovo();
     refresh();

@@ -22,17 +22,14 @@ Caixa::Caixa(context::AppContext& ctx) : ctx_(ctx), book_(ctx.db()) {}
 
 void Caixa::load() {
     numero_ = CashBook::registerNumber(ctx_.session.caixa());
-    txtData =
-        ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+    txtData = ctx_.session.workingDateOrToday();
     contas.clear();
     formas.clear();
     context::guarded(ctx_, [&] {
         for (const QSqlRecord& row :
              ctx_.db().select(QStringLiteral("SELECT Descricao FROM Plano ORDER BY Codigo")))
             contas << row.value(0).toString().trimmed();
-        for (const QSqlRecord& row :
-             ctx_.db().select(QStringLiteral("SELECT Descricao FROM FormaPgto ORDER BY Descricao")))
-            formas << row.value(0).toString().trimmed();
+        formas = book_.paymentForms();
     });
     txtTipoPgto = dinheiro;
     refresh();

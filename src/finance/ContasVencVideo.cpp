@@ -1,5 +1,6 @@
 #include "finance/ContasVencVideo.h"
 
+#include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Navigator.h"
@@ -25,14 +26,7 @@ void ContasVencVideo::load(const QString& tipo, const QString& situacao) {
         chkBaixadas = !chkAtivas;
     }
     razaoItems = QStringList{todas};
-    context::guarded(ctx_, [&] {
-        store::Lookups lookups(ctx_.db());
-        razaoItems << lookups.issuerName(QStringLiteral("000"));
-        for (const QSqlRecord& row :
-             ctx_.db().select(QStringLiteral("SELECT Codigo FROM RazaoSocial ORDER BY ") +
-                              ctx_.db().dialect().ordered(QStringLiteral("Nome"))))
-            razaoItems << lookups.issuerName(row.value(0).toString().trimmed());
-    });
+    context::guarded(ctx_, [&] { razaoItems << Accounts::companies(ctx_.db()); });
     focus = QStringLiteral("TxtRazaoSocial");
 }
 
@@ -57,8 +51,7 @@ void ContasVencVideo::changeTxtDataPeriodo() {
 }
 
 QString ContasVencVideo::nameOf(const QString& code) {
-    store::Lookups lookups(ctx_.db());
-    return chkContasPagar ? lookups.supplierName(code).nome : lookups.customerName(code).nome;
+    return Accounts::emissorName(ctx_.db(), chkContasPagar ? QStringLiteral("P") : QStringLiteral("R"), code);
 }
 
 void ContasVencVideo::leaveTxtCliFor() {
@@ -120,7 +113,7 @@ bool ContasVencVideo::btnListar() {
     const std::optional<AccountFilter> f = filter();
     if (!f) return false;
     grdLst.clear();
-    const int casas2 = ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+    const int casas2 = catalogue::companyCasas2(ctx_.company.get());
     const auto money = [casas2](double v) { return store::FormatNumber(v, casas2); };
     if (!context::guarded(ctx_, [&] {
             CashBook cash(ctx_.db());

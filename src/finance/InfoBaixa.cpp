@@ -1,5 +1,6 @@
 #include "finance/InfoBaixa.h"
 
+#include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
@@ -21,12 +22,11 @@ InfoBaixa::InfoBaixa(context::AppContext& ctx, const Accounts::Row& account, con
 }
 
 int InfoBaixa::casas2() const {
-    return ctx_.company ? ctx_.company->integer(QStringLiteral("Casas2")) : 2;
+    return catalogue::companyCasas2(ctx_.company.get());
 }
 
 void InfoBaixa::load() {
-    const QString today =
-        ctx_.session.workingDate().trimmed().isEmpty() ? store::TodayText() : ctx_.session.workingDate();
+    const QString today = ctx_.session.workingDateOrToday();
     lblValor = store::FormatNumber(account_.valor, casas2());
     txtValor = lblValor;
     txtJuros = store::FormatNumber(0, casas2());
