@@ -7,7 +7,6 @@
 #include "finance/CashBook.h"
 #include "finance/InfoBaixa.h"
 #include "store/Dates.h"
-#include "store/Lookups.h"
 #include "store/Numbers.h"
 
 namespace finance {

@@ -8,11 +8,9 @@
 #include "finance/Accounts.h"
 #include "finance/CashBook.h"
 #include "store/Dates.h"
-#include "store/Lookups.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 
-#include <QSqlRecord>
 
 namespace finance {
 
