@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "context/Guarded.h"
+#include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/InstalmentPlan.h"
 #include "store/Dates.h"
@@ -14,8 +15,7 @@ namespace finance {
 namespace {
 
 QDate workingDate(context::AppContext& ctx) {
-    const QDate date = store::ParseDateText(ctx.session.workingDate());
-    return date.isValid() ? date : QDate::currentDate();
+    return store::ParseDateText(ctx.session.workingDateOrToday());
 }
 
 } // namespace
@@ -82,6 +82,7 @@ bool Parcelas::btnOK() {
     const auto taxes = InstalmentPlan::values(InstalmentPlan::amounts(account.imposto, 0, 0, n), n);
     if (!context::guarded(ctx_, [&] {
             store::Transaction transaction(ctx_.db());
+            written.clear();
             for (int i = 0; i < n; ++i) {
                 Accounts::NewAccount part = account;
                 part.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(n).arg(account.numeroDoc);
@@ -92,15 +93,31 @@ bool Parcelas::btnOK() {
                 part.situacao = QStringLiteral("A");
                 part.pago = QStringLiteral("N");
                 part.dataBaixa.clear();
-                accounts_.IncluiConta(part);
+                written << accounts_.IncluiConta(part);
             }
             transaction.commit();
         }))
         return false;
     recorded = true;
     result = QStringLiteral("OK");
+    focus = QStringLiteral("BtnSair");
     ctx_.prompter.info(QStringLiteral("Lancamentos efetuados com sucesso!"));
     return true;
+}
+
+QVariantMap Parcelas::writtenParams() const {
+    QStringList sequences;
+    for (const qint64 sequencia : written)
+        sequences << QString::number(sequencia);
+    return {{QStringLiteral("sequencias"), sequences.join(QLatin1Char(','))}};
+}
+
+void Parcelas::btnNP() {
+    if (recorded) ctx_.navigator.openReport(QStringLiteral("RELNP"), writtenParams());
+}
+
+void Parcelas::btnCarne() {
+    if (recorded) ctx_.navigator.openReport(QStringLiteral("RELCARNE"), writtenParams());
 }
 
 } // namespace finance

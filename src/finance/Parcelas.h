@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace context {
 struct AppContext;
@@ -35,6 +36,7 @@ public:
     QString focus;
     QString result; // "OK" once written, "CANCELAR" otherwise
     bool recorded = false;
+    QList<qint64> written; // the sequences of the instalments written, in order
 
     void load();
     // A preset: instalments, interval and start date; any but the first unticks monthly.
@@ -44,8 +46,14 @@ public:
     // Writes the instalments; false (nothing written) when refused.
     bool btnOK();
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
+    // After recording: the promissory notes ("RELNP") and the payment booklet ("RELCARNE")
+    // of the instalments just written.
+    void btnNP();
+    void btnCarne();
 
 private:
+    QVariantMap writtenParams() const;
+
     context::AppContext& ctx_;
     CashBook cash_;
     Accounts accounts_;

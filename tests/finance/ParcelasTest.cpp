@@ -57,6 +57,13 @@ TEST_F(ParcelasTest, MonthlyInstalmentsCarryTheCentsOnTheFirst) {
     EXPECT_EQ(rows, (QStringList{"1/3-4471|20250228|33.34|3.34|30|A|P|BOLETO",
                                  "2/3-4471|20250331|33.33|3.33|30|A|P|BOLETO",
                                  "3/3-4471|20250430|33.33|3.33|30|A|P|BOLETO"}));
+
+    // The notes and the booklet are of the instalments just written, not of every account
+    // without a document.
+    screen->btnCarne();
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELCARNE"));
+    EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("sequencias")).toString(),
+              QStringLiteral("1,2,3"));
 }
 
 TEST_F(ParcelasTest, PresetsAndIncompleteData) {
