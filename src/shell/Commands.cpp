@@ -26,11 +26,34 @@ struct Row {
     bool management = false; // refused with the management-report text
 };
 
+struct DirectReport {
+    QString code;
+    QVariantMap params;
+};
+
 // Report commands whose report needs no filter: the report screen shows it straight away.
-const QHash<QString, QString>& directReports() {
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("MenuRelAgenda"), QStringLiteral("RELAGENDA")},
-        {QStringLiteral("MenuProdComp"), QStringLiteral("PRODCOMP")},
+const QHash<QString, DirectReport>& directReports() {
+    static const QHash<QString, DirectReport> table = {
+        {QStringLiteral("MenuRelAgenda"), {QStringLiteral("RELAGENDA"), {}}},
+        {QStringLiteral("MenuProdComp"), {QStringLiteral("PRODCOMP"), {}}},
+        {QStringLiteral("MenuPagRegCli"),
+         {QStringLiteral("RELPAGRECFORCLI"), {{QStringLiteral("tipo"), QStringLiteral("CLIENTE")}}}},
+        {QStringLiteral("MenuPagRecFor"),
+         {QStringLiteral("RELPAGRECFORCLI"), {{QStringLiteral("tipo"), QStringLiteral("FORNECEDOR")}}}},
+    };
+    return table;
+}
+
+// The commands that start a sale, an exit, an entry or a purchase order.
+const QHash<QString, finance::CashBook::Operation>& cashGuards() {
+    using Operation = finance::CashBook::Operation;
+    static const QHash<QString, Operation> table = {
+        {QStringLiteral("MenuBalcao"), Operation::Sale},
+        {QStringLiteral("BtnBalcao"), Operation::Sale},
+        {QStringLiteral("MenuSaiEst"), Operation::Exits},
+        {QStringLiteral("MenuFrenteCaixa"), Operation::Exits},
+        {QStringLiteral("MenuCadEntEst"), Operation::Entries},
+        {QStringLiteral("MenuPedCompra"), Operation::PurchaseOrders},
     };
     return table;
 }
@@ -45,7 +68,12 @@ Command toCommand(const Row& row) {
     if (*row.permissions) command.permissions = QString::fromLatin1(row.permissions).split(QLatin1Char('|'));
     command.guard = row.guard == admin;
     command.refusal = row.management ? Commands::managementDenied : Commands::denied;
-    command.report = directReports().value(command.name);
+    if (const auto report = directReports().constFind(command.name); report != directReports().cend()) {
+        command.report = report->code;
+        command.reportParams = report->params;
+    }
+    if (const auto guard = cashGuards().constFind(command.name); guard != cashGuards().cend())
+        command.cashGuard = *guard;
     return command;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "finance/CashBook.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 namespace shell {
 
@@ -23,11 +27,14 @@ struct Command {
     // A command that leads through several screens names the first one; that screen opens
     // the next.
     QString screen;
-    QStringList permissions; // the user needs one of these Vendedores columns; empty: anyone
-    bool guard = false;      // asks for the administrator password first
-    QString refusal;         // what a user without the permission is told
-    QString runs;            // a toolbar button that does exactly what this command does
-    QString report;          // a report shown straight away by the report screen (no filter)
+    QStringList permissions;  // the user needs one of these Vendedores columns; empty: anyone
+    bool guard = false;       // asks for the administrator password first
+    QString refusal;          // what a user without the permission is told
+    QString runs;             // a toolbar button that does exactly what this command does
+    QString report;           // a report shown straight away by the report screen (no filter)
+    QVariantMap reportParams; // and the filter values it is opened with
+    // When the company keeps a cash flow, the user's register must be open first.
+    std::optional<finance::CashBook::Operation> cashGuard;
 };
 
 // The main window's commands as data: the menu bar with its submenus, and the toolbar.

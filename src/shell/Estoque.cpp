@@ -273,12 +273,24 @@ void Estoque::runCommand(const QString& name) {
         return;
     }
     if (command->guard && !ctx_.navigator.permissao()) return;
+    if (command->cashGuard && !registerOpen(*command->cashGuard)) return;
     if (command->kind == Command::Kind::Shell)
         runShell(*command);
     else if (!command->report.isEmpty())
-        ctx_.navigator.openReport(command->report);
+        ctx_.navigator.openReport(command->report, command->reportParams);
     else
         afterScreen(*command, ctx_.navigator.openScreen(command->screen));
+}
+
+bool Estoque::registerOpen(finance::CashBook::Operation operation) {
+    QString refusal;
+    if (!context::guarded(ctx_, [&] {
+            refusal = finance::CashBook(ctx_.db()).guard(ctx_.company.get(), ctx_.session.caixa(), operation);
+        }))
+        return false;
+    if (refusal.isEmpty()) return true;
+    ctx_.prompter.critical(refusal);
+    return false;
 }
 
 void Estoque::runShell(const Command& command) {

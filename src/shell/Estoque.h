@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/DatabaseUpgrade.h"
+#include "finance/CashBook.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -128,6 +129,9 @@ public:
 
 private:
     void runShell(const Command& command);
+    // The open-register guard of the commands that need the user's cash register open;
+    // false (the reason shown) when it stays shut.
+    bool registerOpen(finance::CashBook::Operation operation);
     void afterScreen(const Command& command, const QString& result);
     void printClosedReceipts();
     // Rewrites the table's codes as six-digit numbers; false when that could not be done.

@@ -1,6 +1,7 @@
 // The main window's model: every command's permission and guard, the start steps that are
 // rules, and the routines it runs itself.
 #include "shell/Estoque.h"
+#include "finance/CashBook.h"
 #include "shell/Commands.h"
 #include "shell/IconDesktop.h"
 #include "store/Transaction.h"
@@ -134,6 +135,53 @@ TEST_F(EstoqueTest, ToolbarButtonsFollowTheirMenuCommands) {
     loginWith({QStringLiteral("EntradasEstoque")});
     estoque.runCommand(QStringLiteral("BtnEntradas"));
     EXPECT_EQ(navigator.opened().last(), QStringLiteral("InfoEntrada"));
+}
+
+TEST_F(EstoqueTest, SalesEntriesAndOrdersWaitForAnOpenRegister) {
+    loginWith({QStringLiteral("Balcao"), QStringLiteral("SaidasEstoque"), QStringLiteral("EntradasEstoque"),
+               QStringLiteral("Pedidos")});
+    const QList<std::pair<QString, QString>> commands = {
+        {QStringLiteral("BtnBalcao"), QStringLiteral("O caixa está fechado, não pode efetuar venda!")},
+        {QStringLiteral("MenuBalcao"), QStringLiteral("O caixa está fechado, não pode efetuar venda!")},
+        {QStringLiteral("MenuSaiEst"),
+         QStringLiteral("Favor efetuar a abertura do caixa antes de efetuar vendas/saídas!")},
+        {QStringLiteral("MenuFrenteCaixa"),
+         QStringLiteral("Favor efetuar a abertura do caixa antes de efetuar vendas/saídas!")},
+        {QStringLiteral("BtnEntradas"),
+         QStringLiteral("Favor efetuar a abertura do caixa antes de efetuar compras/entradas!")},
+        {QStringLiteral("BtnPedidos"),
+         QStringLiteral("Favor efetuar a abertura do caixa antes de efetuar pedidos de compras!")},
+    };
+    // Without a cash flow kept the register does not matter.
+    ctx.company->update({{QStringLiteral("FluxoCaixa"), 0}});
+    estoque.runCommand(QStringLiteral("BtnBalcao"));
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("Balcao"));
+
+    ctx.company->update({{QStringLiteral("FluxoCaixa"), 1}});
+    finance::CashBook book(ctx.db());
+    for (const auto& [name, refusal] : commands) {
+        prompter.clear();
+        const qsizetype before = navigator.opened().size();
+        estoque.runCommand(name);
+        EXPECT_EQ(prompter.shown(), OneMessage(refusal)) << name.toStdString();
+        EXPECT_TRUE(openedSince(before).isEmpty()) << name.toStdString();
+    }
+    // Another register's opening does not open the user's.
+    book.LancaCaixa(QStringLiteral("002"), 0, QStringLiteral("02/01/2025"), finance::CashBook::abertura, 100,
+                    finance::CashBook::abertura, QStringLiteral("DINHEIRO"));
+    prompter.clear();
+    estoque.runCommand(QStringLiteral("BtnBalcao"));
+    EXPECT_EQ(prompter.shown(), OneMessage(commands.first().second));
+    book.LancaCaixa(QStringLiteral("001"), 0, QStringLiteral("02/01/2025"), finance::CashBook::abertura, 100,
+                    finance::CashBook::abertura, QStringLiteral("DINHEIRO"));
+    for (const auto& [name, refusal] : commands) {
+        prompter.clear();
+        estoque.runCommand(name);
+        EXPECT_TRUE(prompter.shown().isEmpty()) << name.toStdString();
+        EXPECT_EQ(navigator.opened().last(), Commands::find(name)->runs.isEmpty()
+                                                 ? Commands::find(name)->screen
+                                                 : Commands::find(Commands::find(name)->runs)->screen);
+    }
 }
 
 TEST_F(EstoqueTest, TheAdministratorRoutinesAreAllGuarded) {
