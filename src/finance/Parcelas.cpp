@@ -99,6 +99,7 @@ bool Parcelas::btnOK() {
         }))
         return false;
     recorded = true;
+    btnNPEnabled = account.tipo == QLatin1String("R");
     result = QStringLiteral("OK");
     focus = QStringLiteral("BtnSair");
     ctx_.prompter.info(QStringLiteral("Lancamentos efetuados com sucesso!"));
@@ -113,11 +114,11 @@ QVariantMap Parcelas::writtenParams() const {
 }
 
 void Parcelas::btnNP() {
-    if (recorded) ctx_.navigator.openReport(QStringLiteral("RELNP"), writtenParams());
+    if (btnNPEnabled) ctx_.navigator.openReport(QStringLiteral("RELNP"), writtenParams());
 }
 
 void Parcelas::btnCarne() {
-    if (recorded) ctx_.navigator.openReport(QStringLiteral("RELCARNE"), writtenParams());
+    if (btnNPEnabled) ctx_.navigator.openReport(QStringLiteral("RELCARNE"), writtenParams());
 }
 
 } // namespace finance

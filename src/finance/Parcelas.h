@@ -37,6 +37,8 @@ public:
     QString result; // "OK" once written, "CANCELAR" otherwise
     bool recorded = false;
     QList<qint64> written; // the sequences of the instalments written, in order
+    // The notes and the booklet, once written: they are the customer's, so receivables only.
+    bool btnNPEnabled = false;
 
     void load();
     // A preset: instalments, interval and start date; any but the first unticks monthly.

@@ -58,12 +58,28 @@ TEST_F(ParcelasTest, MonthlyInstalmentsCarryTheCentsOnTheFirst) {
                                  "2/3-4471|20250331|33.33|3.33|30|A|P|BOLETO",
                                  "3/3-4471|20250430|33.33|3.33|30|A|P|BOLETO"}));
 
-    // The notes and the booklet are of the instalments just written, not of every account
-    // without a document.
+    // A payable's instalments are the shop's own debts: no notes, no booklet.
+    EXPECT_FALSE(screen->btnNPEnabled);
+    screen->btnNP();
+    EXPECT_TRUE(navigator.opened().isEmpty());
+}
+
+TEST_F(ParcelasTest, TheNotesAndBookletAreOfTheInstalmentsJustWritten) {
+    // An account entered by hand earlier has no document either.
+    screen->account.tipo = QStringLiteral("R");
+    screen->txtParcelas = QStringLiteral("1");
+    ASSERT_TRUE(screen->btnOK());
+    screen->written.clear();
+    screen->txtParcelas = QStringLiteral("3");
+    screen->recompute();
+    ASSERT_TRUE(screen->btnOK());
+    EXPECT_TRUE(screen->btnNPEnabled);
     screen->btnCarne();
     EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELCARNE"));
     EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("sequencias")).toString(),
-              QStringLiteral("1,2,3"));
+              QStringLiteral("2,3,4"));
+    screen->btnNP();
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELNP"));
 }
 
 TEST_F(ParcelasTest, PresetsAndIncompleteData) {

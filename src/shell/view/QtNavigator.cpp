@@ -14,9 +14,15 @@
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
+#include "finance/CadContas.h"
 #include "finance/Caixa.h"
+#include "finance/Contas.h"
+#include "finance/Parcelas.h"
 #include "finance/RelatorioCaixa.h"
+#include "finance/view/CadContasView.h"
 #include "finance/view/CaixaView.h"
+#include "finance/view/ContasView.h"
+#include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
@@ -127,6 +133,20 @@ template <int N> QString showRelMovimentos(context::AppContext& ctx, QWidget* pa
     return model.result;
 }
 
+// The account register of payables ('P') or receivables ('R'); an account split into
+// instalments goes through the instalment screen.
+template <char Tipo> QString showCadContas(context::AppContext& ctx, QWidget* parent) {
+    finance::CadContas model(ctx, QString(QLatin1Char(Tipo)), [parent](finance::Parcelas& instalments) {
+        finance::ParcelasView view(instalments, parent);
+        view.exec();
+        return instalments.recorded;
+    });
+    model.load();
+    finance::CadContasView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -173,6 +193,9 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelSaiTransf"), &showRelMovimentos<3>},
         {QStringLiteral("RelSaiExtravio"), &showRelMovimentos<4>},
         {QStringLiteral("RelSaiConsig"), &showRelMovimentos<5>},
+        {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
+        {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
+        {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
     };
     return table;
 }
