@@ -126,7 +126,7 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Empresa"), QStringLiteral("Documento"),
                          model_.lblCliFor, QStringLiteral("Descrição"), QStringLiteral("Emissão"),
                          QStringLiteral("Vencimento"), QStringLiteral("Baixa"), QStringLiteral("Valor")},
-                        {7, 16, 16, 24, 0, 10, 10, 10, 12});
+                        {6, 12, 18, 22, 0, 10, 10, 10, 12});
     grdLst_->alignRight(8);
 
     auto* layout = new QVBoxLayout(this);
@@ -193,7 +193,7 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     });
     widgets::FormKeys::install(this, true);
 
-    resize(900, 640);
+    resize(1040, 640);
     bindings_.fromModel();
     bindings_.focusAsAsked();
 }

@@ -23,7 +23,7 @@ constexpr int columns = 4;
 constexpr QStyle::StandardPixmap pictures[] = {
     QStyle::SP_FileDialogNewFolder, QStyle::SP_FileIcon,           QStyle::SP_DialogApplyButton,
     QStyle::SP_DialogSaveButton,    QStyle::SP_FileDialogListView, QStyle::SP_FileDialogDetailedView,
-    QStyle::SP_DirHomeIcon,         QStyle::SP_DriveNetIcon,
+    QStyle::SP_DirHomeIcon,         QStyle::SP_FileDialogInfoView,
 };
 
 } // namespace
@@ -57,7 +57,7 @@ ContasView::ContasView(Contas& model, QWidget* parent) : widgets::ScreenDialog(p
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setMinimumSize(150, 90);
+        button->setMinimumSize(190, 90);
         button->setEnabled(model_.built(command.name));
         button->installEventFilter(this);
         const QString name = command.name;
