@@ -71,6 +71,15 @@ QString AccountFilter::orderBy() const {
     return byDueDate ? QStringLiteral("DataVencimento, Sequencia") : QStringLiteral("Sequencia");
 }
 
+AccountFilter AccountFilter::overdue(const QString& tipo, const QDate& date, bool byDueDate) {
+    AccountFilter f;
+    f.tipo = tipo;
+    f.dateKind = DateKind::Referencia;
+    f.date = date;
+    f.byDueDate = byDueDate;
+    return f;
+}
+
 QVariantMap AccountFilter::params() const {
     QVariantMap p{
         {QStringLiteral("razao"), razaoSocial},

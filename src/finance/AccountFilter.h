@@ -29,6 +29,9 @@ struct AccountFilter {
     QString where(QVariantList& values) const;
     QString orderBy() const;
 
+    // The open accounts of a kind due up to `date`, of every company, customer and supplier.
+    static AccountFilter overdue(const QString& tipo, const QDate& date, bool byDueDate);
+
     QVariantMap params() const;
     static AccountFilter fromParams(const QVariantMap& params);
 };

@@ -7,11 +7,14 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
+#include "finance/AccountFilter.h"
+#include "finance/Accounts.h"
 #include "office/Calendario.h"
 #include "shell/Commands.h"
 #include "shell/ConfGeral.h"
 #include "shell/DailyCopy.h"
 #include "shell/MsgSenha.h"
+#include "store/Dates.h"
 #include "store/Log.h"
 
 #include <QCoreApplication>
@@ -96,7 +99,22 @@ void Estoque::showUser() {
 }
 
 void Estoque::showOverdueAccounts() {
-    // Overdue payables (ContaPagar) and receivables (ContaReceber) of "999-TODOS": the accounts report's.
+    if (!ctx_.company) return;
+    // Overdue payables (ContaPagar) and receivables (ContaReceber) of every company and every
+    // supplier or customer, due up to the working date; a kind with none shows nothing.
+    const QDate date = store::ParseDateText(ctx_.session.workingDateOrToday());
+    const bool byDueDate =
+        ctx_.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
+    for (const auto& [flag, tipo] : {std::pair{"ContaPagar", "P"}, std::pair{"ContaReceber", "R"}}) {
+        if (!ctx_.company->flag(QLatin1String(flag))) continue;
+        const finance::AccountFilter filter =
+            finance::AccountFilter::overdue(QLatin1String(tipo), date, byDueDate);
+        const auto any = context::guarded(ctx_, [&] {
+            finance::CashBook cash(ctx_.db());
+            return !finance::Accounts(ctx_.db(), cash).filtered(filter).isEmpty();
+        });
+        if (any && *any) ctx_.navigator.openReport(QStringLiteral("RELCONTASVENC"), filter.params());
+    }
 }
 
 bool Estoque::runUpgrade(const context::DatabaseUpgrade::Progress& progress) {

@@ -1,9 +1,12 @@
 // The main window's model: every command's permission and guard, the start steps that are
 // rules, and the routines it runs itself.
 #include "shell/Estoque.h"
+#include "finance/AccountFilter.h"
+#include "finance/Accounts.h"
 #include "finance/CashBook.h"
 #include "shell/Commands.h"
 #include "shell/IconDesktop.h"
+#include "store/Dates.h"
 #include "store/Transaction.h"
 #include "support/LoginFixture.h"
 
@@ -400,6 +403,8 @@ TEST_F(EstoqueTest, AfterLoginStepsFollowTheCompanySettings) {
     ctx.company->update(
         {{QStringLiteral("ImgLogo"), QStringLiteral("/fotos/logo.png")},
          {QStringLiteral("Esgotando"), 1},
+         {QStringLiteral("ContaPagar"), 1},
+         {QStringLiteral("ContaReceber"), 1},
          {QStringLiteral("Ref"), 1},
          {QStringLiteral("NomeRef1"), QStringLiteral("COR")},
          {QStringLiteral("NomeRef2"), QStringLiteral("TAMANHO")},
@@ -410,12 +415,31 @@ TEST_F(EstoqueTest, AfterLoginStepsFollowTheCompanySettings) {
          {QStringLiteral("UltMes"), QDate::currentDate().toString(QStringLiteral("yyyyMM"))}});
     save("ApresentarAgenda", "1");
     ASSERT_EQ(ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Configuracoes")).toInt(), 0);
+    // A payable overdue, a receivable not yet due: only the payables are shown.
+    finance::CashBook cash(ctx.db());
+    finance::Accounts accounts(ctx.db(), cash);
+    for (const auto& [tipo, due] : {std::pair{"P", -1}, std::pair{"R", 1}}) {
+        finance::Accounts::NewAccount a;
+        a.tipo = QLatin1String(tipo);
+        a.razaoSocial = QStringLiteral("000");
+        a.emissor = QStringLiteral("000001");
+        a.descricao = QStringLiteral("CONTA");
+        a.valor = a.valorLiquido = 10;
+        a.emissao = store::FormatDate(QDate::currentDate().addDays(-30));
+        a.vencimento = store::FormatDate(QDate::currentDate().addDays(due));
+        a.situacao = QStringLiteral("A");
+        a.pago = QStringLiteral("N");
+        accounts.IncluiConta(a);
+    }
 
     EXPECT_TRUE(estoque.afterLogin());
     EXPECT_EQ(estoque.lblUsuario, QStringLiteral("ANA"));
     EXPECT_EQ(estoque.imgLogo, QStringLiteral("/fotos/logo.png"));
     EXPECT_EQ(navigator.opened(),
-              (QStringList{QStringLiteral("Esgotando"), QStringLiteral("AgendaCompromissos")}));
+              (QStringList{QStringLiteral("Relatorios:RELCONTASVENC"), QStringLiteral("Esgotando"),
+                           QStringLiteral("AgendaCompromissos")}));
+    EXPECT_EQ(navigator.lastReportParams(),
+              finance::AccountFilter::overdue(QStringLiteral("P"), QDate::currentDate(), false).params());
     EXPECT_EQ(estoque.caption(QStringLiteral("MenuCadRef1")), QStringLiteral("Cadastro de COR"));
     EXPECT_EQ(estoque.caption(QStringLiteral("MenuCadRef2")), QStringLiteral("Cadastro de TAMANHO"));
     EXPECT_TRUE(estoque.visible(QStringLiteral("MenuCadRef1")));
@@ -433,7 +457,7 @@ TEST_F(EstoqueTest, AfterLoginStepsFollowTheCompanySettings) {
 
     // A hidden command does nothing, even from a desk icon.
     estoque.runCommand(QStringLiteral("MenuOrdemServico"));
-    EXPECT_EQ(navigator.opened().size(), 2);
+    EXPECT_EQ(navigator.opened().size(), 3);
 
     // The company changed on CadEmp: the window follows it; the list row is not added twice.
     ctx.db().exec(QStringLiteral("UPDATE Configuracoes SET Codigo = 80"));
