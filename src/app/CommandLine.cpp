@@ -31,7 +31,6 @@
 #include "store/Schema.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QTextStream>
 #include <cmath>
 #include <memory>
@@ -419,15 +418,13 @@ int overdueAccounts(context::AppContext& ctx, const QStringList& args, const QSt
             .join(QLatin1Char('\t'))};
     try {
         finance::CashBook cash(ctx.db());
-        QHash<QString, QString> names; // each customer or supplier read once
+        const QList<finance::Accounts::Row> rows = finance::Accounts(ctx.db(), cash).filtered(filter);
+        const QHash<QString, QString> names = finance::Accounts::emissorNames(ctx.db(), tipo, rows);
         double total = 0;
-        for (const finance::Accounts::Row& r : finance::Accounts(ctx.db(), cash).filtered(filter)) {
-            auto name = names.find(r.emissor);
-            if (name == names.end())
-                name = names.insert(r.emissor, finance::Accounts::emissorName(ctx.db(), tipo, r.emissor));
+        for (const finance::Accounts::Row& r : rows) {
             lines << QStringList{store::FormatCode(r.sequencia, 5),
                                  r.documento(),
-                                 name.value(),
+                                 names.value(r.emissor),
                                  r.descricao,
                                  r.emissao,
                                  r.vencimento,

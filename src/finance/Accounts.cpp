@@ -227,6 +227,14 @@ QString Accounts::emissorName(store::Database& db, const QString& tipo, const QS
                                       : lookups.customerName(emissor).nome;
 }
 
+QHash<QString, QString> Accounts::emissorNames(store::Database& db, const QString& tipo,
+                                               const QList<Row>& rows) {
+    QHash<QString, QString> names;
+    for (const Row& row : rows)
+        if (!names.contains(row.emissor)) names.insert(row.emissor, emissorName(db, tipo, row.emissor));
+    return names;
+}
+
 QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
     QVariantList values;
     const QString where = filter.where(values);
