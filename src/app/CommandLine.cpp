@@ -10,8 +10,13 @@
 #include "context/OpenDatabase.h"
 #include "context/OutputTarget.h"
 #include "context/Workstation.h"
+#include "finance/Accounts.h"
+#include "finance/Caixa.h"
+#include "finance/CashBook.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
+#include "output/DataExtenso.h"
+#include "output/ValorExtenso.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "shell/AllReports.h"
@@ -22,10 +27,12 @@
 #include "store/Dates.h"
 #include "store/Log.h"
 #include "store/Numbers.h"
+#include "store/Rounding.h"
 #include "store/Schema.h"
 
 #include <QFileInfo>
 #include <QTextStream>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -76,7 +83,15 @@ const char* const helpText =
     "  kardex CODIGO [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--ordem data|documento]\n"
     "                               mostra a movimentação do produto no período (padrão:\n"
     "                               do início do mês de trabalho até hoje), separada por\n"
-    "                               tabulações: saldo anterior, lançamentos e totais\n";
+    "                               tabulações: saldo anterior, lançamentos e totais\n"
+    "  caixa saldo [--caixa NNN]    mostra a situação do caixa (padrão: 001), aberto ou\n"
+    "                               fechado, e o saldo desde a sua última abertura\n"
+    "  contas vencidas --tipo R|P [--ate DD/MM/AAAA]\n"
+    "                               lista as contas a receber (R) ou a pagar (P) em aberto\n"
+    "                               vencidas até a data (padrão: hoje), separadas por\n"
+    "                               tabulações, com uma última linha TOTAIS\n"
+    "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
+    "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
 int usageError(const QString& text) {
     QTextStream(stderr) << text << Qt::endl << "Use tolv --help para ver os comandos." << Qt::endl;
@@ -344,6 +359,111 @@ int stockCard(context::AppContext& ctx, const QStringList& args, const QString& 
     return 0;
 }
 
+// The state and balance of one cash register, worded as the cash book screen shows them:
+// the screen's own model reads the register.
+int cashBalance(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv caixa saldo [--caixa NNN]");
+    if (args.size() < 2 || args[1] != QLatin1String("saldo")) return usageError(usage);
+    QString typed;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--caixa") && i + 1 < args.size())
+            typed = args[++i];
+        else
+            return usageError(usage);
+    }
+    // A register is numbered from 001 to 999.
+    const QString number = typed.trimmed();
+    if (!typed.isNull() && (number.size() > 3 || !store::AllDigits(number) || number.toInt() == 0))
+        return usageError(QStringLiteral("Número de caixa inválido!"));
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    ctx.session.setUser(QString(), QString(), finance::CashBook::registerNumber(number));
+    finance::Caixa screen(ctx);
+    screen.load(); // a database failure is told through the prompter
+    if (screen.lblSitCaixa.isEmpty()) return 1;
+    QTextStream(stdout) << screen.lblNumeroCaixa << '\n'
+                        << screen.lblSitCaixa << '\n'
+                        << screen.lblSaldo << Qt::endl;
+    return 0;
+}
+
+// The open accounts of one kind due up to a date, one tab-separated line each, in the order
+// the account lists use on this workstation, and their total.
+int overdueAccounts(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv contas vencidas --tipo R|P [--ate DD/MM/AAAA]");
+    if (args.size() < 2 || args[1] != QLatin1String("vencidas")) return usageError(usage);
+    QString tipo, ate;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--tipo") && i + 1 < args.size())
+            tipo = args[++i].trimmed().toUpper();
+        else if (args[i] == QLatin1String("--ate") && i + 1 < args.size())
+            ate = args[++i];
+        else
+            return usageError(usage);
+    }
+    if (tipo != QLatin1String("R") && tipo != QLatin1String("P")) return usageError(usage);
+    finance::AccountFilter filter;
+    filter.tipo = tipo;
+    filter.dateKind = finance::AccountFilter::DateKind::Referencia;
+    filter.date = ate.isEmpty() ? QDate::currentDate() : store::ParseDateText(store::NormalizeDate(ate));
+    if (!filter.date.isValid()) return usageError(QStringLiteral("Data inválida: ") + ate);
+    filter.byDueDate =
+        ctx.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+
+    QStringList lines{
+        QStringList{QStringLiteral("Seq"), QStringLiteral("Documento"),
+                    tipo == QLatin1String("P") ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente"),
+                    QStringLiteral("Descrição"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
+                    QStringLiteral("Valor Líquido")}
+            .join(QLatin1Char('\t'))};
+    try {
+        finance::CashBook cash(ctx.db());
+        const QList<finance::Accounts::Row> rows = finance::Accounts(ctx.db(), cash).filtered(filter);
+        const QHash<QString, QString> names = finance::Accounts::emissorNames(ctx.db(), tipo, rows);
+        double total = 0;
+        for (const finance::Accounts::Row& r : rows) {
+            lines << QStringList{store::FormatCode(r.sequencia, 5),
+                                 r.documento(),
+                                 names.value(r.emissor),
+                                 r.descricao,
+                                 r.emissao,
+                                 r.vencimento,
+                                 store::FormatNumber(r.valorLiquido, 2)}
+                         .join(QLatin1Char('\t'));
+            total += r.valorLiquido;
+        }
+        lines << QStringLiteral("TOTAIS\t\t\t\t\t\t") + store::FormatNumber(store::Round(total, 2), 2);
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& line : lines)
+        out << line << '\n';
+    out.flush();
+    return 0;
+}
+
+// An amount in words, in reais, or a date in words, as the promissory notes write them.
+int inWords(const QStringList& args) {
+    const QString usage = QStringLiteral("Uso: tolv extenso VALOR | tolv extenso --data DD/MM/AAAA");
+    QTextStream out(stdout);
+    if (args.size() == 3 && args[1] == QLatin1String("--data")) {
+        const QString date = store::NormalizeDate(args[2]);
+        if (!store::ParseDateText(date).isValid())
+            return usageError(QStringLiteral("Data inválida: ") + args[2]);
+        out << output::DataExtenso(date) << Qt::endl;
+        return 0;
+    }
+    if (args.size() != 2 || args[1].startsWith(QLatin1String("--"))) return usageError(usage);
+    const std::optional<double> value = store::ParseNumber(args[1]);
+    // Beyond the routine's six groups of three digits nothing could be written.
+    if (!value || !(std::fabs(*value) < 1e18))
+        return usageError(QStringLiteral("Valor inválido: ") + args[1]);
+    out << output::ValorExtenso(*value, QStringLiteral("Reais"), QStringLiteral("Real")) << Qt::endl;
+    return 0;
+}
+
 // A sample shop in a new database, with the users' passwords shown at the end.
 int demoShop(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage =
@@ -482,6 +602,9 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
+    if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
+    if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
+    if (command == QLatin1String("extenso")) return inWords(options.command);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }
 

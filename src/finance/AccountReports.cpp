@@ -61,6 +61,7 @@ int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const bool payable = f.tipo == QLatin1String("P");
     store::Lookups lookups(in.db);
     const auto nameOf = [&](const QString& code) { return Accounts::emissorName(in.db, f.tipo, code); };
+    const QHash<QString, QString> names = Accounts::emissorNames(in.db, f.tipo, rows);
 
     const QString which = f.ativas && f.baixadas ? QStringLiteral("ativas e baixadas")
                           : f.baixadas           ? QStringLiteral("baixadas")
@@ -98,7 +99,7 @@ int relContasVenc(reports::UsrXRel& x, const reports::ReportInputs& in) {
     for (const Accounts::Row& row : rows) {
         (row.situacao == QLatin1String("B") ? settled : open) += row.valorLiquido;
         reports::writeRow(x, in, header, "CEEECCCD",
-                          {store::FormatCode(row.sequencia, 5), row.documento(), nameOf(row.emissor),
+                          {store::FormatCode(row.sequencia, 5), row.documento(), names.value(row.emissor),
                            row.descricao, row.emissao, row.vencimento, row.dataBaixa,
                            reports::money(row.valorLiquido, casas2)});
     }
@@ -128,10 +129,7 @@ int relPagRecForCli(reports::UsrXRel& x, const reports::ReportInputs& in) {
     }
     CashBook cash(in.db);
     QList<Accounts::Row> rows = Accounts(in.db, cash).filtered(f);
-    QHash<QString, QString> names;
-    for (const Accounts::Row& r : rows)
-        if (!names.contains(r.emissor))
-            names.insert(r.emissor, Accounts::emissorName(in.db, f.tipo, r.emissor));
+    const QHash<QString, QString> names = Accounts::emissorNames(in.db, f.tipo, rows);
     // By name, then by due date (the query's order, kept by the stable sort).
     std::stable_sort(rows.begin(), rows.end(), [&names](const Accounts::Row& a, const Accounts::Row& b) {
         const int byName = store::Collation::compare(names.value(a.emissor), names.value(b.emissor));

@@ -172,34 +172,50 @@ QString Accounts::Row::documento() const {
 
 namespace {
 
-Accounts::Row rowOf(const QSqlRecord& r) {
-    const auto text = [&r](const char* column) {
-        return r.value(QLatin1String(column)).toString().trimmed();
-    };
-    const auto number = [&r](const char* column) { return r.value(QLatin1String(column)).toDouble(); };
+// The columns an account is read from, in the order rowOf takes them: a list of many
+// accounts reads each value by its position, not by its name.
+const char* const rowColumns[] = {"Sequencia", "IdMov",     "Tipo",        "Situacao",       "CodTipoDoc",
+                                  "TipoDoc",   "NumeroDoc", "CodCenCus",   "CentroCustos",   "RazaoSocial",
+                                  "Emissor",   "Descricao", "DataEmissao", "DataVencimento", "DataBaixa",
+                                  "Pago",      "Valor",     "Imposto",     "ValorLiquido",   "Juros",
+                                  "Desconto",  "ValorPago"};
+
+QString selectRows() {
+    QStringList columns;
+    for (const char* column : rowColumns)
+        columns << QLatin1String(column);
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM ContasPagRec ");
+}
+
+// One account from a row read by selectRows(); `value(i)` is its i-th column.
+template <typename Value> Accounts::Row rowOf(const Value& value) {
+    int column = 0;
+    const auto text = [&] { return value(column++).toString().trimmed(); };
+    const auto number = [&] { return value(column++).toDouble(); };
     Accounts::Row row;
-    row.sequencia = r.value(QStringLiteral("Sequencia")).toLongLong();
-    row.idMov = r.value(QStringLiteral("IdMov")).toLongLong();
-    row.tipo = text("Tipo");
-    row.situacao = text("Situacao");
-    row.codTipoDoc = text("CodTipoDoc");
-    row.tipoDoc = text("TipoDoc");
-    row.numeroDoc = text("NumeroDoc");
-    row.codCenCus = text("CodCenCus");
-    row.centroCustos = text("CentroCustos");
-    row.razaoSocial = text("RazaoSocial");
-    row.emissor = text("Emissor");
-    row.descricao = text("Descricao");
-    row.emissao = store::DateToDb(text("DataEmissao"));
-    row.vencimento = store::DateToDb(text("DataVencimento"));
-    row.dataBaixa = store::DateToDb(text("DataBaixa"));
-    row.pago = text("Pago");
-    row.valor = number("Valor");
-    row.imposto = number("Imposto");
-    row.valorLiquido = number("ValorLiquido");
-    row.juros = number("Juros");
-    row.desconto = number("Desconto");
-    row.valorPago = number("ValorPago");
+    row.sequencia = value(column++).toLongLong();
+    row.idMov = value(column++).toLongLong();
+    row.tipo = text();
+    row.situacao = text();
+    row.codTipoDoc = text();
+    row.tipoDoc = text();
+    row.numeroDoc = text();
+    row.codCenCus = text();
+    row.centroCustos = text();
+    row.razaoSocial = text();
+    row.emissor = text();
+    row.descricao = text();
+    row.emissao = store::DateToDb(text());
+    row.vencimento = store::DateToDb(text());
+    row.dataBaixa = store::DateToDb(text());
+    row.pago = text();
+    row.valor = number();
+    row.imposto = number();
+    row.valorLiquido = number();
+    row.juros = number();
+    row.desconto = number();
+    row.valorPago = number();
     return row;
 }
 
@@ -211,14 +227,23 @@ QString Accounts::emissorName(store::Database& db, const QString& tipo, const QS
                                       : lookups.customerName(emissor).nome;
 }
 
+QHash<QString, QString> Accounts::emissorNames(store::Database& db, const QString& tipo,
+                                               const QList<Row>& rows) {
+    QHash<QString, QString> names;
+    for (const Row& row : rows)
+        if (!names.contains(row.emissor)) names.insert(row.emissor, emissorName(db, tipo, row.emissor));
+    return names;
+}
+
 QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
     QVariantList values;
     const QString where = filter.where(values);
     QList<Row> rows;
-    for (const QSqlRecord& r : db_.select(QStringLiteral("SELECT * FROM ContasPagRec WHERE ") + where +
-                                              QStringLiteral(" ORDER BY ") + filter.orderBy(),
-                                          values))
-        rows << rowOf(r);
+    auto cursor = db_.cursor(selectRows() + QStringLiteral("WHERE ") + where + QStringLiteral(" ORDER BY ") +
+                                 filter.orderBy(),
+                             values);
+    while (cursor.next())
+        rows << rowOf([&cursor](int i) { return cursor.value(i); });
     return rows;
 }
 
@@ -232,10 +257,9 @@ QStringList Accounts::companies(store::Database& db) {
 }
 
 std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {
-    const auto r =
-        db_.selectOne(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia = ?"), {sequencia});
+    const auto r = db_.selectOne(selectRows() + QStringLiteral("WHERE Sequencia = ?"), {sequencia});
     if (!r) return std::nullopt;
-    return rowOf(*r);
+    return rowOf([&r](int i) { return r->value(i); });
 }
 
 } // namespace finance

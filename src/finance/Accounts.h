@@ -5,6 +5,7 @@
 #include "store/Outcome.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -108,6 +109,10 @@ public:
     // The name of an account's customer (receivable) or supplier (payable), "NÃO
     // CADASTRADO" when the code is unknown.
     static QString emissorName(store::Database& db, const QString& tipo, const QString& emissor);
+    // The names of the customers or suppliers of `rows`, by code, each read once: what a
+    // list of many accounts shows beside them.
+    static QHash<QString, QString> emissorNames(store::Database& db, const QString& tipo,
+                                                const QList<Row>& rows);
     // The companies an account may belong to, as the screens list them ("000-NAME"): the
     // shop itself, then its registered company names by name.
     static QStringList companies(store::Database& db);

@@ -1,5 +1,8 @@
 #include "context/SettingsStore.h"
+#include "finance/Accounts.h"
+#include "finance/CashBook.h"
 #include "store/Database.h"
+#include "store/Dates.h"
 #include "store/Schema.h"
 
 #include "support/RunTolv.h"
@@ -23,6 +26,13 @@ protected:
     QByteArray file(const QString& name) {
         QFile f(home.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A new shop made by the program itself, open for the test to stock.
+    std::unique_ptr<store::Database> newShop() {
+        const Outcome created = tolv({QStringLiteral("criar-bd")});
+        EXPECT_EQ(created.code, 0) << created.err.toStdString();
+        return store::Database::open(
+            store::ConnectionInfo::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
     }
 
     QTemporaryDir home;
@@ -254,4 +264,225 @@ TEST_F(CommandLineTest, ConnectionTestOnlyLooksAndTellsWhatIsNoShop) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes) << "its journal mode is not switched";
     EXPECT_FALSE(QFile::exists(foreign + QStringLiteral("-wal")));
+}
+
+TEST_F(CommandLineTest, CashRegisterStateAndBalanceSinceItsLastOpening) {
+    {
+        auto db = newShop();
+        finance::CashBook book(*db);
+        const auto open = [&](const QString& numero, double valor) {
+            book.LancaCaixa(numero, 0, QStringLiteral("01/03/2024"), finance::CashBook::abertura, valor,
+                            finance::CashBook::abertura, QStringLiteral("VÁRIOS"));
+        };
+        const auto close = [&](const QString& numero, double valor) {
+            book.LancaCaixa(numero, 0, QStringLiteral("01/03/2024"), finance::CashBook::fechamento, valor,
+                            finance::CashBook::fechamento, QStringLiteral("VÁRIOS"));
+        };
+        const auto entry = [&](const QString& numero, const char* tipo, double valor) {
+            book.post(numero, QLatin1String(tipo), QStringLiteral("002"), 0, QStringLiteral("02/03/2024"),
+                      QStringLiteral("VENDA"), valor, QStringLiteral("DINHEIRO"));
+        };
+        // Register 001: a closed day, an exit posted while closed, then a new day still open.
+        open(QStringLiteral("001"), 10);
+        entry(QStringLiteral("001"), "E", 40);
+        close(QStringLiteral("001"), 50);
+        entry(QStringLiteral("001"), "S", 7);
+        open(QStringLiteral("001"), 100);
+        entry(QStringLiteral("001"), "E", 1250.25);
+        entry(QStringLiteral("001"), "S", 20);
+        // Register 002: opened and closed again.
+        open(QStringLiteral("002"), 30);
+        entry(QStringLiteral("002"), "E", 5);
+        close(QStringLiteral("002"), 35);
+    }
+    const struct {
+        QStringList args;
+        const char* out;
+    } shown[] = {
+        {{}, "CAIXA Nº 001\nCAIXA ABERTO\nSaldo do caixa R$: 1.330,25\n"},
+        {{QStringLiteral("--caixa"), QStringLiteral("002")},
+         "CAIXA Nº 002\nCAIXA FECHADO\nSaldo do caixa R$: 0,00\n"},
+        {{QStringLiteral("--caixa"), QStringLiteral("2")},
+         "CAIXA Nº 002\nCAIXA FECHADO\nSaldo do caixa R$: 0,00\n"},
+        {{QStringLiteral("--caixa"), QStringLiteral("999")},
+         "CAIXA Nº 999\nCAIXA FECHADO\nSaldo do caixa R$: 0,00\n"},
+    };
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome run = tolv(QStringList{QStringLiteral("caixa"), QStringLiteral("saldo")} + c.args);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+
+    for (const char* number : {"1234", "0", "000", "abc", "-1", "1a", ""}) {
+        SCOPED_TRACE(number);
+        const Outcome refused = tolv({QStringLiteral("caixa"), QStringLiteral("saldo"),
+                                      QStringLiteral("--caixa"), QString::fromLatin1(number)});
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("Número de caixa inválido!\n")))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+    }
+    for (const QStringList& wrong :
+         {QStringList{QStringLiteral("caixa")}, QStringList{QStringLiteral("caixa"), QStringLiteral("abrir")},
+          QStringList{QStringLiteral("caixa"), QStringLiteral("saldo"), QStringLiteral("--caixa")}}) {
+        SCOPED_TRACE(wrong.join(QLatin1Char(' ')).toStdString());
+        const Outcome usage = tolv(wrong);
+        EXPECT_EQ(usage.code, 2);
+        EXPECT_TRUE(usage.err.startsWith(QStringLiteral("Uso: tolv caixa saldo"))) << usage.err.toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, OverdueAccountsListTheOpenOnesDueUpToTheDateWithTheirTotal) {
+    const QString tomorrow = store::FormatDate(QDate::currentDate().addDays(1));
+    {
+        auto db = newShop();
+        db->exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA')"));
+        db->exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000012', 'ATACADO SUL')"));
+        finance::CashBook cash(*db);
+        finance::Accounts accounts(*db, cash);
+        const struct {
+            const char *tipo, *razao, *emissor, *numero, *descricao;
+            QString vencimento;
+            double valor, imposto;
+        } rows[] = {
+            {"R", "000", "000042", "10", "VENDA 10", QStringLiteral("10/03/2024"), 100.5, 0},   // 1
+            {"R", "001", "000099", "11", "VENDA 11", QStringLiteral("05/03/2024"), 1234.56, 0}, // 2
+            {"R", "000", "000042", "12", "VENDA 12", QStringLiteral("16/03/2024"), 300,
+             0}, // 3, after the date
+            {"P", "000", "000012", "13", "COMPRA 13", QStringLiteral("01/03/2024"), 400, 0}, // 4
+            {"R", "000", "000042", "14", "VENDA 14", QStringLiteral("01/03/2024"), 500, 0},  // 5, settled
+            {"R", "000", "000042", "15", "VENDA 15", QStringLiteral("15/03/2024"), 200, 20}, // 6, net 180
+            {"R", "000", "000042", "16", "VENDA 16", tomorrow, 70, 0},                       // 7
+        };
+        for (const auto& r : rows) {
+            finance::Accounts::NewAccount a;
+            a.tipo = QLatin1String(r.tipo);
+            a.tipoDoc = QStringLiteral("01 - NOTA FISCAL");
+            a.numeroDoc = QLatin1String(r.numero);
+            a.razaoSocial = QLatin1String(r.razao);
+            a.emissor = QLatin1String(r.emissor);
+            a.descricao = QLatin1String(r.descricao);
+            a.valor = r.valor;
+            a.imposto = r.imposto;
+            a.valorLiquido = r.valor - r.imposto;
+            a.emissao = QStringLiteral("01/02/2024");
+            a.vencimento = r.vencimento;
+            accounts.IncluiConta(a);
+        }
+        finance::Accounts::Settlement paid;
+        paid.descBaixa = QStringLiteral("PAGA");
+        paid.dataBaixa = QStringLiteral("01/03/2024");
+        paid.pago = QStringLiteral("NÃO");
+        paid.valor = 500;
+        ASSERT_TRUE(accounts.settle(5, paid, QStringLiteral("01/03/2024"), 2, std::nullopt));
+    }
+    const QString header =
+        QStringLiteral("Seq\tDocumento\tCliente\tDescrição\tEmissão\tVencimento\tValor Líquido");
+    const auto line = [](const char* seq, const char* name, const char* descricao, const QString& vencimento,
+                         const char* valor) {
+        return QStringList{QLatin1String(seq),
+                           QStringLiteral("NOTA FISCAL ") + QString::fromUtf8(descricao).right(2),
+                           QString::fromUtf8(name),
+                           QString::fromUtf8(descricao),
+                           QStringLiteral("01/02/2024"),
+                           vencimento,
+                           QLatin1String(valor)}
+            .join(QLatin1Char('\t'));
+    };
+    const QString one = line("00001", "JOANA", "VENDA 10", QStringLiteral("10/03/2024"), "100,50");
+    const QString two = line("00002", "NÃO CADASTRADO", "VENDA 11", QStringLiteral("05/03/2024"), "1.234,56");
+    const QString three = line("00003", "JOANA", "VENDA 12", QStringLiteral("16/03/2024"), "300,00");
+    const QString six = line("00006", "JOANA", "VENDA 15", QStringLiteral("15/03/2024"), "180,00");
+    const auto listed = [](const QStringList& lines) {
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    };
+    const QStringList vencidas{QStringLiteral("contas"), QStringLiteral("vencidas")};
+
+    const Outcome receivable =
+        tolv(vencidas + QStringList{QStringLiteral("--tipo"), QStringLiteral("R"), QStringLiteral("--ate"),
+                                    QStringLiteral("15/03/2024")});
+    EXPECT_EQ(receivable.code, 0) << receivable.err.toStdString();
+    EXPECT_EQ(receivable.out, listed({header, one, two, six, QStringLiteral("TOTAIS\t\t\t\t\t\t1.515,06")}));
+
+    // Without a date, what is due up to today; the workstation may list by due date.
+    ASSERT_EQ(tolv({QStringLiteral("config"), QStringLiteral("gravar"), QStringLiteral("ListarDataVenc"),
+                    QStringLiteral("1")})
+                  .code,
+              0);
+    const Outcome today = tolv(vencidas + QStringList{QStringLiteral("--tipo"), QStringLiteral("r")});
+    EXPECT_EQ(today.code, 0) << today.err.toStdString();
+    EXPECT_EQ(today.out,
+              listed({header, two, one, six, three, QStringLiteral("TOTAIS\t\t\t\t\t\t1.815,06")}));
+
+    const Outcome payable =
+        tolv(vencidas + QStringList{QStringLiteral("--tipo"), QStringLiteral("P"), QStringLiteral("--ate"),
+                                    QStringLiteral("29/02/2024")});
+    EXPECT_EQ(payable.code, 0) << payable.err.toStdString();
+    EXPECT_EQ(payable.out,
+              listed({QString(header).replace(QStringLiteral("Cliente"), QStringLiteral("Fornecedor")),
+                      QStringLiteral("TOTAIS\t\t\t\t\t\t0,00")}));
+    EXPECT_TRUE(tolv(vencidas + QStringList{QStringLiteral("--tipo"), QStringLiteral("P")})
+                    .out.contains(QStringLiteral("00004\tNOTA FISCAL 13\tATACADO SUL\tCOMPRA 13\t")));
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } refused[] = {
+        {{}, "Uso: tolv contas vencidas --tipo R|P"},
+        {{QStringLiteral("--tipo"), QStringLiteral("X")}, "Uso: tolv contas vencidas --tipo R|P"},
+        {{QStringLiteral("--ate"), QStringLiteral("15/03/2024")}, "Uso: tolv contas vencidas --tipo R|P"},
+        {{QStringLiteral("--tipo"), QStringLiteral("R"), QStringLiteral("--ate"),
+          QStringLiteral("31/02/2024")},
+         "Data inválida: 31/02/2024"},
+        {{QStringLiteral("--tipo"), QStringLiteral("R"), QStringLiteral("--ate"), QStringLiteral("ontem")},
+         "Data inválida: ontem"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome out = tolv(vencidas + c.args);
+        EXPECT_EQ(out.code, 2);
+        EXPECT_TRUE(out.err.startsWith(QString::fromUtf8(c.says))) << out.err.toStdString();
+        EXPECT_TRUE(out.out.isEmpty());
+    }
+}
+
+TEST_F(CommandLineTest, AmountsAndDatesInWords) {
+    const struct {
+        QStringList args;
+        const char* out;
+    } written[] = {
+        {{QStringLiteral("1.250,50")}, "Um Mil, Duzentos e Cinqüenta Reais e Cinqüenta Centavos\n"},
+        {{QStringLiteral("1250.50")}, "Um Mil, Duzentos e Cinqüenta Reais e Cinqüenta Centavos\n"},
+        {{QStringLiteral("1.250")}, "Um Mil, Duzentos e Cinqüenta Reais\n"},
+        {{QStringLiteral("--data"), QStringLiteral("10/03/2008")}, "Dez de Março de Dois mil e oito\n"},
+        {{QStringLiteral("--data"), QStringLiteral("1/1/2024")},
+         "Hum de Janeiro de Dois mil e vinte e quatro\n"},
+    };
+    for (const auto& c : written) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome run = tolv(QStringList{QStringLiteral("extenso")} + c.args);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+    const struct {
+        QStringList args;
+        const char* says;
+    } refused[] = {
+        {{QStringLiteral("doze")}, "Valor inválido: doze"},
+        {{QStringLiteral("1,2,3")}, "Valor inválido: 1,2,3"},
+        {{QStringLiteral("1.000.000.000.000.000.000")}, "Valor inválido: 1.000.000.000.000.000.000"},
+        {{QStringLiteral("--data"), QStringLiteral("31/02/2024")}, "Data inválida: 31/02/2024"},
+        {{QStringLiteral("--data"), QStringLiteral("amanhã")}, "Data inválida: amanhã"},
+        {{}, "Uso: tolv extenso VALOR"},
+        {{QStringLiteral("--data")}, "Uso: tolv extenso VALOR"},
+        {{QStringLiteral("1"), QStringLiteral("2")}, "Uso: tolv extenso VALOR"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome run = tolv(QStringList{QStringLiteral("extenso")} + c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
