@@ -401,13 +401,11 @@ int overdueAccounts(context::AppContext& ctx, const QStringList& args, const QSt
             return usageError(usage);
     }
     if (tipo != QLatin1String("R") && tipo != QLatin1String("P")) return usageError(usage);
-    finance::AccountFilter filter;
-    filter.tipo = tipo;
-    filter.dateKind = finance::AccountFilter::DateKind::Referencia;
-    filter.date = ate.isEmpty() ? QDate::currentDate() : store::ParseDateText(store::NormalizeDate(ate));
-    if (!filter.date.isValid()) return usageError(QStringLiteral("Data inválida: ") + ate);
-    filter.byDueDate =
-        ctx.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1");
+    const QDate date = ate.isEmpty() ? QDate::currentDate() : store::ParseDateText(store::NormalizeDate(ate));
+    if (!date.isValid()) return usageError(QStringLiteral("Data inválida: ") + ate);
+    const finance::AccountFilter filter = finance::AccountFilter::overdue(
+        tipo, date,
+        ctx.settings.GetSetting(QStringLiteral("ListarDataVenc")).trimmed() == QLatin1String("1"));
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;
 
     QStringList lines{
