@@ -25,7 +25,7 @@ BaixarContasView::BaixarContasView(BaixarContas& model, QWidget* parent)
     grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Documento"), model_.lblCliFor,
                          QStringLiteral("Descrição"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
                          QStringLiteral("Valor")},
-                        {6, 18, 24, 0, 10, 10, 12});
+                        {6, 22, 30, 0, 10, 10, 12});
     grdLst_->alignRight(6);
 
     auto* btnBaixar = pushButton(QStringLiteral("BtnBaixar"), QStringLiteral("&Baixar conta"));
@@ -64,7 +64,7 @@ BaixarContasView::BaixarContasView(BaixarContas& model, QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &BaixarContasView::reject);
     widgets::FormKeys::install(this, true);
 
-    resize(900, 480);
+    resize(1100, 520);
     bindings_.fromModel();
     bindings_.focusAsAsked();
 }

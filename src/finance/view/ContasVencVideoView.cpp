@@ -58,7 +58,7 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
     lblCliFor_ = new QLabel(this);
     lblCliFor_->setObjectName(QStringLiteral("LblCliFor"));
     lblCliFor_->setFrameShape(QFrame::StyledPanel);
-    lblCliFor_->setMinimumWidth(lblCliFor_->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+    lblCliFor_->setFixedWidth(lblCliFor_->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('N'))));
 
     // Kind, situation and tax, each in its frame.
     auto* kind = new QGroupBox(QStringLiteral("Contas"), this);
@@ -100,7 +100,8 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
     fields->addLayout(period, 2, 1, 1, 5);
     auto* cliFor = new QHBoxLayout;
     cliFor->addWidget(txtCliFor_);
-    cliFor->addWidget(lblCliFor_, 1);
+    cliFor->addWidget(lblCliFor_);
+    cliFor->addStretch();
     fields->addWidget(lblCliForCaption_, 3, 0);
     fields->addLayout(cliFor, 3, 1, 1, 5);
     fields->setColumnStretch(5, 1);
@@ -114,16 +115,17 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
         printedOnly ? nullptr : pushButton(QStringLiteral("BtnListar"), QStringLiteral("&Listar"));
     auto* btnImprimir = pushButton(QStringLiteral("BtnImprimir"), QStringLiteral("&Imprimir"));
     auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
-    auto* buttons = new QHBoxLayout;
+    // The commands beside the choices, leaving the height to the grid.
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
     if (btnListar) buttons->addWidget(btnListar);
     buttons->addWidget(btnImprimir);
-    buttons->addStretch();
     buttons->addWidget(btnSair);
+    choices->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(choices);
-    layout->addLayout(buttons);
     if (!printedOnly) {
         grdLst_ = new widgets::Grid(this);
         grdLst_->setObjectName(QStringLiteral("GrdLst"));
@@ -135,11 +137,11 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
                              QStringLiteral("Valor"), QStringLiteral("Imposto"), QStringLiteral("Líquido"),
                              QStringLiteral("Juros"), QStringLiteral("Desconto"),
                              QStringLiteral("Valor pago")},
-                            {6, 16, 4, 4, 22, 24, 10, 10, 10, 4, 11, 10, 11, 10, 10, 11});
+                            {6, 22, 4, 4, 28, 30, 10, 10, 10, 4, 11, 10, 11, 10, 10, 11});
         for (int c = 10; c < 16; ++c)
             grdLst_->alignRight(c);
         layout->addWidget(grdLst_, 1);
-        resize(1200, 640);
+        resize(1280, 680);
     }
 
     chainTabOrder({txtRazaoSocial_, txtDataInicial_, txtDataVenc_, txtDataIni_, txtDataFim_, txtCliFor_,

@@ -103,7 +103,6 @@ InfoBaixaView::InfoBaixaView(InfoBaixa& model, QWidget* parent)
     QLabel* lblDias = shown(QStringLiteral("LblDias"), juros_, true);
     auto* jurosRow = new QHBoxLayout(juros_);
     jurosRow->setContentsMargins(0, 0, 0, 0);
-    jurosRow->addWidget(new QLabel(QStringLiteral("Dias em atraso:"), juros_));
     jurosRow->addWidget(lblDias);
     jurosRow->addSpacing(16);
     jurosRow->addWidget(new QLabel(QStringLiteral("Juros ao dia (%):"), juros_));
@@ -119,12 +118,13 @@ InfoBaixaView::InfoBaixaView(InfoBaixa& model, QWidget* parent)
     dateRow->addWidget(new QLabel(QStringLiteral("Pago:"), this));
     dateRow->addWidget(cmbPago_);
     dateRow->addStretch();
-    auto* form = new QFormLayout;
+    form_ = new QFormLayout;
+    QFormLayout* form = form_;
     form->addRow(QStringLiteral("Descrição da baixa:"), txtDescricao_);
     form->addRow(QStringLiteral("Data da baixa:"), dateRow);
     form->addRow(QStringLiteral("Forma de pagamento:"), txtTipoPgto_);
     form->addRow(QStringLiteral("Valor a baixar:"), txtValor_);
-    form->addRow(juros_);
+    form->addRow(QStringLiteral("Dias em atraso:"), juros_);
     form->addRow(QStringLiteral("Juros:"), txtJuros_);
     form->addRow(QStringLiteral("Desconto:"), txtDesconto_);
     form->addRow(QStringLiteral("Total pago:"), lblTotal_);
@@ -160,7 +160,7 @@ InfoBaixaView::InfoBaixaView(InfoBaixa& model, QWidget* parent)
     bindings_.bind(txtPorcento_, &InfoBaixa::txtPorcento);
     bindings_.show(lblDias, &InfoBaixa::lblDias);
     bindings_.show(lblTotal_, &InfoBaixa::lblTotal);
-    bindings_.custom({}, [this] { juros_->setVisible(model_.jurosVisible); });
+    bindings_.custom({}, [this] { form_->setRowVisible(juros_, model_.jurosVisible); });
     bindings_.selectOnFocus(); // a value the model refused is typed over
 
     for (QLineEdit* box : {txtValor_, txtJuros_, txtDesconto_})

@@ -3,6 +3,7 @@
 #include "widgets/ScreenDialog.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -40,7 +41,8 @@ private:
     QLineEdit* txtJuros_;
     QLineEdit* txtDesconto_;
     QLineEdit* txtPorcento_;
-    QWidget* juros_; // the days late, the percentage and its button
+    QFormLayout* form_;
+    QWidget* juros_; // the days late, the percentage and its button: one row of form_
     QLabel* lblTotal_;
 };
 
