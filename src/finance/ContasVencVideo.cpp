@@ -11,7 +11,6 @@
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 
-
 namespace finance {
 
 void ContasVencVideo::load(const QString& tipo, const QString& situacao) {
@@ -25,7 +24,12 @@ void ContasVencVideo::load(const QString& tipo, const QString& situacao) {
     }
     razaoItems = QStringList{todas};
     context::guarded(ctx_, [&] { razaoItems << Accounts::companies(ctx_.db()); });
+    leaveTxtCliFor();
     focus = QStringLiteral("TxtRazaoSocial");
+}
+
+QString ContasVencVideo::cliForCaption() const {
+    return chkContasPagar ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente");
 }
 
 void ContasVencVideo::changeTxtDataInicial() {
@@ -64,10 +68,12 @@ void ContasVencVideo::leaveTxtCliFor() {
 
 void ContasVencVideo::clickChkContasPagar() {
     chkContasReceber = !chkContasPagar;
+    leaveTxtCliFor();
 }
 
 void ContasVencVideo::clickChkContasReceber() {
     chkContasPagar = !chkContasReceber;
+    leaveTxtCliFor();
 }
 
 std::optional<AccountFilter> ContasVencVideo::filter() {

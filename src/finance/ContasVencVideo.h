@@ -18,6 +18,8 @@ namespace finance {
 class ContasVencVideo {
 public:
     static inline const QString caption = QStringLiteral("Contas a pagar e a receber");
+    // The same choices, printed only.
+    static inline const QString printedCaption = QStringLiteral("Relatório de contas a pagar/receber");
     static inline const QString todas = QStringLiteral("999-TODOS");
 
     explicit ContasVencVideo(context::AppContext& ctx) : ctx_(ctx) {}
@@ -27,8 +29,9 @@ public:
     QString txtDataInicial; // reference date: due up to it
     QString txtDataVenc;    // due on it
     QString txtDataIni, txtDataFim;
-    QString txtCliFor; // customer or supplier code; empty: all
-    QString lblCliFor; // its name
+    QString txtCliFor;             // customer or supplier code; empty: all
+    QString lblCliFor;             // its name, "TODOS" for none
+    QString cliForCaption() const; // "Fornecedor" for payables, "Cliente" for receivables
     bool chkContasPagar = false, chkContasReceber = true;
     bool chkAtivas = true, chkBaixadas = false;
     bool chkComImposto = false, chkSemImposto = false, chkTodos = true;
@@ -44,6 +47,7 @@ public:
     void changeTxtDataVenc();
     void changeTxtDataPeriodo();
     void leaveTxtCliFor();
+    // The kind, and with it whose name the code is.
     void clickChkContasPagar();
     void clickChkContasReceber();
     bool btnListar();

@@ -16,6 +16,8 @@ InfoBaixa::InfoBaixa(context::AppContext& ctx, const Accounts::Row& account, con
     lblSequencia = store::FormatCode(account.sequencia, 5);
     lblDocumento = account.documento();
     lblCliFor = cliFor;
+    cliForCaption =
+        account.tipo == QLatin1String("P") ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente");
     lblDescricao = account.descricao;
     lblEmissao = account.emissao;
     lblVencimento = account.vencimento;
@@ -46,9 +48,9 @@ void InfoBaixa::load() {
     focus = QStringLiteral("TxtValor");
 }
 
-bool InfoBaixa::amounts(double& valor, double& juros, double& desconto) {
+const char* InfoBaixa::wrongAmount(double& valor, double& juros, double& desconto) const {
     const struct {
-        QString* text;
+        const QString* text;
         double* value;
         const char* control;
     } fields[] = {{&txtValor, &valor, "TxtValor"},
@@ -57,18 +59,15 @@ bool InfoBaixa::amounts(double& valor, double& juros, double& desconto) {
     for (const auto& f : fields) {
         const auto parsed =
             f.text->trimmed().isEmpty() ? std::optional<double>(0) : store::ParseNumber(*f.text);
-        if (!parsed) {
-            focus = QLatin1String(f.control);
-            return false;
-        }
+        if (!parsed) return f.control;
         *f.value = *parsed;
     }
-    return true;
+    return nullptr;
 }
 
 void InfoBaixa::recompute() {
     double valor = 0, juros = 0, desconto = 0;
-    if (!amounts(valor, juros, desconto)) return;
+    if (wrongAmount(valor, juros, desconto)) return; // still being typed: OK says so
     lblTotal = store::FormatNumber(Accounts::totalPaid(valor, juros, desconto, casas2()), casas2());
 }
 
@@ -109,8 +108,9 @@ bool InfoBaixa::btnOK() {
         return false;
     }
     double valor = 0, juros = 0, desconto = 0;
-    if (!amounts(valor, juros, desconto)) {
+    if (const char* wrong = wrongAmount(valor, juros, desconto)) {
         ctx_.prompter.warning(QStringLiteral("Valor inválido!"));
+        focus = QLatin1String(wrong);
         return false;
     }
     if (store::Round(valor, casas2()) > store::Round(account_.valor, casas2())) {

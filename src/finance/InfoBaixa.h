@@ -21,6 +21,7 @@ public:
     InfoBaixa(context::AppContext& ctx, const Accounts::Row& account, const QString& cliFor);
 
     QString lblSequencia, lblDocumento, lblCliFor, lblDescricao, lblEmissao, lblVencimento, lblValor;
+    QString cliForCaption; // "Cliente" or "Fornecedor", by the account's kind
     QString txtDescricao;
     QString txtData;
     QString cmbPago = QStringLiteral("SIM");
@@ -39,14 +40,17 @@ public:
     Accounts::Settlement settlement;
 
     void load();
-    // The total again, after any change of the amount, interest or discount.
+    // The total again, after any change of the amount, interest or discount; called while
+    // the user types, it leaves the focus where it is (an amount that is no number yet
+    // keeps the last total).
     void recompute();
     void btnCalcularJuros();
     bool btnOK();
     void btnCancelar();
 
 private:
-    bool amounts(double& valor, double& juros, double& desconto);
+    // The three amounts (empty as 0); the control of the first that is no number, if any.
+    const char* wrongAmount(double& valor, double& juros, double& desconto) const;
     int casas2() const;
     void keepPercentage();
 

@@ -118,6 +118,21 @@ TEST_F(AccountListsTest, TheScreenListsWithTotalsAndPrintsTheSameChoices) {
     ContasVencVideo screen(ctx);
     screen.load(QStringLiteral("R"), QStringLiteral("A"));
     EXPECT_EQ(screen.razaoItems.first(), ContasVencVideo::todas);
+    EXPECT_EQ(screen.lblCliFor, QStringLiteral("TODOS"));
+    // The code names a customer or a supplier as the kind says.
+    screen.txtCliFor = QStringLiteral("42");
+    screen.leaveTxtCliFor();
+    EXPECT_EQ(screen.lblCliFor, QStringLiteral("JOANA"));
+    screen.chkContasPagar = true;
+    screen.clickChkContasPagar();
+    EXPECT_FALSE(screen.chkContasReceber);
+    EXPECT_EQ(screen.cliForCaption(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(screen.lblCliFor, QStringLiteral("NÃO CADASTRADO"));
+    screen.chkContasReceber = true;
+    screen.clickChkContasReceber();
+    EXPECT_EQ(screen.lblCliFor, QStringLiteral("JOANA"));
+    screen.txtCliFor.clear();
+    screen.leaveTxtCliFor();
 
     screen.txtDataIni = QStringLiteral("1/3/25");
     screen.changeTxtDataPeriodo();

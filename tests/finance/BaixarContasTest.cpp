@@ -87,6 +87,7 @@ TEST_F(BaixarContasTest, ALateAccountSettledWithInterestPostsBothToTheCashBook) 
     prompter.answer(true); // baixar?
     screen.btnBaixar();
     ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->cliForCaption, QStringLiteral("Cliente"));
     EXPECT_EQ(shown->txtDescricao, QStringLiteral("CONTA RECEBIDA EM 20/03/2025"));
     EXPECT_EQ(shown->txtData, QStringLiteral("20/03/2025"));
     EXPECT_EQ(shown->diasAtraso, 10);
@@ -127,6 +128,21 @@ TEST_F(BaixarContasTest, RefusalsAndAnswersThatStopTheSettlement) {
         EXPECT_FALSE(shown->jurosVisible);
         EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.says)});
     }
+
+    // An amount still being typed leaves the total and the focus alone; OK points at it.
+    prompter.clear();
+    typeIn = [](InfoBaixa& d) {
+        d.focus.clear();
+        d.txtValor = QStringLiteral("8x");
+        d.recompute();
+        EXPECT_EQ(d.lblTotal, QStringLiteral("80,00"));
+        EXPECT_TRUE(d.focus.isEmpty());
+        EXPECT_FALSE(d.btnOK());
+        EXPECT_EQ(d.focus, QStringLiteral("TxtValor"));
+        d.btnCancelar();
+    };
+    screen.btnBaixar();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Valor inválido!")});
 
     // Saying no to the confirmation settles nothing.
     prompter.clear();

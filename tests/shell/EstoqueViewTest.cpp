@@ -4,6 +4,7 @@
 #include "catalogue/ExcProGru.h"
 #include "catalogue/view/ExcProGruView.h"
 #include "shell/AlteraMes.h"
+#include "shell/Commands.h"
 #include "shell/Estoque.h"
 #include "shell/MsgAtuBD.h"
 #include "shell/MudaCaminho.h"
@@ -93,6 +94,12 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
     EXPECT_FALSE(real.hasScreen(QStringLiteral("Clientes")));
     EXPECT_TRUE(real.openScreen(QStringLiteral("Clientes")).isEmpty());
+    // Settling and the account lists, and the commands that open them.
+    for (const char* screen : {"BaixarContasPagar", "BaixarContasReceber", "ContasVencVideo",
+                               "ContasVencVideoPagar", "ContasVencVideoReceber", "ContasVencidas"})
+        EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
+    for (const char* command : {"BtnBaixarCP", "BtnBaixarCR", "MenuContasPagRec", "MenuRelPagar"})
+        EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
 
     shell::Estoque model(other);
     shell::EstoqueView window(model);

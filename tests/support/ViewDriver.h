@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -48,6 +52,31 @@ struct ViewDriver {
     static void press(QWidget& view, const char* name, Qt::Key key,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         press(&view, name, key, modifiers);
+    }
+
+    // Runs `user` on the next modal dialog of type T to open (a screen's own dialog opens
+    // over it, so the screen is not taken for it), made the active window so the screen's
+    // keys work; whatever the user left open is then closed. A dialog that never shows up
+    // fails the test instead of hanging it.
+    template <typename T> static void whenShown(const std::function<void(T*)>& user) {
+        auto* timer = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog && clock->elapsed() < 5000) return;
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (!dialog) {
+                ADD_FAILURE() << "no " << T::staticMetaObject.className() << " was shown";
+                return;
+            }
+            QApplication::setActiveWindow(dialog);
+            user(dialog);
+            if (dialog->isVisible()) QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+        });
+        timer->start(10);
     }
 
     // The named label's text; empty (and a failure) when there is no such label.

@@ -17,10 +17,13 @@
 #include "finance/CadContas.h"
 #include "finance/Caixa.h"
 #include "finance/Contas.h"
+#include "finance/ContasVencVideo.h"
 #include "finance/Parcelas.h"
 #include "finance/RelatorioCaixa.h"
+#include "finance/view/BaixarContasView.h"
 #include "finance/view/CadContasView.h"
 #include "finance/view/CaixaView.h"
+#include "finance/view/ContasVencVideoView.h"
 #include "finance/view/ContasView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
@@ -147,6 +150,25 @@ template <char Tipo> QString showCadContas(context::AppContext& ctx, QWidget* pa
     return model.result;
 }
 
+// The settling screen of payables ('P') or receivables ('R').
+template <char Tipo> QString showBaixarContas(context::AppContext& ctx, QWidget* parent) {
+    return finance::BaixarContasView::open(ctx, QString(QLatin1Char(Tipo)), parent);
+}
+
+// The account list: as it loads (Tipo 0), or preset to the open accounts of one kind; or
+// the same choices printed only.
+template <char Tipo, finance::ContasVencVideoView::Mode Mode = finance::ContasVencVideoView::Mode::Screen>
+QString showContasVencVideo(context::AppContext& ctx, QWidget* parent) {
+    finance::ContasVencVideo model(ctx);
+    if constexpr (Tipo != 0)
+        model.load(QString(QLatin1Char(Tipo)), QStringLiteral("A"));
+    else
+        model.load();
+    finance::ContasVencVideoView view(model, parent, Mode);
+    view.exec();
+    return QStringLiteral("OK");
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -158,6 +180,13 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
         {QStringLiteral("RelatorioCaixa"), &show<finance::RelatorioCaixa, finance::RelatorioCaixaView>},
+        {QStringLiteral("BaixarContasPagar"), &showBaixarContas<'P'>},
+        {QStringLiteral("BaixarContasReceber"), &showBaixarContas<'R'>},
+        {QStringLiteral("ContasVencVideo"), &showContasVencVideo<0>},
+        {QStringLiteral("ContasVencVideoPagar"), &showContasVencVideo<'P'>},
+        {QStringLiteral("ContasVencVideoReceber"), &showContasVencVideo<'R'>},
+        {QStringLiteral("ContasVencidas"),
+         &showContasVencVideo<0, finance::ContasVencVideoView::Mode::PrintedOnly>},
         {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
         {QStringLiteral("ConfListaProd"), &show<catalogue::ConfListaProd, catalogue::ConfListaProdView>},
         {QStringLiteral("Config"), &show<Config, ConfigView>},
