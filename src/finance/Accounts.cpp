@@ -256,6 +256,32 @@ QStringList Accounts::companies(store::Database& db) {
     return list;
 }
 
+QList<Accounts::Row> Accounts::ofDocument(qint64 idMov) {
+    QList<Row> rows;
+    for (const QSqlRecord& r : db_.select(
+             QStringLiteral("SELECT * FROM ContasPagRec WHERE IdMov = ? ORDER BY DataVencimento, Sequencia"),
+             {idMov}))
+        rows << rowOf(r);
+    return rows;
+}
+
+QList<Accounts::Row> Accounts::bySequences(const QList<qint64>& sequencias) {
+    QList<Row> rows;
+    if (sequencias.isEmpty()) return rows;
+    QStringList marks;
+    QVariantList values;
+    for (const qint64 sequencia : sequencias) {
+        marks << QStringLiteral("?");
+        values << sequencia;
+    }
+    for (const QSqlRecord& r : db_.select(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia IN (") +
+                                              marks.join(QStringLiteral(", ")) +
+                                              QStringLiteral(") ORDER BY DataVencimento, Sequencia"),
+                                          values))
+        rows << rowOf(r);
+    return rows;
+}
+
 std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {
     const auto r = db_.selectOne(selectRows() + QStringLiteral("WHERE Sequencia = ?"), {sequencia});
     if (!r) return std::nullopt;

@@ -118,6 +118,11 @@ public:
     static QStringList companies(store::Database& db);
     // One account by its sequence; nullopt when it is gone.
     std::optional<Row> find(qint64 sequencia);
+    // The accounts of a movement document, and the accounts of the given sequences (those
+    // that still exist), by due date and then sequence: the instalments of a sale as its
+    // promissory notes and booklet print them.
+    QList<Row> ofDocument(qint64 idMov);
+    QList<Row> bySequences(const QList<qint64>& sequencias);
 
     // The net value of a customer's open receivables due before `date`.
     double overdueTotal(const QString& emissor, const QDate& date);

@@ -2,6 +2,7 @@
 
 #include "finance/AccountReports.h"
 #include "finance/CashReports.h"
+#include "finance/NoteReports.h"
 #include "reports/ReportCatalogue.h"
 
 namespace finance {
@@ -18,6 +19,10 @@ void registerReports(reports::ReportCatalogue& catalogue) {
                    ReportParam::text("ordem")});
     catalogue.add(QStringLiteral("RELPAGRECFORCLI"), relPagRecForCli,
                   {ReportParam::text("tipo"), ReportParam::typedDate("de"), ReportParam::text("emissor")});
+    catalogue.add(QStringLiteral("RELNP"), relNP,
+                  {ReportParam::text("sequencias"), ReportParam::text("idmov")});
+    catalogue.add(QStringLiteral("RELCARNE"), relCarne,
+                  {ReportParam::text("sequencias"), ReportParam::text("idmov")});
 }
 
 } // namespace finance

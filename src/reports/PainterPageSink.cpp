@@ -16,7 +16,13 @@ void PainterPageSink::setUpPainter(QPainter& painter) const {
 
 QFont PainterPageSink::deviceFont(const PageFont& font) {
     QFont f;
-    f.setFamilies({font.family, QStringLiteral("DejaVu Sans")});
+    // A missing typewriter face (Courier New) falls back on one of fixed width too: texts
+    // filled out to a number of characters, as a note's amount in words, must line up.
+    const bool fixedWidth = font.family.contains(QLatin1String("Courier"), Qt::CaseInsensitive) ||
+                            font.family.contains(QLatin1String("Mono"), Qt::CaseInsensitive);
+    f.setFamilies(
+        {font.family, fixedWidth ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans")});
+    if (fixedWidth) f.setStyleHint(QFont::TypeWriter);
     f.setPointSizeF(font.size > 0 ? font.size : 8);
     f.setBold(font.bold);
     return f;

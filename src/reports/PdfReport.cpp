@@ -2,6 +2,7 @@
 
 #include "reports/PdfPageSink.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportRefused.h"
 #include "reports/UsrXRel.h"
 #include "store/DbError.h"
 #include "store/ShownPath.h"
@@ -17,6 +18,10 @@ PdfReport PdfReport::write(const ReportCatalogue& catalogue, const QString& code
         result.pages = catalogue.build(code, x, in);
     } catch (const store::DbError& e) {
         // The sink goes unfinished: the file stays as it was.
+        result.pages = 0;
+        result.error = e.text();
+        return result;
+    } catch (const ReportRefused& e) {
         result.pages = 0;
         result.error = e.text();
         return result;

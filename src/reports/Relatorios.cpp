@@ -7,6 +7,7 @@
 #include "reports/ImagePageSink.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/ReportRefused.h"
 #include "reports/UsrXRel.h"
 #include "store/Database.h"
 
@@ -58,20 +59,29 @@ bool Relatorios::build() {
     const ReportInputs in = inputs();
     ImagePageSink sink(folder_, sheet());
     UsrXRel x(sink);
-    int pages = 0;
-    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
-    if (pages <= 0) {
+    const std::optional<int> pages = buildOn(x, in);
+    if (!pages) return false;
+    if (*pages <= 0) {
         ctx_.prompter.critical(sink.error().isEmpty() ? QStringLiteral("Relatório sem páginas.")
                                                       : sink.error());
         return false;
     }
-    total = pages;
+    total = *pages;
     files_ = sink.pageFiles();
     builtPagInicial_ = in.pagInicial;
     txtPagIni = 1;
     txtPagFim = total;
     show(1);
     return true;
+}
+
+std::optional<int> Relatorios::buildOn(UsrXRel& x, const ReportInputs& in) {
+    try {
+        return context::guarded(ctx_, [&] { return catalogue_.build(request.codigo, x, in); });
+    } catch (const ReportRefused& e) {
+        ctx_.prompter.warning(e.text());
+        return std::nullopt;
+    }
 }
 
 QSizeF Relatorios::sheet() const {
@@ -195,9 +205,9 @@ bool Relatorios::btnImprimir(PageSink& sink, const PrintJob& job) {
     UsrXRel x(sink);
     x.txtPagIni = job.from;
     x.txtPagFim = job.to;
-    int pages = 0;
-    if (!context::guarded(ctx_, [&] { pages = catalogue_.build(request.codigo, x, in); })) return false;
-    if (pages <= 0) {
+    const std::optional<int> pages = buildOn(x, in);
+    if (!pages) return false;
+    if (*pages <= 0) {
         ctx_.prompter.critical(QStringLiteral("Não foi possível imprimir o relatório!"));
         return false;
     }

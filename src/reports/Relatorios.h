@@ -14,6 +14,7 @@ namespace reports {
 
 class PageSink;
 class ReportCatalogue;
+class UsrXRel;
 struct ReportInputs;
 
 // The report screen: builds the requested report as page images in the workstation's
@@ -113,6 +114,9 @@ public:
 
 private:
     bool build();
+    // Builds the report on `x`: the pages made; nullopt, after telling the user, when the
+    // database failed or the report refused.
+    std::optional<int> buildOn(UsrXRel& x, const ReportInputs& in);
     void rebuild();
     // The sheet of the preview and the PDF, in twips: A4 in the chosen orientation.
     QSizeF sheet() const;

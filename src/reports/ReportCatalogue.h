@@ -72,7 +72,8 @@ struct ReportParam {
 
 // Report codes and the functions that write them. Each writer builds the whole document on
 // the given UsrXRel, from Config to FINALIZA, returns what FINALIZA gave (the number of
-// pages) and throws store::DbError when its data cannot be read.
+// pages) and throws store::DbError when its data cannot be read, ReportRefused when it has
+// nothing to print.
 //
 // The engine knows no report of its own: each subsystem keeps the bodies of its reports
 // and adds their codes in its registerReports function (stock/StockReports.cpp is the one

@@ -171,6 +171,18 @@ TEST(PdfPageSink, TextsMeasureAlikeOnThePdfAndThePageImages) {
     EXPECT_NEAR(image.textWidth(text, font) / onPdf, 1.0, 0.1);
 }
 
+TEST(PdfPageSink, ATypewriterFaceKeepsItsFixedWidthWhereItIsMissing) {
+    // A note's amount in words is filled out by characters: its lines must end together.
+    QTemporaryDir dir;
+    PdfPageSink pdf(dir.filePath(QStringLiteral("m.pdf")));
+    ImagePageSink image(dir.filePath(QStringLiteral("XRel")));
+    const reports::PageFont courier{QStringLiteral("Courier New"), 12, true};
+    for (reports::PageSink* sink :
+         {static_cast<reports::PageSink*>(&pdf), static_cast<reports::PageSink*>(&image)})
+        EXPECT_NEAR(sink->textWidth(QStringLiteral("iiiiiiiiii"), courier),
+                    sink->textWidth(QStringLiteral("MMMMMMMMMM"), courier), 1);
+}
+
 TEST(PdfPageSink, AReportNotFinishedLeavesTheTargetAsItWas) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("agenda.pdf"));
