@@ -219,6 +219,15 @@ template <typename Value> Accounts::Row rowOf(const Value& value) {
     return row;
 }
 
+// The accounts of `condition` (a WHERE and ORDER BY after the table's name).
+QList<Accounts::Row> readRows(store::Database& db, const QString& condition, const QVariantList& values) {
+    QList<Accounts::Row> rows;
+    auto cursor = db.cursor(selectRows() + condition, values);
+    while (cursor.next())
+        rows << rowOf([&cursor](int i) { return cursor.value(i); });
+    return rows;
+}
+
 } // namespace
 
 QString Accounts::emissorName(store::Database& db, const QString& tipo, const QString& emissor) {
@@ -238,13 +247,8 @@ QHash<QString, QString> Accounts::emissorNames(store::Database& db, const QStrin
 QList<Accounts::Row> Accounts::filtered(const AccountFilter& filter) {
     QVariantList values;
     const QString where = filter.where(values);
-    QList<Row> rows;
-    auto cursor = db_.cursor(selectRows() + QStringLiteral("WHERE ") + where + QStringLiteral(" ORDER BY ") +
-                                 filter.orderBy(),
-                             values);
-    while (cursor.next())
-        rows << rowOf([&cursor](int i) { return cursor.value(i); });
-    return rows;
+    return readRows(db_, QStringLiteral("WHERE ") + where + QStringLiteral(" ORDER BY ") + filter.orderBy(),
+                    values);
 }
 
 QStringList Accounts::companies(store::Database& db) {
@@ -257,29 +261,21 @@ QStringList Accounts::companies(store::Database& db) {
 }
 
 QList<Accounts::Row> Accounts::ofDocument(qint64 idMov) {
-    QList<Row> rows;
-    for (const QSqlRecord& r : db_.select(
-             QStringLiteral("SELECT * FROM ContasPagRec WHERE IdMov = ? ORDER BY DataVencimento, Sequencia"),
-             {idMov}))
-        rows << rowOf(r);
-    return rows;
+    return readRows(db_, QStringLiteral("WHERE IdMov = ? ORDER BY DataVencimento, Sequencia"), {idMov});
 }
 
 QList<Accounts::Row> Accounts::bySequences(const QList<qint64>& sequencias) {
-    QList<Row> rows;
-    if (sequencias.isEmpty()) return rows;
+    if (sequencias.isEmpty()) return {};
     QStringList marks;
     QVariantList values;
     for (const qint64 sequencia : sequencias) {
         marks << QStringLiteral("?");
         values << sequencia;
     }
-    for (const QSqlRecord& r : db_.select(QStringLiteral("SELECT * FROM ContasPagRec WHERE Sequencia IN (") +
-                                              marks.join(QStringLiteral(", ")) +
-                                              QStringLiteral(") ORDER BY DataVencimento, Sequencia"),
-                                          values))
-        rows << rowOf(r);
-    return rows;
+    return readRows(db_,
+                    QStringLiteral("WHERE Sequencia IN (") + marks.join(QStringLiteral(", ")) +
+                        QStringLiteral(") ORDER BY DataVencimento, Sequencia"),
+                    values);
 }
 
 std::optional<Accounts::Row> Accounts::find(qint64 sequencia) {

@@ -124,9 +124,11 @@ TEST_F(NoteReportsTest, ASaleGivesOneNotePerInstalmentByDueDateWithAmountAndDate
         EXPECT_EQ(forms[i].x2 - forms[i].x, 11250);
     }
     // The amount in a fixed-width face, as its filling counts characters.
-    for (const auto& text : sink->of(reports::RecordingPageSink::Kind::Text))
-        if (text.text.endsWith(QLatin1Char('*')))
+    for (const auto& text : sink->of(reports::RecordingPageSink::Kind::Text)) {
+        if (text.text.endsWith(QLatin1Char('*'))) {
             EXPECT_EQ(text.font, (reports::PageFont{QStringLiteral("Courier New"), 12, true}));
+        }
+    }
 }
 
 TEST_F(NoteReportsTest, TheChosenSequencesPrintOnlyThoseAccounts) {
@@ -165,7 +167,7 @@ TEST_F(NoteReportsTest, BothReportsRefuseWhatTheyCannotPrint) {
         {{{QStringLiteral("idmov"), QStringLiteral("7 OR 1=1")}}, "Número do documento inválido: 7 OR 1=1"},
         {{{QStringLiteral("idmov"), QStringLiteral("0")}}, "Número do documento inválido: 0"},
     };
-    for (const QString code : {QStringLiteral("RELNP"), QStringLiteral("RELCARNE")}) {
+    for (const QString& code : {QStringLiteral("RELNP"), QStringLiteral("RELCARNE")}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(code.toStdString() + " " + c.message);
             try {
