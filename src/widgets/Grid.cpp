@@ -12,6 +12,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
+    // Tab leaves the grid for the next control, as on every field; the arrows walk the rows.
+    setTabKeyNavigation(false);
     // One line a row: a text wider than its column ends in "…" rather than being cut.
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);

@@ -292,4 +292,17 @@ TEST(Widgets, GridShowsRowsAndReportsTheChosenOne) {
     Q_EMIT grid.cellDoubleClicked(1, 0);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.front().front().toInt(), 1);
+
+    // Tab leaves the grid for the next control rather than walking its cells.
+    QWidget screen;
+    auto* list = new widgets::Grid(&screen);
+    auto* next = new QLineEdit(&screen);
+    list->setColumns({QStringLiteral("Código"), QStringLiteral("Nome")}, {6, 0});
+    list->setRows({{QStringLiteral("0001"), QStringLiteral("ANA")}});
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    list->setFocus();
+    list->setCurrentCell(0, 0);
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }

@@ -21,7 +21,6 @@ BaixarContasView::BaixarContasView(BaixarContas& model, QWidget* parent)
 
     grdLst_ = new widgets::Grid(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
-    grdLst_->setTabKeyNavigation(false); // Tab leaves the list, as on every field
     grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Documento"), model_.lblCliFor,
                          QStringLiteral("Descrição"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
                          QStringLiteral("Valor")},

@@ -129,7 +129,6 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
     if (!printedOnly) {
         grdLst_ = new widgets::Grid(this);
         grdLst_->setObjectName(QStringLiteral("GrdLst"));
-        grdLst_->setTabKeyNavigation(false); // Tab leaves the list, as on every field
         grdLst_->setColumns({QStringLiteral("Seq"), QStringLiteral("Documento"), QStringLiteral("Tipo"),
                              QStringLiteral("Sit."), QStringLiteral("Cliente/Fornecedor"),
                              QStringLiteral("Descrição"), QStringLiteral("Vencimento"),
