@@ -93,11 +93,16 @@ int relCheques(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const auto kind = [](const Cheque& c) {
         return c.tipo == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("R");
     };
+    // A total: its label across every column but the value's.
     const auto totalLine = [&](const QString& label, double value) {
-        QStringList texts(header.headings.size());
-        texts[4] = label;
-        texts.last() = reports::money(store::Round(value, casas2), casas2);
-        reports::writeRow(x, in, header, "EEEEEEEED", texts, true);
+        int width = 0;
+        for (qsizetype i = 0; i + 1 < header.headings.size(); ++i)
+            width += header.headings[i].tam;
+        reports::writeCells(
+            x, in, header,
+            {{label, width, 'D'},
+             {reports::money(store::Round(value, casas2), casas2), header.headings.last().tam, 'D'}},
+            true);
     };
     double received = 0, issued = 0, subtotal = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
