@@ -18,6 +18,8 @@ std::optional<QString> kinds(bool receber, bool pagar, QVariantList& params) {
     return QStringLiteral(" AND Tipo = ?");
 }
 
+constexpr int contaWidth = 10;
+
 const char* const keyColumns[] = {"Numero", "Agencia", "NomeCliFor", "Nome"};
 
 } // namespace
@@ -29,8 +31,14 @@ std::optional<ChequeBook::MagneticLine> ChequeBook::readMagneticLine(const QStri
     read.banco = line.mid(1, 3);
     read.agencia = line.mid(4, 4);
     read.numero = line.mid(13, 6);
-    const QString conta = line.mid(25, 10);
-    read.conta = conta.size() > 1 ? conta.left(conta.size() - 1) + QLatin1Char('-') + conta.right(1) : conta;
+    QString conta = line.mid(25, 10);
+    if (conta.size() > 1) conta.insert(conta.size() - 1, QLatin1Char('-'));
+    // With its dash the account must still fit its column: leading zeros go first.
+    while (conta.size() > contaWidth && conta.startsWith(QLatin1Char('0')))
+        conta.remove(0, 1);
+    // An account of ten significant digits keeps them all, without the dash.
+    if (conta.size() > contaWidth) conta.remove(QLatin1Char('-'));
+    read.conta = conta;
     return read;
 }
 
@@ -67,7 +75,7 @@ qint64 ChequeBook::add(const Cheque& c, const QString& dataInclusao) {
                                       {QStringLiteral("Conta"), c.conta},
                                       {QStringLiteral("Valor"), c.valor},
                                       {QStringLiteral("Nome"), c.nome},
-                                      {QStringLiteral("NomeCliFor"), c.nomeCliFor},
+                                      {QStringLiteral("NomeCliFor"), c.nomeCliFor.left(70)},
                                       {QStringLiteral("DataInclusao"), store::DateToDb(dataInclusao)},
                                       {QStringLiteral("DataVenc"), store::DateToDb(c.dataVenc)},
                                       {QStringLiteral("BomPara"), store::DateToDb(c.bomPara)},
@@ -80,7 +88,7 @@ void ChequeBook::rewrite(qint64 sequencia, const Cheque& c) {
     db_.exec(
         QStringLiteral("UPDATE Cheques SET Cliente = ?, Numero = ?, Banco = ?, Agencia = ?, Conta = ?, "
                        "Valor = ?, Nome = ?, NomeCliFor = ?, DataVenc = ?, BomPara = ? WHERE Sequencia = ?"),
-        {c.cliente, c.numero, c.banco, c.agencia, c.conta, c.valor, c.nome, c.nomeCliFor,
+        {c.cliente, c.numero, c.banco, c.agencia, c.conta, c.valor, c.nome, c.nomeCliFor.left(70),
          store::DateToDb(c.dataVenc), store::DateToDb(c.bomPara), sequencia});
 }
 

@@ -41,7 +41,9 @@ public:
     };
     // Reads the line the optical reader gives: bank from the 2nd character (three), branch
     // from the 5th (four), cheque number from the 14th (six), account from the 26th (ten)
-    // with its last digit set apart by "-". A text without ">" is no reading: nullopt.
+    // with its last digit set apart by "-" (leading zeros dropped as far as needed for the
+    // ten characters of its column; ten significant digits go without the dash). A text without ">" is no
+    // reading: nullopt.
     static std::optional<MagneticLine> readMagneticLine(const QString& text);
     // The next cheque number of a book: "000123" gives "000124" (same width); a number
     // that does not end in digits stays as it is.

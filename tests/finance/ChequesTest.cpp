@@ -101,9 +101,11 @@ TEST_F(ChequesTest, TheReaderLineGivesBankBranchNumberAndAccountAndATextWithoutI
         bool read;
         const char *banco, *agencia, *numero, *conta;
     } cases[] = {
-        {"<00112345<0180003215>60000012345678:", true, "001", "1234", "000321", "001234567-8"},
-        {"  <00112345<0180003215>60000012345678:\r\n", true, "001", "1234", "000321", "001234567-8"},
+        {"<00112345<0180003215>60000012345678:", true, "001", "1234", "000321", "01234567-8"},
+        {"  <00112345<0180003215>60000012345678:\r\n", true, "001", "1234", "000321", "01234567-8"},
         {"<34100412<0180012345>9", true, "341", "0041", "001234", ""},
+        {"<34100412<0180012345>91239876543210", true, "341", "0041", "001234", "9876543210"},
+        {"<34100412<0180012345>9123000000012", true, "341", "0041", "001234", "00000001-2"},
         {">", true, "", "", "", ""},
         {"<0011234", false, "", "", "", ""},
         {"", false, "", "", "", ""},
@@ -140,7 +142,7 @@ TEST_F(ChequesTest, TheRegisterWritesActiveChequesReadsTheReaderAndRepeatsTheLas
     prompter.type(QStringLiteral("<00112345<0180003215>60000012345678:"));
     screen.btnLeitura();
     EXPECT_EQ(QStringList({screen.txtBanco, screen.txtAgencia, screen.txtNumero, screen.txtConta}),
-              QStringList({"001", "1234", "000321", "001234567-8"}));
+              QStringList({"001", "1234", "000321", "01234567-8"}));
     EXPECT_EQ(prompter.asked().value(0).text, QStringLiteral("Faça a leitura óptica do cheque"));
 
     navigator.answerScreen(QStringLiteral("ListaClientes"), QStringLiteral("000042"));
@@ -169,7 +171,7 @@ TEST_F(ChequesTest, TheRegisterWritesActiveChequesReadsTheReaderAndRepeatsTheLas
     EXPECT_EQ(
         rows("SELECT Sequencia, Situacao, Tipo, Cliente, NomeCliFor, Numero, Banco, Agencia, Conta, Valor, "
              "Nome, DataInclusao, DataVenc, BomPara, Destino, DataEnvio, DataBaixa FROM Cheques"),
-        QStringList{"1|A|R|000042|JOANA PEREIRA|000321|001|1234|001234567-8|1250.5|JOANA P SILVA|"
+        QStringList{"1|A|R|000042|JOANA PEREIRA|000321|001|1234|01234567-8|1250.5|JOANA P SILVA|"
                     "20250310|20250320|20250325|||99999999"});
     EXPECT_EQ(screen.grdLst,
               (Lines{{"00001", "000321", "JOANA PEREIRA", "20/03/2025", "25/03/2025", "1.250,50"}}));
@@ -182,7 +184,7 @@ TEST_F(ChequesTest, TheRegisterWritesActiveChequesReadsTheReaderAndRepeatsTheLas
     EXPECT_EQ(screen.txtNumero, QStringLiteral("000322"));
     EXPECT_EQ(QStringList({screen.txtBanco, screen.txtAgencia, screen.txtConta, screen.txtCliente,
                            screen.lblNomeCliente, screen.txtNome, screen.txtValor, screen.txtDataVencimento}),
-              QStringList({"001", "1234", "001234567-8", "000042", "JOANA PEREIRA", "JOANA P SILVA",
+              QStringList({"001", "1234", "01234567-8", "000042", "JOANA PEREIRA", "JOANA P SILVA",
                            "1.250,50", "20/03/2025"}));
     screen.txtDataVencimento = QStringLiteral("20/04/2025");
     ASSERT_TRUE(screen.btnIncluir());
