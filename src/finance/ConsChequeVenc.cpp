@@ -53,7 +53,7 @@ bool ConsChequeVenc::btnListar() {
         }
         const auto total = [&](const QString& label, double value) {
             QStringList line(11);
-            line[0] = label;
+            line[6] = label;
             line[10] = store::FormatNumber(store::Round(value, casas2), casas2);
             grdLst << line;
         };

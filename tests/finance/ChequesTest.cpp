@@ -368,7 +368,7 @@ TEST_F(ChequesTest, TheDueListShowsTheActiveChequesOfThePeriodByDueDate) {
                            "05/03/2025", "05/03/2025", "10,00"}));
     EXPECT_EQ(screen.grdLst[1].value(1), QStringLiteral("2"));
     EXPECT_EQ(screen.grdLst[2].value(1), QStringLiteral("3"));
-    EXPECT_EQ(screen.grdLst[3].first(), QStringLiteral("TOTAL A RECEBER"));
+    EXPECT_EQ(screen.grdLst[3].value(6), QStringLiteral("TOTAL A RECEBER"));
     EXPECT_EQ(screen.grdLst[3].last(), QStringLiteral("30,00"));
     EXPECT_EQ(screen.grdLst[4].last(), QStringLiteral("30,00"));
     screen.chkReceber = false;
@@ -380,7 +380,7 @@ TEST_F(ChequesTest, TheDueListShowsTheActiveChequesOfThePeriodByDueDate) {
     ASSERT_TRUE(screen.btnListar());
     EXPECT_EQ(screen.grdLst.size(), 2);
     EXPECT_EQ(screen.grdLst.last(),
-              (QStringList{"TOTAL A PAGAR", "", "", "", "", "", "", "", "", "", "30,00"}));
+              (QStringList{"", "", "", "", "", "", "TOTAL A PAGAR", "", "", "", "30,00"}));
 }
 
 TEST_F(ChequesTest, TheReportListsDueSettledAndByCustomerCheques) {

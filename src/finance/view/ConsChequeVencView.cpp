@@ -50,7 +50,7 @@ ConsChequeVencView::ConsChequeVencView(ConsChequeVenc& model, QWidget* parent)
                          QStringLiteral("Cliente/Fornecedor"), QStringLiteral("Nome de referência"),
                          QStringLiteral("Data inclusão"), QStringLiteral("Data venc."),
                          QStringLiteral("Bom para"), QStringLiteral("Valor")},
-                        {6, 10, 6, 8, 12, 0, 22, 11, 11, 11, 13});
+                        {6, 8, 5, 7, 10, 0, 20, 10, 10, 10, 12});
     grdLst_->alignRight(10);
 
     auto* layout = new QVBoxLayout(this);

@@ -53,6 +53,8 @@ ConsultaChequesView::ConsultaChequesView(ConsultaCheques& model, QWidget* parent
     auto* boxes = new QHBoxLayout;
     for (QCheckBox* box : {chkAtivos, chkBaixados, chkReceber, chkPagar})
         boxes->addWidget(box);
+    boxes->addSpacing(16);
+    boxes->addWidget(keys);
     boxes->addStretch();
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Pesquisar:"), this));
@@ -67,12 +69,11 @@ ConsultaChequesView::ConsultaChequesView(ConsultaCheques& model, QWidget* parent
                          QStringLiteral("Data inclusão"), QStringLiteral("Data venc."),
                          QStringLiteral("Bom para"), QStringLiteral("Valor"), QStringLiteral("Data baixa"),
                          QStringLiteral("Destino"), QStringLiteral("Data envio")},
-                        {6, 10, 6, 8, 12, 0, 20, 11, 11, 11, 12, 11, 16, 11});
+                        {6, 8, 5, 7, 9, 0, 16, 10, 10, 10, 11, 10, 12, 10});
     grdLst_->alignRight(10);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
-    layout->addWidget(keys);
     layout->addLayout(search);
     layout->addWidget(grdLst_, 1);
     chainTabOrder({txtDescricao, grdLst_, chkAtivos, chkBaixados, chkReceber, chkPagar, options[0],
@@ -109,7 +110,7 @@ ConsultaChequesView::ConsultaChequesView(ConsultaCheques& model, QWidget* parent
     connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
     widgets::FormKeys::install(this, true);
 
-    resize(1180, 600);
+    resize(1280, 620);
     bindings_.fromModel();
     bindings_.focusAsAsked();
 }
