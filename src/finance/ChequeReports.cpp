@@ -51,36 +51,39 @@ int relCheques(reports::UsrXRel& x, const reports::ReportInputs& in) {
         });
 
     reports::PageHeader header{QStringLiteral("RELATÓRIO DE CHEQUES ") + forma, {}, {}};
+    const reports::PageHeader::Heading seq{QStringLiteral("Seq."), 6}, tipoHeading{QStringLiteral("Tipo"), 6},
+        numero{QStringLiteral("Número"), 8}, banco{QStringLiteral("Banco"), 9},
+        cliFor{QStringLiteral("Cliente/Fornecedor"), 19}, valor{QStringLiteral("Valor"), 11};
     if (settled)
-        header.headings = {{QStringLiteral("Seq."), 6},
-                           {QStringLiteral("Tipo"), 4},
-                           {QStringLiteral("Número"), 8},
-                           {QStringLiteral("Banco/Ag."), 9},
-                           {QStringLiteral("Cliente/Fornecedor"), 19},
-                           {QStringLiteral("Destino"), 15},
+        header.headings = {seq,
+                           tipoHeading,
+                           numero,
+                           banco,
+                           cliFor,
+                           {QStringLiteral("Destino"), 13},
                            {QStringLiteral("Envio"), 9},
-                           {QStringLiteral("Baixa"), 9},
-                           {QStringLiteral("Valor"), 11}};
+                           {QStringLiteral("Baixa"), 10},
+                           valor};
     else if (byCustomer)
-        header.headings = {{QStringLiteral("Seq."), 6},
-                           {QStringLiteral("Número"), 8},
-                           {QStringLiteral("Banco/Ag."), 9},
-                           {QStringLiteral("Conta"), 11},
-                           {QStringLiteral("Nome de referência"), 20},
+        header.headings = {seq,
+                           numero,
+                           banco,
+                           {QStringLiteral("Conta"), 10},
+                           {QStringLiteral("Referência"), 19},
                            {QStringLiteral("Inclusão"), 9},
                            {QStringLiteral("Venc."), 9},
-                           {QStringLiteral("Bom para"), 9},
-                           {QStringLiteral("Valor"), 11}};
+                           {QStringLiteral("Bom para"), 10},
+                           valor};
     else
-        header.headings = {{QStringLiteral("Seq."), 6},
-                           {QStringLiteral("Tipo"), 4},
-                           {QStringLiteral("Número"), 8},
-                           {QStringLiteral("Banco/Ag."), 9},
-                           {QStringLiteral("Cliente/Fornecedor"), 19},
-                           {QStringLiteral("Nome de referência"), 15},
+        header.headings = {seq,
+                           tipoHeading,
+                           numero,
+                           banco,
+                           cliFor,
+                           {QStringLiteral("Referência"), 13},
                            {QStringLiteral("Venc."), 9},
-                           {QStringLiteral("Bom para"), 9},
-                           {QStringLiteral("Valor"), 11}};
+                           {QStringLiteral("Bom para"), 10},
+                           valor};
     header.lines << (settled ? QStringLiteral("BAIXADOS DE ") : QStringLiteral("VENCIMENTO DE ")) +
                         store::FormatDate(de) + QStringLiteral(" A ") + store::FormatDate(ate)
                  << (tipo == QLatin1String("R")   ? QStringLiteral("CHEQUES RECEBIDOS")
