@@ -7,11 +7,15 @@
 #include "finance/CadCheques.h"
 #include "finance/ChequeBook.h"
 #include "finance/Cheques.h"
+#include "finance/ConsChequeVenc.h"
 #include "finance/ConsultaCheques.h"
+#include "finance/PeriodoCheques.h"
 #include "finance/view/BaixaChequeView.h"
 #include "finance/view/CadChequesView.h"
 #include "finance/view/ChequesView.h"
+#include "finance/view/ConsChequeVencView.h"
 #include "finance/view/ConsultaChequesView.h"
+#include "finance/view/PeriodoChequesView.h"
 #include "shell/Commands.h"
 #include "shell/view/QtNavigator.h"
 #include "support/ContextFixture.h"
@@ -53,6 +57,14 @@ protected:
     static void enter(const char* text) {
         typeKeys(QString::fromUtf8(text));
         key(Qt::Key_Return);
+    }
+    // The screen's view on a model it takes with it when it goes.
+    template <class Model, class View, class... Args> std::unique_ptr<QDialog> open(Args&&... args) {
+        auto* model = new Model(ctx, std::forward<Args>(args)...);
+        model->load();
+        auto view = std::make_unique<View>(*model);
+        QObject::connect(view.get(), &QObject::destroyed, [model] { delete model; });
+        return view;
     }
     QStringList rows(const char* sql) {
         QStringList out;
@@ -238,4 +250,28 @@ TEST_F(ChequeViewsTest, TheMainWindowOpensTheMenuAndTheMenuEveryScreen) {
     for (const finance::Cheques::Command& c : finance::Cheques::commands())
         EXPECT_TRUE(real.hasScreen(c.screen)) << c.screen.toStdString();
     EXPECT_TRUE(real.hasReport(QStringLiteral("CHEQUES")));
+}
+
+TEST_F(ChequeViewsTest, EnterWalksEachScreenInItsOrderAndEscCloses) {
+    using finance::PeriodoCheques;
+    using finance::PeriodoChequesView;
+    testing_support::expectWalks({
+        {"ConsChequeVenc", [this] { return open<finance::ConsChequeVenc, finance::ConsChequeVencView>(); },
+         "TxtDataInicial", names("TxtDataFinal ChkReceber ChkPagar BtnListar BtnSair GrdLst")},
+        {"ConsultaCheques", [this] { return open<finance::ConsultaCheques, finance::ConsultaChequesView>(); },
+         "TxtDescricao",
+         names("GrdLst ChkAtivos ChkBaixados ChkReceber ChkPagar OptNumero OptAgencia OptCliente OptNome "
+               "BtnSair")},
+        {"BaixaCheque", [this] { return open<finance::BaixaCheque, finance::BaixaChequeView>(); },
+         "TxtSequencia", names("BtnLocalizar TxtDestino TxtDataEnvio BtnNao BtnSair")},
+        {"RelChequeCli",
+         [this] { return open<PeriodoCheques, PeriodoChequesView>(QStringLiteral("RelChequeCli")); },
+         "TxtDataInicial", names("TxtDataFinal ChkReceber ChkPagar BtnOK BtnCancelar")},
+        {"ExcluiBaixados",
+         [this] { return open<PeriodoCheques, PeriodoChequesView>(QStringLiteral("ExcluiBaixados")); },
+         "TxtDataInicial", names("TxtDataFinal BtnOK BtnCancelar")},
+        {"Cheques", [this] { return open<finance::Cheques, finance::ChequesView>(); }, "MenuCadChequeRec",
+         names("MenuCadChequePag MenuConsultas MenuConsChVenc MenuBaixaCheques MenuExcluiBaixados "
+               "MenuRelChequesAVencer MenuRelChequesBaixados MenuRelChequeCli BtnSair")},
+    });
 }
