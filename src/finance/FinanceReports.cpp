@@ -2,6 +2,7 @@
 
 #include "finance/AccountReports.h"
 #include "finance/CashReports.h"
+#include "finance/ChequeReports.h"
 #include "finance/NoteReports.h"
 #include "reports/ReportCatalogue.h"
 
@@ -23,6 +24,9 @@ void registerReports(reports::ReportCatalogue& catalogue) {
                   {ReportParam::text("sequencias"), ReportParam::text("idmov")});
     catalogue.add(QStringLiteral("RELCARNE"), relCarne,
                   {ReportParam::text("sequencias"), ReportParam::text("idmov")});
+    catalogue.add(QStringLiteral("CHEQUES"), relCheques,
+                  {ReportParam::text("forma"), ReportParam::typedDate("de"), ReportParam::typedDate("ate"),
+                   ReportParam::text("tipo")});
 }
 
 } // namespace finance

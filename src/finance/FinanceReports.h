@@ -6,7 +6,7 @@ class ReportCatalogue;
 
 namespace finance {
 
-// Adds the cash book's and the accounts' reports to the catalogue.
+// Adds the reports of the cash book, the accounts and the cheques to the catalogue.
 void registerReports(reports::ReportCatalogue& catalogue);
 
 } // namespace finance

@@ -278,6 +278,25 @@ TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
     }
 }
 
+TEST_F(DemoShopTest, HasChequesReceivedAndIssuedSomeOfThemSettled) {
+    const auto count = [](const char* where) {
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM Cheques WHERE ") + QLatin1String(where))
+            .toInt();
+    };
+    EXPECT_GT(count("Tipo = 'R' AND Situacao = 'A'"), 0);
+    EXPECT_GT(count("Tipo = 'R' AND Situacao = 'B'"), 0);
+    EXPECT_GT(count("Tipo = 'P'"), 0);
+    // Active cheques carry no settlement; settled ones their date and where they went.
+    EXPECT_EQ(count("Situacao = 'A' AND (DataBaixa <> '99999999' OR Destino <> '')"), 0);
+    EXPECT_EQ(count("Situacao = 'B' AND (DataBaixa = '99999999' OR Destino = '')"), 0);
+    // Each names its customer or supplier as the registers do.
+    EXPECT_EQ(count("Tipo = 'R' AND NomeCliFor <> (SELECT Nome FROM Clientes c WHERE c.Codigo = Cliente)"),
+              0);
+    EXPECT_EQ(
+        count("Tipo = 'P' AND NomeCliFor <> (SELECT Nome FROM Fornecedores f WHERE f.Codigo = Cliente)"), 0);
+}
+
 TEST_F(DemoShopTest, TheSameSeedGivesTheSameShop) {
     // Two more shops take half a minute on a server; what makes them equal is not the
     // backend's business.

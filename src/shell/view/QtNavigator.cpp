@@ -27,6 +27,19 @@
 #include "finance/view/ContasView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
+// Cheques
+#include "finance/BaixaCheque.h"
+#include "finance/CadCheques.h"
+#include "finance/Cheques.h"
+#include "finance/ConsChequeVenc.h"
+#include "finance/ConsultaCheques.h"
+#include "finance/PeriodoCheques.h"
+#include "finance/view/BaixaChequeView.h"
+#include "finance/view/CadChequesView.h"
+#include "finance/view/ChequesView.h"
+#include "finance/view/ConsChequeVencView.h"
+#include "finance/view/ConsultaChequesView.h"
+#include "finance/view/PeriodoChequesView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
@@ -169,6 +182,24 @@ QString showContasVencVideo(context::AppContext& ctx, QWidget* parent) {
     return QStringLiteral("OK");
 }
 
+// The cheque register of received ('R') or issued ('P') cheques.
+template <char Tipo> QString showCadCheques(context::AppContext& ctx, QWidget* parent) {
+    finance::CadCheques model(ctx, QString(QLatin1Char(Tipo)));
+    model.load();
+    finance::CadChequesView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
+// The period of a cheque report or of the purge; the n-th of the screens PeriodoCheques knows.
+template <int N> QString showPeriodoCheques(context::AppContext& ctx, QWidget* parent) {
+    finance::PeriodoCheques model(ctx, finance::PeriodoCheques::screens().at(N));
+    model.load();
+    finance::PeriodoChequesView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -225,6 +256,17 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
+        // Cheques
+        {QStringLiteral("Cheques"), &show<finance::Cheques, finance::ChequesView>},
+        {QStringLiteral("CadChequesReceber"), &showCadCheques<'R'>},
+        {QStringLiteral("CadChequesPagar"), &showCadCheques<'P'>},
+        {QStringLiteral("ConsChequeVenc"), &show<finance::ConsChequeVenc, finance::ConsChequeVencView>},
+        {QStringLiteral("ConsultaCheques"), &show<finance::ConsultaCheques, finance::ConsultaChequesView>},
+        {QStringLiteral("BaixaCheque"), &show<finance::BaixaCheque, finance::BaixaChequeView>},
+        {QStringLiteral("RelChequesAVencer"), &showPeriodoCheques<0>},
+        {QStringLiteral("RelChequesBaixados"), &showPeriodoCheques<1>},
+        {QStringLiteral("RelChequeCli"), &showPeriodoCheques<2>},
+        {QStringLiteral("ExcluiBaixados"), &showPeriodoCheques<3>},
     };
     return table;
 }
