@@ -2,6 +2,7 @@
 
 #include "finance/AccountReports.h"
 #include "finance/CashReports.h"
+#include "finance/LedgerReports.h"
 #include "finance/NoteReports.h"
 #include "reports/ReportCatalogue.h"
 
@@ -23,6 +24,12 @@ void registerReports(reports::ReportCatalogue& catalogue) {
                   {ReportParam::text("sequencias"), ReportParam::text("idmov")});
     catalogue.add(QStringLiteral("RELCARNE"), relCarne,
                   {ReportParam::text("sequencias"), ReportParam::text("idmov")});
+    catalogue.add(QStringLiteral("CONTASCLIENTE"), contasCliente,
+                  {ReportParam::text("cliente"), ReportParam::typedDate("ate")});
+    catalogue.add(QStringLiteral("CONTASVENCIDAS"), contasVencidas,
+                  {ReportParam::typedDate("de"), ReportParam::typedDate("ate")});
+    catalogue.add(QStringLiteral("CONFIA"), relConfia, {ReportParam::text("cliente")});
+    catalogue.add(QStringLiteral("CONFIACONTAS"), relConfiaContas, {ReportParam::typedDate("ate")});
 }
 
 } // namespace finance

@@ -6,7 +6,7 @@ class ReportCatalogue;
 
 namespace finance {
 
-// Adds the cash book's and the accounts' reports to the catalogue.
+// Adds the cash book's, the accounts' and the credit ledger's reports to the catalogue.
 void registerReports(reports::ReportCatalogue& catalogue);
 
 } // namespace finance
