@@ -68,12 +68,16 @@ bool Confia::built(const QString& name) const {
 }
 
 bool Confia::customerChosen() {
-    // Read again: the code may have been typed over since it was left.
-    if (txtCodigo.trimmed().isEmpty()) {
-        lblNome.clear();
-    } else if (LedgerCustomer::leave(ctx_, txtCodigo, lblNome)) {
-        return true;
+    // Read again: the code may have been typed over since it was left. An unknown code has
+    // been told as such.
+    if (!txtCodigo.trimmed().isEmpty()) {
+        if (LedgerCustomer::leave(ctx_, txtCodigo, lblNome)) return true;
+        if (!txtCodigo.isEmpty()) {
+            focus = QStringLiteral("TxtCodigo");
+            return false;
+        }
     }
+    lblNome.clear();
     ctx_.prompter.warning(QStringLiteral("Favor selecionar o cliente!"));
     focus = QStringLiteral("TxtCodigo");
     return false;

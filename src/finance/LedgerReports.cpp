@@ -47,15 +47,17 @@ void statementRow(reports::UsrXRel& x, const reports::ReportInputs& in, const re
                        reports::money(e.valor, casas2), reports::money(e.saldo, casas2)});
 }
 
+// A bold total: its label right-aligned across the columns but the last, the value in the last.
 void totalLine(reports::UsrXRel& x, const reports::ReportInputs& in, const reports::PageHeader& header,
                const QString& label, double value, int casas2) {
-    QStringList texts(header.headings.size());
-    texts[texts.size() - 2] = label;
-    texts.back() = reports::money(store::Round(value, 2), casas2);
-    QByteArray aligns(header.headings.size(), 'E');
-    aligns[aligns.size() - 2] = 'D';
-    aligns[aligns.size() - 1] = 'D';
-    reports::writeRow(x, in, header, aligns.constData(), texts, true);
+    int width = 0;
+    for (qsizetype i = 0; i + 1 < header.headings.size(); ++i)
+        width += header.headings[i].tam;
+    reports::writeCells(
+        x, in, header,
+        {reports::Cell{label, width, 'D'},
+         reports::Cell{reports::money(store::Round(value, 2), casas2), header.headings.back().tam, 'D'}},
+        true);
 }
 
 } // namespace
