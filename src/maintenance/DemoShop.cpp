@@ -8,6 +8,7 @@
 #include "context/PasswordHash.h"
 #include "context/Session.h"
 #include "maintenance/DemoCatalogue.h"
+#include "maintenance/DemoLedger.h"
 #include "maintenance/DemoNames.h"
 #include "maintenance/DemoYear.h"
 #include "maintenance/ImportaCEP.h"
@@ -125,6 +126,7 @@ public:
         summary_.entries = counts.entries;
         summary_.sales = counts.sales;
         summary_.lines = counts.lines;
+        DemoLedger::write(ctx_, catalogue_, random_, handOver_);
         return summary_;
     }
 
