@@ -33,8 +33,8 @@ QString sign(const CreditLedger::Entry& e) {
 // The columns of the entries with their balance, in the customer's and the ledger's reports.
 const QList<reports::PageHeader::Heading>& statementHeadings() {
     static const QList<reports::PageHeader::Heading> headings{
-        {QStringLiteral("Seq."), 6},         {QStringLiteral("Data Venda"), 10},
-        {QStringLiteral("Venc./Pgto."), 11}, {QStringLiteral("Descrição"), 33},
+        {QStringLiteral("Seq."), 6},         {QStringLiteral("Data Venda"), 12},
+        {QStringLiteral("Venc./Pgto."), 12}, {QStringLiteral("Descrição"), 30},
         {QStringLiteral("Mov."), 5},         {QStringLiteral("Valor"), 13},
         {QStringLiteral("Saldo"), 13}};
     return headings;
@@ -97,10 +97,10 @@ int contasVencidas(reports::UsrXRel& x, const reports::ReportInputs& in) {
                                    QStringLiteral(" A ") + store::FormatDate(ate),
                                {{QStringLiteral("Seq."), 6},
                                 {QStringLiteral("Cliente"), 8},
-                                {QStringLiteral("Nome"), 24},
-                                {QStringLiteral("Data Venda"), 10},
-                                {QStringLiteral("Vencimento"), 10},
-                                {QStringLiteral("Descrição"), 21},
+                                {QStringLiteral("Nome"), 22},
+                                {QStringLiteral("Data Venda"), 12},
+                                {QStringLiteral("Vencimento"), 12},
+                                {QStringLiteral("Descrição"), 19},
                                 {QStringLiteral("Valor"), 12}}};
     const int casas2 = catalogue::companyCasas2(in.company);
     reports::startDocument(x, in);
@@ -153,9 +153,9 @@ int relConfiaContas(reports::UsrXRel& x, const reports::ReportInputs& in) {
     reports::PageHeader header{QStringLiteral("CONFIA - RELAÇÃO DE CONTAS VENCIDAS"),
                                QStringLiteral("      VENCIDAS ATÉ: ") + store::FormatDate(ate),
                                {{QStringLiteral("Seq."), 6},
-                                {QStringLiteral("Data Venda"), 10},
-                                {QStringLiteral("Vencimento"), 10},
-                                {QStringLiteral("Descrição"), 42},
+                                {QStringLiteral("Data Venda"), 12},
+                                {QStringLiteral("Vencimento"), 12},
+                                {QStringLiteral("Descrição"), 38},
                                 {QStringLiteral("Dias"), 8},
                                 {QStringLiteral("Valor"), 15}}};
     const int casas2 = catalogue::companyCasas2(in.company);

@@ -44,6 +44,8 @@ ConfiaView::ConfiaView(Confia& model, QWidget* parent)
     txtDataInicial->setObjectName(QStringLiteral("TxtDataInicial"));
     auto* txtDataFinal = new widgets::DateBox(this);
     txtDataFinal->setObjectName(QStringLiteral("TxtDataFinal"));
+    for (widgets::DateBox* box : {txtDataInicial, txtDataFinal})
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     auto* dates = new QHBoxLayout;
     dates->addWidget(txtDataInicial);
     dates->addWidget(new QLabel(QStringLiteral("a"), this));

@@ -25,6 +25,7 @@ LancamentosView::LancamentosView(Lancamentos& model, QWidget* parent)
     const LedgerCustomerRow customer = LedgerCustomerRow::create(this);
     auto* txtData = new widgets::DateBox(this);
     txtData->setObjectName(model_.txtDataName);
+    txtData->setFixedWidth(txtData->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     auto* txtDescricao = new QLineEdit(this);
     txtDescricao->setObjectName(QStringLiteral("TxtDescricao"));
     txtDescricao->setMaxLength(100);
@@ -67,7 +68,7 @@ LancamentosView::LancamentosView(Lancamentos& model, QWidget* parent)
     grdLst_->setColumns({QStringLiteral("Seq."), QStringLiteral("Cliente"), QStringLiteral("Nome cliente"),
                          QStringLiteral("Data Venda"), QStringLiteral("Data Venc."),
                          QStringLiteral("Descrição"), QStringLiteral("Valor")},
-                        {6, 8, 26, 10, 10, 0, 12});
+                        {6, 8, 22, 10, 10, 0, 12});
     grdLst_->alignRight(6);
 
     auto* layout = new QVBoxLayout(this);
