@@ -13,6 +13,7 @@ namespace finance {
 
 void BaixaContasCliente::load(const QString& cliente) {
     result = QStringLiteral("OK");
+    btnListaClientesEnabled = LedgerCustomer::canPick(ctx_);
     txtCodigo = cliente;
     LedgerCustomer::leave(ctx_, txtCodigo, lblNome);
     refresh();

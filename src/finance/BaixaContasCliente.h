@@ -19,6 +19,7 @@ public:
 
     QString txtCodigo; // the customer, "000000"
     QString lblNome;
+    bool btnListaClientesEnabled = true; // the customer list is there to pick from
     // Seq., Data venda, Data venc., Descrição, Valor, Baixado
     QList<QStringList> grdLst;
     int grdLstRow = -1;

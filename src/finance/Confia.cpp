@@ -44,6 +44,7 @@ const QList<Confia::Command>& Confia::commands() {
 
 void Confia::load() {
     result = QStringLiteral("OK");
+    btnListaClientesEnabled = LedgerCustomer::canPick(ctx_);
     const QString today = ctx_.session.workingDateOrToday();
     const QDate date = store::ParseDateText(today);
     txtDataInicial = date.isValid() ? store::FormatDate(QDate(date.year(), date.month(), 1)) : today;

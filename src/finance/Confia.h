@@ -37,6 +37,7 @@ public:
 
     QString txtCodigo; // the customer, "000000"
     QString lblNome;
+    bool btnListaClientesEnabled = true;  // the customer list is there to pick from
     QString txtDataInicial, txtDataFinal; // the reports' period, dd/mm/yyyy
     QString focus;
     QString result;

@@ -12,6 +12,7 @@ namespace finance {
 
 void ContasCliente::load(const QString& cliente) {
     result = QStringLiteral("OK");
+    btnListaClientesEnabled = LedgerCustomer::canPick(ctx_);
     txtCodigo = cliente;
     LedgerCustomer::leave(ctx_, txtCodigo, lblNome);
     refresh();

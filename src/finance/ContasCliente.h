@@ -19,6 +19,7 @@ public:
 
     QString txtCodigo; // the customer, "000000"
     QString lblNome;
+    bool btnListaClientesEnabled = true; // the customer list is there to pick from
     // Seq., Data Venc. ou Pgto., Descrição, Valor ("+ 100,00" / "- 50,00"), Saldo
     QList<QStringList> grdLst;
     QString lblSaldo; // the customer's balance; empty without a customer

@@ -19,6 +19,7 @@ Lancamentos::Lancamentos(context::AppContext& ctx, Tipo t)
 
 void Lancamentos::load(const QString& cliente) {
     result = QStringLiteral("OK");
+    btnListaClientesEnabled = LedgerCustomer::canPick(ctx_);
     txtCodigo = cliente;
     lblNome.clear();
     if (!txtCodigo.trimmed().isEmpty()) LedgerCustomer::leave(ctx_, txtCodigo, lblNome);

@@ -28,7 +28,8 @@ public:
 
     QString txtCodigo; // the customer, "000000"
     QString lblNome;
-    QString txtData; // dd/mm/yyyy
+    bool btnListaClientesEnabled = true; // the customer list is there to pick from
+    QString txtData;                     // dd/mm/yyyy
     QString txtDescricao;
     QString txtValor;
     QString lblSaldo; // payments: the customer's balance; empty without a customer

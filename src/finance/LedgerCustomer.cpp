@@ -34,4 +34,8 @@ bool LedgerCustomer::pick(context::AppContext& ctx, QString& codigo, QString& no
     return leave(ctx, codigo, nome);
 }
 
+bool LedgerCustomer::canPick(context::AppContext& ctx) {
+    return ctx.navigator.hasScreen(QStringLiteral("ListaClientes"));
+}
+
 } // namespace finance

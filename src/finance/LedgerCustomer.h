@@ -16,6 +16,8 @@ public:
     static bool leave(context::AppContext& ctx, QString& codigo, QString& nome);
     // The customer list ("ListaClientes"): true when a customer was chosen and shown.
     static bool pick(context::AppContext& ctx, QString& codigo, QString& nome);
+    // Whether this program has the customer list to pick from.
+    static bool canPick(context::AppContext& ctx);
 };
 
 } // namespace finance

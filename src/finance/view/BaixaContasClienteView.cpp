@@ -47,6 +47,9 @@ BaixaContasClienteView::BaixaContasClienteView(BaixaContasCliente& model, QWidge
     bindings_.bind(customer.txtCodigo, &BaixaContasCliente::txtCodigo,
                    Bindings<BaixaContasCliente>::Refresh::Quietly);
     bindings_.show(customer.lblNome, &BaixaContasCliente::lblNome);
+    bindings_.custom({}, [this, picker = customer.btnListaClientes] {
+        picker->setEnabled(model_.btnListaClientesEnabled);
+    });
     // The row chosen travels with every event; a click only marks it.
     bindings_.custom([this] { model_.grdLstRow = grdLst_->currentRow(); },
                      [this] {

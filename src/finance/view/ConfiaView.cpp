@@ -100,6 +100,9 @@ ConfiaView::ConfiaView(Confia& model, QWidget* parent)
 
     bindings_.bind(customer.txtCodigo, &Confia::txtCodigo, Bindings<Confia>::Refresh::Quietly);
     bindings_.show(customer.lblNome, &Confia::lblNome);
+    bindings_.custom({}, [this, picker = customer.btnListaClientes] {
+        picker->setEnabled(model_.btnListaClientesEnabled);
+    });
     bindings_.bind(txtDataInicial, &Confia::txtDataInicial, Bindings<Confia>::Refresh::Quietly);
     bindings_.bind(txtDataFinal, &Confia::txtDataFinal, Bindings<Confia>::Refresh::Quietly);
 

@@ -55,6 +55,9 @@ ContasClienteView::ContasClienteView(ContasCliente& model, QWidget* parent)
 
     bindings_.bind(customer.txtCodigo, &ContasCliente::txtCodigo, Bindings<ContasCliente>::Refresh::Quietly);
     bindings_.show(customer.lblNome, &ContasCliente::lblNome);
+    bindings_.custom({}, [this, picker = customer.btnListaClientes] {
+        picker->setEnabled(model_.btnListaClientesEnabled);
+    });
     bindings_.show(lblSaldo, &ContasCliente::lblSaldo);
     bindings_.custom({}, [this] {
         if (model_.grdLst != shownRows_) {

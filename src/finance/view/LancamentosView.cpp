@@ -82,6 +82,9 @@ LancamentosView::LancamentosView(Lancamentos& model, QWidget* parent)
     using Refresh = Bindings<Lancamentos>::Refresh;
     bindings_.bind(customer.txtCodigo, &Lancamentos::txtCodigo, Refresh::Quietly);
     bindings_.show(customer.lblNome, &Lancamentos::lblNome);
+    bindings_.custom({}, [this, picker = customer.btnListaClientes] {
+        picker->setEnabled(model_.btnListaClientesEnabled);
+    });
     bindings_.bind(txtData, &Lancamentos::txtData, Refresh::Quietly);
     bindings_.bind(txtDescricao, &Lancamentos::txtDescricao);
     bindings_.bind(txtValor, &Lancamentos::txtValor, Refresh::Quietly);
