@@ -1,10 +1,12 @@
 // The credit ledger's screens as the user drives them, by keyboard: a payment typed in from
-// the customer's code to Incluir, with the balance and the cash book's question; the menu's
-// grid of commands walked with the arrows.
+// the customer's code to Incluir, with the balance and the cash book's question; a debit
+// settled with Enter on its row; the menu's grid of commands walked with the arrows.
 #include "context/AppContext.h"
+#include "finance/BaixaContasCliente.h"
 #include "finance/Confia.h"
 #include "finance/CreditLedger.h"
 #include "finance/Lancamentos.h"
+#include "finance/view/BaixaContasClienteView.h"
 #include "finance/view/ConfiaView.h"
 #include "finance/view/LancamentosView.h"
 #include "support/ContextFixture.h"
@@ -143,4 +145,26 @@ TEST_F(LedgerViewsTest, TheMenuWalksItsCommandsWithTheArrows) {
     child<QWidget>(&view, "MenuContasVideo")->setFocus();
     key(Qt::Key_Return);
     EXPECT_EQ(openedFor, QStringList{QStringLiteral("ContasCliente:000042")});
+}
+
+TEST_F(LedgerViewsTest, EnterOnADebitSettlesIt) {
+    finance::BaixaContasCliente model(ctx);
+    model.load(QStringLiteral("000042"));
+    finance::BaixaContasClienteView view(model);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    EXPECT_EQ(focused(), QStringLiteral("GrdLst"));
+    EXPECT_EQ(tabWalk(child<QWidget>(&view, "GrdLst"), 4), names("BtnBaixar BtnSair TxtCodigo"));
+    auto* grid = child<QTableWidget>(&view, "GrdLst");
+    ASSERT_EQ(grid->rowCount(), 2);
+    key(Qt::Key_Down);
+    prompter.answer(true);
+    key(Qt::Key_Return);
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Conta baixada com sucesso!")});
+    EXPECT_EQ(grid->item(1, 5)->text(), QStringLiteral("SIM"));
+    EXPECT_EQ(grid->item(0, 5)->text(), QStringLiteral("NÃO"));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Controle FROM Confia WHERE Sequencia = 2")).toString(),
+              QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(CreditLedger(ctx.db()).saldo(QStringLiteral("000042")), 130.0);
 }
