@@ -13,6 +13,7 @@
 #include "finance/Accounts.h"
 #include "finance/Caixa.h"
 #include "finance/CashBook.h"
+#include "finance/CreditLedger.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
 #include "output/DataExtenso.h"
@@ -26,6 +27,7 @@
 #include "stock/StockCard.h"
 #include "store/Dates.h"
 #include "store/Log.h"
+#include "store/Lookups.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 #include "store/Schema.h"
@@ -90,6 +92,8 @@ const char* const helpText =
     "                               lista as contas a receber (R) ou a pagar (P) em aberto\n"
     "                               vencidas até a data (padrão: hoje), separadas por\n"
     "                               tabulações, com uma última linha TOTAIS\n"
+    "  confia saldo CODIGO          mostra o cliente e o seu saldo no CONFIA (controle de\n"
+    "                               fiados): compras anotadas menos pagamentos\n"
     "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
     "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
@@ -442,6 +446,32 @@ int overdueAccounts(context::AppContext& ctx, const QStringList& args, const QSt
     return 0;
 }
 
+// A customer's balance on the credit ledger, under the customer's code and name.
+int ledgerBalance(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv confia saldo CODIGO");
+    if (args.size() != 3 || args[1] != QLatin1String("saldo")) return usageError(usage);
+    const QString typed = args[2].trimmed();
+    if (!store::AllDigits(typed) || typed.size() > 6)
+        return usageError(QStringLiteral("Código de cliente inválido: ") + args[2]);
+    const QString codigo = store::FormatCode(typed, 6);
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    try {
+        const store::Lookups::Customer customer =
+            store::Lookups(ctx.db()).customerName(codigo, store::Lookups::Missing::Empty);
+        if (!customer.found) {
+            QTextStream(stderr) << "Cliente não cadastrado: " << codigo << Qt::endl;
+            return 1;
+        }
+        const double saldo = finance::CreditLedger(ctx.db()).saldo(codigo);
+        QTextStream(stdout) << codigo << " - " << customer.nome.trimmed() << '\n'
+                            << "Saldo: " << store::FormatNumber(saldo, 2) << Qt::endl;
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    return 0;
+}
+
 // An amount in words, in reais, or a date in words, as the promissory notes write them.
 int inWords(const QStringList& args) {
     const QString usage = QStringLiteral("Uso: tolv extenso VALOR | tolv extenso --data DD/MM/AAAA");
@@ -602,6 +632,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
+    if (command == QLatin1String("confia")) return ledgerBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("extenso")) return inWords(options.command);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }

@@ -3,6 +3,7 @@
 #include "finance/AccountReports.h"
 #include "finance/CashReports.h"
 #include "finance/ChequeReports.h"
+#include "finance/LedgerReports.h"
 #include "finance/NoteReports.h"
 #include "reports/ReportCatalogue.h"
 
@@ -27,6 +28,12 @@ void registerReports(reports::ReportCatalogue& catalogue) {
     catalogue.add(QStringLiteral("CHEQUES"), relCheques,
                   {ReportParam::text("forma"), ReportParam::typedDate("de"), ReportParam::typedDate("ate"),
                    ReportParam::text("tipo")});
+    catalogue.add(QStringLiteral("CONTASCLIENTE"), contasCliente,
+                  {ReportParam::text("cliente"), ReportParam::typedDate("ate")});
+    catalogue.add(QStringLiteral("CONTASVENCIDAS"), contasVencidas,
+                  {ReportParam::typedDate("de"), ReportParam::typedDate("ate")});
+    catalogue.add(QStringLiteral("CONFIA"), relConfia, {ReportParam::text("cliente")});
+    catalogue.add(QStringLiteral("CONFIACONTAS"), relConfiaContas, {ReportParam::typedDate("ate")});
 }
 
 } // namespace finance

@@ -9,6 +9,7 @@
 #include "context/Session.h"
 #include "maintenance/DemoCatalogue.h"
 #include "maintenance/DemoCheques.h"
+#include "maintenance/DemoLedger.h"
 #include "maintenance/DemoNames.h"
 #include "maintenance/DemoYear.h"
 #include "maintenance/ImportaCEP.h"
@@ -128,6 +129,7 @@ public:
         summary_.lines = counts.lines;
         say(QStringLiteral("Cadastrando cheques..."));
         writeDemoCheques(db_, random_, handOver_);
+        DemoLedger::write(ctx_, catalogue_, random_, handOver_);
         return summary_;
     }
 

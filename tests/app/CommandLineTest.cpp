@@ -1,6 +1,7 @@
 #include "context/SettingsStore.h"
 #include "finance/Accounts.h"
 #include "finance/CashBook.h"
+#include "finance/CreditLedger.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Schema.h"
@@ -330,6 +331,54 @@ TEST_F(CommandLineTest, CashRegisterStateAndBalanceSinceItsLastOpening) {
         const Outcome usage = tolv(wrong);
         EXPECT_EQ(usage.code, 2);
         EXPECT_TRUE(usage.err.startsWith(QStringLiteral("Uso: tolv caixa saldo"))) << usage.err.toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, TheLedgerBalanceOfACustomerIsDebitsLessPayments) {
+    {
+        auto db = newShop();
+        db->exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA'), "
+                                "('000007', 'PEDRO')"));
+        finance::CreditLedger ledger(*db);
+        const QString joana = QStringLiteral("000042"), nome = QStringLiteral("JOANA");
+        const qint64 settled = ledger.add(
+            {QStringLiteral("E"), joana, nome, QStringLiteral("10/03/2025"), QStringLiteral("A"), 100});
+        ledger.add(
+            {QStringLiteral("E"), joana, nome, QStringLiteral("25/03/2025"), QStringLiteral("B"), 1200});
+        ledger.add({QStringLiteral("S"), joana, nome, QStringLiteral("15/03/2025"), QStringLiteral("C"), 50});
+        ledger.settle(settled);
+    }
+    const struct {
+        const char *codigo, *out;
+    } shown[] = {{"42", "000042 - JOANA\nSaldo: 1.250,00\n"}, {"000007", "000007 - PEDRO\nSaldo: 0,00\n"}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.codigo);
+        const Outcome run =
+            tolv({QStringLiteral("confia"), QStringLiteral("saldo"), QLatin1String(c.codigo)});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+    }
+
+    const Outcome unknown = tolv({QStringLiteral("confia"), QStringLiteral("saldo"), QStringLiteral("99")});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("Cliente não cadastrado: 000099\n"));
+    EXPECT_TRUE(unknown.out.isEmpty());
+    const struct {
+        QStringList args;
+        const char* says;
+    } wrong[] = {
+        {{QStringLiteral("confia")}, "Uso: tolv confia saldo CODIGO\n"},
+        {{QStringLiteral("confia"), QStringLiteral("saldo")}, "Uso: tolv confia saldo CODIGO\n"},
+        {{QStringLiteral("confia"), QStringLiteral("extrato"), QStringLiteral("42")},
+         "Uso: tolv confia saldo CODIGO\n"},
+        {{QStringLiteral("confia"), QStringLiteral("saldo"), QStringLiteral("JOANA")},
+         "Código de cliente inválido: JOANA\n"},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome usage = tolv(c.args);
+        EXPECT_EQ(usage.code, 2);
+        EXPECT_TRUE(usage.err.startsWith(QString::fromUtf8(c.says))) << usage.err.toStdString();
     }
 }
 

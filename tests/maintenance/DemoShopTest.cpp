@@ -5,10 +5,12 @@
 #include "context/AdminPassword.h"
 #include "context/AppContext.h"
 #include "context/PasswordHash.h"
+#include "finance/CreditLedger.h"
 #include "maintenance/DemoNames.h"
 #include "shell/Identifica.h"
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
+#include "store/Dates.h"
 #include "store/TaxNumbers.h"
 #include "support/RunTolv.h"
 #include "support/ScriptedNavigator.h"
@@ -58,7 +60,7 @@ QByteArray digest(store::Database& db) {
         "Empresa",    "Vendedores",   "Grupos", "SubGrupos",    "Unidades",   "Locais",
         "FormaPgto",  "Ref1",         "Ref2",   "Fornecedores", "Clientes",   "Produtos",
         "Composicao", "PrecosCompra", "Lotes",  "IdMovimento",  "Movimentos", "OrdemEntrada",
-        "OrdemSaida", "Plano",        "Caixa",  "ContasPagRec"};
+        "OrdemSaida", "Plano",        "Caixa",  "ContasPagRec", "Confia"};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char* table : tables) {
         QStringList rows;
@@ -295,6 +297,31 @@ TEST_F(DemoShopTest, HasChequesReceivedAndIssuedSomeOfThemSettled) {
               0);
     EXPECT_EQ(
         count("Tipo = 'P' AND NomeCliFor <> (SELECT Nome FROM Fornecedores f WHERE f.Codigo = Cliente)"), 0);
+}
+
+TEST_F(DemoShopTest, AFewPeopleBuyOnTrustAndPayPartOfIt) {
+    // People, not firms, with what they owe; the notes crossed out are covered by payments.
+    const QStringList people = column(QStringLiteral(
+        "SELECT DISTINCT f.Cliente FROM Confia f JOIN Clientes c ON c.Codigo = f.Cliente WHERE c.Pessoa = "
+        "'True' ORDER BY f.Cliente"));
+    EXPECT_EQ(people.size(), 5);
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT Cliente FROM Confia ORDER BY Cliente")), people);
+    finance::CreditLedger ledger(db());
+    for (const QString& cliente : people) {
+        SCOPED_TRACE(cliente.toStdString());
+        double debits = 0, payments = 0, settled = 0;
+        for (const finance::CreditLedger::Entry& e : ledger.statement(cliente)) {
+            (e.debit() ? debits : payments) += e.valor;
+            if (e.settled()) settled += e.valor;
+            EXPECT_LT(store::ParseDateText(e.dataVenda), handOver);
+        }
+        EXPECT_GT(debits, 0);
+        EXPECT_GE(debits - payments, -0.001);
+        EXPECT_LE(settled, payments + 0.001);
+        EXPECT_NEAR(ledger.saldo(cliente), debits - payments, 0.001);
+    }
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Confia WHERE Natureza = 'S'")).toInt(), 0);
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Confia WHERE Controle = 'S'")).toInt(), 0);
 }
 
 TEST_F(DemoShopTest, TheSameSeedGivesTheSameShop) {

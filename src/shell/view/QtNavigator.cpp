@@ -40,6 +40,15 @@
 #include "finance/view/ConsChequeVencView.h"
 #include "finance/view/ConsultaChequesView.h"
 #include "finance/view/PeriodoChequesView.h"
+// The customer credit ledger.
+#include "finance/BaixaContasCliente.h"
+#include "finance/Confia.h"
+#include "finance/ContasCliente.h"
+#include "finance/Lancamentos.h"
+#include "finance/view/BaixaContasClienteView.h"
+#include "finance/view/ConfiaView.h"
+#include "finance/view/ContasClienteView.h"
+#include "finance/view/LancamentosView.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "reports/ListDocument.h"
@@ -200,6 +209,45 @@ template <int N> QString showPeriodoCheques(context::AppContext& ctx, QWidget* p
     return model.result;
 }
 
+// The credit ledger's screens open for the customer the ledger's menu has chosen (empty:
+// the screen asks for one).
+template <typename Model, typename View>
+QString showLedgerScreen(context::AppContext& ctx, QWidget* parent, const QString& cliente) {
+    Model model(ctx);
+    model.load(cliente);
+    View view(model, parent);
+    view.exec();
+    return model.result;
+}
+
+QString showLedgerScreen(context::AppContext& ctx, QWidget* parent, const QString& screen,
+                         const QString& cliente) {
+    if (screen == QLatin1String("Lancamentos"))
+        return showLedgerScreen<finance::Lancamentos, finance::LancamentosView>(ctx, parent, cliente);
+    if (screen == QLatin1String("Pagamentos"))
+        return showLedgerScreen<finance::Pagamentos, finance::LancamentosView>(ctx, parent, cliente);
+    if (screen == QLatin1String("BaixaContasCliente"))
+        return showLedgerScreen<finance::BaixaContasCliente, finance::BaixaContasClienteView>(ctx, parent,
+                                                                                              cliente);
+    if (screen == QLatin1String("ContasCliente"))
+        return showLedgerScreen<finance::ContasCliente, finance::ContasClienteView>(ctx, parent, cliente);
+    return QString();
+}
+
+template <typename Model, typename View> QString showLedger(context::AppContext& ctx, QWidget* parent) {
+    return showLedgerScreen<Model, View>(ctx, parent, QString());
+}
+
+QString showConfia(context::AppContext& ctx, QWidget* parent) {
+    finance::Confia model(ctx, [&ctx, parent](const QString& screen, const QString& cliente) {
+        return showLedgerScreen(ctx, parent, screen, cliente);
+    });
+    model.load();
+    finance::ConfiaView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -267,6 +315,13 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelChequesBaixados"), &showPeriodoCheques<1>},
         {QStringLiteral("RelChequeCli"), &showPeriodoCheques<2>},
         {QStringLiteral("ExcluiBaixados"), &showPeriodoCheques<3>},
+        // The customer credit ledger.
+        {QStringLiteral("Confia"), &showConfia},
+        {QStringLiteral("Lancamentos"), &showLedger<finance::Lancamentos, finance::LancamentosView>},
+        {QStringLiteral("Pagamentos"), &showLedger<finance::Pagamentos, finance::LancamentosView>},
+        {QStringLiteral("BaixaContasCliente"),
+         &showLedger<finance::BaixaContasCliente, finance::BaixaContasClienteView>},
+        {QStringLiteral("ContasCliente"), &showLedger<finance::ContasCliente, finance::ContasClienteView>},
     };
     return table;
 }
