@@ -27,20 +27,13 @@ struct TextField {
 };
 
 const TextField textFields[] = {
-    {"TxtNome", &Clientes::txtNome, true},
-    {"TxtEndereco", &Clientes::txtEndereco, true},
-    {"TxtNumero", &Clientes::txtNumero, true},
-    {"TxtComplemento", &Clientes::txtComplemento, true},
-    {"TxtBairro", &Clientes::txtBairro, true},
-    {"TxtCodMun", &Clientes::txtCodMun, false},
-    {"TxtCodPais", &Clientes::txtCodPais, false},
-    {"TxtNomePais", &Clientes::txtNomePais, true},
-    {"TxtInsc", &Clientes::txtInsc, true},
-    {"TxtInscMuni", &Clientes::txtInscMuni, true},
-    {"TxtFone", &Clientes::txtFone, false},
-    {"TxtContato", &Clientes::txtContato, true},
-    {"TxtEmail", &Clientes::txtEmail, false},
-    {"TxtURL", &Clientes::txtURL, false},
+    {"TxtNome", &Clientes::txtNome, true},        {"TxtEndereco", &Clientes::txtEndereco, true},
+    {"TxtNumero", &Clientes::txtNumero, true},    {"TxtComplemento", &Clientes::txtComplemento, true},
+    {"TxtBairro", &Clientes::txtBairro, true},    {"TxtCodMun", &Clientes::txtCodMun, false},
+    {"TxtCodPais", &Clientes::txtCodPais, false}, {"TxtNomePais", &Clientes::txtNomePais, true},
+    {"TxtInsc", &Clientes::txtInsc, true},        {"TxtInscMuni", &Clientes::txtInscMuni, true},
+    {"TxtFone", &Clientes::txtFone, false},       {"TxtContato", &Clientes::txtContato, true},
+    {"TxtEmail", &Clientes::txtEmail, false},     {"TxtURL", &Clientes::txtURL, false},
 };
 
 // A birth date typed with a two-digit year: years below 15 are this century's, the others
@@ -71,9 +64,9 @@ const QStringList& Clientes::grdLstHeaders() {
 
 const QStringList& Clientes::grdMovHeaders() {
     static const QStringList headers = {
-        QStringLiteral("Seq."),       QStringLiteral("Documento"), QStringLiteral("Descrição"),
-        QStringLiteral("Emissão"),    QStringLiteral("Vencimento"), QStringLiteral("Baixa"),
-        QStringLiteral("Valor"),      QStringLiteral("Juros"),      QStringLiteral("Pago")};
+        QStringLiteral("Seq."),    QStringLiteral("Documento"),  QStringLiteral("Descrição"),
+        QStringLiteral("Emissão"), QStringLiteral("Vencimento"), QStringLiteral("Baixa"),
+        QStringLiteral("Valor"),   QStringLiteral("Juros"),      QStringLiteral("Pago")};
     return headers;
 }
 
@@ -96,7 +89,8 @@ void Clientes::load() {
     casas2_ = companyCasas2(ctx_.company.get());
     lblLimite = QStringLiteral("Limite de compras ") +
                 (ctx_.company ? ctx_.company->text(QStringLiteral("Moeda")).trimmed() : QString());
-    chkMostrarPagas = ctx_.settings.GetSetting(QStringLiteral("MostrarPagas")).trimmed() == QLatin1String("1");
+    chkMostrarPagas =
+        ctx_.settings.GetSetting(QStringLiteral("MostrarPagas")).trimmed() == QLatin1String("1");
     context::guarded(ctx_, [&] {
         estados = Parties::states(ctx_.db());
         refreshGrid();
@@ -226,8 +220,7 @@ void Clientes::fillFrom(const QSqlRecord& row) {
     lookedUpCity_ = txtCidade;
     context::guarded(ctx_, [&] {
         if (!txtUF.isEmpty()) cidades = Parties::cities(ctx_.db(), txtUF);
-        if (!txtVendedor.isEmpty())
-            lblVendedor = store::Lookups(ctx_.db()).userName(txtVendedor).nome;
+        if (!txtVendedor.isEmpty()) lblVendedor = store::Lookups(ctx_.db()).userName(txtVendedor).nome;
     });
 }
 
@@ -367,13 +360,40 @@ void Clientes::leaveTxtSexo() {
 
 void Clientes::normaliseTexts() {
     for (const TextField& f : textFields)
-        leave(QString::fromLatin1(f.control));
+        leaveText(QString::fromLatin1(f.control));
     txtCidade = txtCidade.trimmed().toUpper();
     leaveTxtCEP();
     leaveTxtSexo();
 }
 
+void Clientes::enter(const QString& control) {
+    static const std::pair<const char*, void (Clientes::*)()> events[] = {
+        {"TxtCodigo", &Clientes::enterTxtCodigo},
+        {"TxtNome", &Clientes::enterTxtNome},
+        {"TxtInsc", &Clientes::enterTxtInsc},
+        {"TxtCidade", &Clientes::enterTxtCidade}};
+    for (const auto& [name, event] : events)
+        if (control == QLatin1String(name)) (this->*event)();
+}
+
 void Clientes::leave(const QString& control) {
+    static const std::pair<const char*, void (Clientes::*)()> events[] = {
+        {"TxtCodigo", &Clientes::leaveTxtCodigo},
+        {"TxtCGC", &Clientes::leaveTxtCGC},
+        {"TxtUF", &Clientes::chooseTxtUF},
+        {"TxtCidade", &Clientes::chooseTxtCidade},
+        {"TxtCEP", &Clientes::leaveTxtCEP},
+        {"TxtNasc", &Clientes::leaveTxtNasc},
+        {"TxtDesconto", &Clientes::leaveTxtDesconto},
+        {"TxtLimite", &Clientes::leaveTxtLimite},
+        {"TxtVendedor", &Clientes::leaveTxtVendedor},
+        {"TxtSexo", &Clientes::leaveTxtSexo}};
+    for (const auto& [name, event] : events)
+        if (control == QLatin1String(name)) return (this->*event)();
+    leaveText(control);
+}
+
+void Clientes::leaveText(const QString& control) {
     for (const TextField& f : textFields) {
         if (control != QLatin1String(f.control)) continue;
         QString& text = this->*f.text;
@@ -428,8 +448,9 @@ void Clientes::write(bool insert, double desconto, double limite) {
         params << value;
     }
     params << txtCodigo;
-    db.exec(QStringLiteral("UPDATE Clientes SET %1 WHERE Codigo = ?").arg(assignments.join(QStringLiteral(", "))),
-            params);
+    db.exec(
+        QStringLiteral("UPDATE Clientes SET %1 WHERE Codigo = ?").arg(assignments.join(QStringLiteral(", "))),
+        params);
 }
 
 void Clientes::btnIncluir() {
@@ -450,7 +471,8 @@ void Clientes::btnIncluir() {
     if (!readNumbers(desconto, limite)) return;
     bool written = false;
     context::guarded(ctx_, [&] {
-        if (ctx_.db().selectOne(QStringLiteral("SELECT Codigo FROM Clientes WHERE Codigo = ?"), {txtCodigo})) {
+        if (ctx_.db().selectOne(QStringLiteral("SELECT Codigo FROM Clientes WHERE Codigo = ?"),
+                                {txtCodigo})) {
             ctx_.prompter.warning(QStringLiteral("Já existe um cliente com este código!"));
             focus = QStringLiteral("TxtCodigo");
             return;
@@ -494,7 +516,8 @@ void Clientes::btnAlterar() {
 
 void Clientes::btnExcluir() {
     if (shownCode_.isEmpty()) return;
-    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir o cadastro deste cliente?"), true))
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir o cadastro deste cliente?"),
+                                true))
         return;
     if (!ctx_.navigator.permissao()) return;
     if (!context::guarded(ctx_, [&] {

@@ -64,6 +64,8 @@ public:
     QString veiculosTitulo;
 
     bool novoCliente() const { return novoCliente_; }
+    // The program's context, for the vehicle register the view opens over this one.
+    context::AppContext& context() { return ctx_; }
     bool numericCodes() const { return numericCodes_; }
     // The customer shown (his record exists), empty while typing a new one.
     const QString& shownCode() const { return shownCode_; }
@@ -89,7 +91,9 @@ public:
     void leaveTxtLimite();
     void leaveTxtVendedor();
     void leaveTxtSexo();
-    // Leaving any plain text field: trimmed, and the names and address upper-cased.
+    // Entering and leaving any field by its control's name: the events above, and the plain
+    // texts trimmed, the names and address upper-cased.
+    void enter(const QString& control);
     void leave(const QString& control);
 
     void chooseGrdLst(int row);
@@ -108,6 +112,7 @@ private:
     // The code as kept (padded or upper-cased); false after the message when it cannot be.
     bool normaliseCode();
     void normaliseTexts();
+    void leaveText(const QString& control);
     bool showCustomer(const QString& code);
     void fillFrom(const QSqlRecord& row);
     void refreshGrid();

@@ -231,7 +231,29 @@ void Fornecedores::leaveTxtCEP() {
     txtCEP = Parties::formatCep(txtCEP);
 }
 
+void Fornecedores::enter(const QString& control) {
+    static const std::pair<const char*, void (Fornecedores::*)()> events[] = {
+        {"TxtCodigo", &Fornecedores::enterTxtCodigo},
+        {"TxtNome", &Fornecedores::enterTxtNome},
+        {"TxtInsc", &Fornecedores::enterTxtInsc},
+        {"TxtCidade", &Fornecedores::enterTxtCidade}};
+    for (const auto& [name, event] : events)
+        if (control == QLatin1String(name)) (this->*event)();
+}
+
 void Fornecedores::leave(const QString& control) {
+    static const std::pair<const char*, void (Fornecedores::*)()> events[] = {
+        {"TxtCodigo", &Fornecedores::leaveTxtCodigo},
+        {"TxtCGC", &Fornecedores::leaveTxtCGC},
+        {"TxtUF", &Fornecedores::chooseTxtUF},
+        {"TxtCidade", &Fornecedores::chooseTxtCidade},
+        {"TxtCEP", &Fornecedores::leaveTxtCEP}};
+    for (const auto& [name, event] : events)
+        if (control == QLatin1String(name)) return (this->*event)();
+    leaveText(control);
+}
+
+void Fornecedores::leaveText(const QString& control) {
     for (const TextField& f : textFields) {
         if (control != QLatin1String(f.control)) continue;
         QString& text = this->*f.text;
@@ -242,7 +264,7 @@ void Fornecedores::leave(const QString& control) {
 
 void Fornecedores::normaliseTexts() {
     for (const TextField& f : textFields)
-        leave(QString::fromLatin1(f.control));
+        leaveText(QString::fromLatin1(f.control));
     txtCidade = txtCidade.trimmed().toUpper();
     leaveTxtCEP();
     leaveTxtCGC();
@@ -335,7 +357,8 @@ void Fornecedores::btnAlterar() {
 
 void Fornecedores::btnExcluir() {
     if (shownCode_.isEmpty()) return;
-    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true)) return;
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja excluir este registro?"), true))
+        return;
     if (!context::guarded(ctx_, [&] {
             ctx_.db().exec(QStringLiteral("DELETE FROM Fornecedores WHERE Codigo = ?"), {shownCode_});
             refreshGrid();
@@ -347,8 +370,8 @@ void Fornecedores::btnExcluir() {
 
 void Fornecedores::refreshGrid() {
     grdLst.clear();
-    for (const QSqlRecord& row :
-         ctx_.db().select(QStringLiteral("SELECT Codigo, Nome, Cidade, UF FROM Fornecedores ORDER BY Codigo")))
+    for (const QSqlRecord& row : ctx_.db().select(
+             QStringLiteral("SELECT Codigo, Nome, Cidade, UF FROM Fornecedores ORDER BY Codigo")))
         grdLst << QStringList{row.value(0).toString().trimmed(), row.value(1).toString().trimmed(),
                               row.value(2).toString().trimmed(), row.value(3).toString().trimmed()};
 }

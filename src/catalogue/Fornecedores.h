@@ -52,6 +52,9 @@ public:
     void enterTxtCidade();
     void chooseTxtCidade();
     void leaveTxtCEP();
+    // Entering and leaving any field by its control's name: the events above, and the plain
+    // texts trimmed, the names and address upper-cased.
+    void enter(const QString& control);
     void leave(const QString& control);
 
     void chooseGrdLst(int row);
@@ -66,6 +69,7 @@ private:
     void clearFields();
     bool normaliseCode();
     void normaliseTexts();
+    void leaveText(const QString& control);
     bool checkTaxNumber();
     bool showSupplier(const QString& code);
     void fillFrom(const QSqlRecord& row);

@@ -18,8 +18,7 @@ bool Parties::numericCodes(const context::AppContext& ctx, const QString& table)
 QString Parties::nextCode(store::Database& db, const QString& table) {
     // Codes typed by hand may be longer or hold letters; only codes of digits count.
     qint64 highest = 0;
-    for (const QSqlRecord& row :
-         db.select(QStringLiteral("SELECT Codigo FROM %1").arg(db.quote(table)))) {
+    for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Codigo FROM %1").arg(db.quote(table)))) {
         const QString code = row.value(0).toString().trimmed();
         if (!store::AllDigits(code) || code.size() > 18) continue;
         highest = std::max(highest, code.toLongLong());
@@ -42,8 +41,9 @@ std::optional<QString> Parties::taxNumberRefusal(const QString& typed) {
     const QString digits = store::TaxNumbers::digits(typed);
     if (typed.trimmed().isEmpty()) return std::nullopt;
     if (digits.size() >= 12)
-        return store::TaxNumbers::validCnpj(digits) ? std::nullopt
-                                                    : std::optional<QString>(QStringLiteral("CNPJ inválido!"));
+        return store::TaxNumbers::validCnpj(digits)
+                   ? std::nullopt
+                   : std::optional<QString>(QStringLiteral("CNPJ inválido!"));
     return store::TaxNumbers::validCpf(digits) ? std::nullopt
                                                : std::optional<QString>(QStringLiteral("CPF inválido!"));
 }
@@ -63,10 +63,9 @@ QStringList Parties::states(store::Database& db) {
 
 QStringList Parties::cities(store::Database& db, const QString& uf) {
     QStringList list;
-    for (const QSqlRecord& row :
-         db.select(QStringLiteral("SELECT Cidade FROM CEP WHERE UF = ? ORDER BY ") +
-                       db.dialect().ordered(QStringLiteral("Cidade")),
-                   {uf}))
+    for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Cidade FROM CEP WHERE UF = ? ORDER BY ") +
+                                               db.dialect().ordered(QStringLiteral("Cidade")),
+                                           {uf}))
         list << row.value(0).toString().trimmed();
     return list;
 }

@@ -55,8 +55,9 @@ AccountSettlement::Result AccountSettlement::settle(qint64 sequencia) {
     Result result = Result::Refused;
     context::guarded(ctx_, [&] {
         CashBook cash(ctx_.db());
-        const auto settled = Accounts(ctx_.db(), cash).settle(
-            sequencia, dialog.settlement, workingDate, catalogue::companyCasas2(ctx_.company.get()), posting);
+        const auto settled = Accounts(ctx_.db(), cash)
+                                 .settle(sequencia, dialog.settlement, workingDate,
+                                         catalogue::companyCasas2(ctx_.company.get()), posting);
         if (!settled) {
             ctx_.prompter.critical(settled.message);
             return;

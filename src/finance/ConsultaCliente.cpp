@@ -64,8 +64,9 @@ void ConsultaCliente::listAccounts(Lista lista) {
     const bool pagas = lista == Lista::Pagas;
     lista_ = lista;
     listedCode_ = txtCodigo;
-    lblTitulo = pagas ? QStringLiteral("Contas já pagas pelo cliente") : QStringLiteral("Contas em aberto do cliente");
-    grdLstHeaders = {QStringLiteral("Seq."),      QStringLiteral("Documento"), QStringLiteral("Descrição"),
+    lblTitulo = pagas ? QStringLiteral("Contas já pagas pelo cliente")
+                      : QStringLiteral("Contas em aberto do cliente");
+    grdLstHeaders = {QStringLiteral("Seq."),      QStringLiteral("Documento"),  QStringLiteral("Descrição"),
                      QStringLiteral("Emissão"),   QStringLiteral("Vencimento"), QStringLiteral("Baixa"),
                      QStringLiteral("Valor"),     QStringLiteral("Juros"),      QStringLiteral("Desconto"),
                      QStringLiteral("Valor pago")};
@@ -102,8 +103,8 @@ void ConsultaCliente::btnCompras() {
     lista_ = Lista::Compras;
     listedCode_ = txtCodigo;
     lblTitulo = QStringLiteral("Compras feitas pelo cliente");
-    grdLstHeaders = {QStringLiteral("Data"),      QStringLiteral("Documento"),   QStringLiteral("Código"),
-                     QStringLiteral("Descrição"), QStringLiteral("Quant."),      QStringLiteral("Preço Unit."),
+    grdLstHeaders = {QStringLiteral("Data"),       QStringLiteral("Documento"), QStringLiteral("Código"),
+                     QStringLiteral("Descrição"),  QStringLiteral("Quant."),    QStringLiteral("Preço Unit."),
                      QStringLiteral("Preço Total")};
     grdLst.clear();
     listed_.clear();

@@ -20,7 +20,8 @@ class ClientesTest : public testing_support::ContextFixture {
 protected:
     void SetUp() override {
         ContextFixture::SetUp();
-        ctx.company->update({{QStringLiteral("CodCliNum"), 1}, {QStringLiteral("Moeda"), QStringLiteral("R$")},
+        ctx.company->update({{QStringLiteral("CodCliNum"), 1},
+                             {QStringLiteral("Moeda"), QStringLiteral("R$")},
                              {QStringLiteral("LancarCaixa"), 0}});
     }
     void addCustomer(const QString& code, const QString& nome) {
@@ -28,7 +29,8 @@ protected:
     }
     QString column(const QString& code, const char* name) {
         return ctx.db()
-            .scalar(QStringLiteral("SELECT %1 FROM Clientes WHERE Codigo = ?").arg(QLatin1String(name)), {code})
+            .scalar(QStringLiteral("SELECT %1 FROM Clientes WHERE Codigo = ?").arg(QLatin1String(name)),
+                    {code})
             .toString();
     }
     // Types a new customer's name on the proposed code and includes him.
@@ -104,8 +106,8 @@ TEST_F(ClientesTest, TaxNumbersAreFormattedByThePersonChoiceAndChecked) {
         screen.txtCGC = QLatin1String(c.typed);
         screen.leaveTxtCGC();
         screen.enterTxtInsc();
-        EXPECT_EQ(prompter.shown(), testing_support::OneMessage(QString::fromUtf8(c.says),
-                                                                context::Prompter::Icon::Warning));
+        EXPECT_EQ(prompter.shown(),
+                  testing_support::OneMessage(QString::fromUtf8(c.says), context::Prompter::Icon::Warning));
         EXPECT_EQ(screen.focus, QStringLiteral("TxtCGC"));
     }
 
@@ -129,7 +131,7 @@ TEST_F(ClientesTest, BirthDatesWithTwoDigitYearsTurnAtFifteen) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"01/02/14", "01/02/2014"}, {"1/2/15", "01/02/1915"},   {"010214", "01/02/2014"},
+        {"01/02/14", "01/02/2014"}, {"1/2/15", "01/02/1915"},     {"010214", "01/02/2014"},
         {"31/12/99", "31/12/1999"}, {"05/06/2001", "05/06/2001"}, {"", ""},
     };
     for (const auto& c : cases) {
@@ -268,7 +270,8 @@ TEST_F(ClientesTest, IncludeAlterAndDeleteWithTheirConfirmations) {
     screen.btnExcluir();
     EXPECT_TRUE(column(QStringLiteral("000001"), "Nome").isEmpty());
     ASSERT_EQ(prompter.asked().size(), 3);
-    EXPECT_EQ(prompter.asked()[0].text, QStringLiteral("Tem certeza que deseja excluir o cadastro deste cliente?"));
+    EXPECT_EQ(prompter.asked()[0].text,
+              QStringLiteral("Tem certeza que deseja excluir o cadastro deste cliente?"));
     EXPECT_TRUE(prompter.asked()[0].defaultNo);
     EXPECT_TRUE(screen.grdLst.isEmpty());
     EXPECT_TRUE(prompter.scriptDone() && navigator.scriptDone());
@@ -306,8 +309,8 @@ protected:
         finance::CashBook cash(ctx.db());
         finance::Accounts accounts(ctx.db(), cash);
         qint64 last = 0;
-        for (const auto& [valor, vencimento] : {std::pair{200.0, "10/04/2025"}, std::pair{80.0, "10/05/2025"},
-                                                 std::pair{35.5, "10/02/2025"}}) {
+        for (const auto& [valor, vencimento] :
+             {std::pair{200.0, "10/04/2025"}, std::pair{80.0, "10/05/2025"}, std::pair{35.5, "10/02/2025"}}) {
             finance::Accounts::NewAccount a;
             a.tipo = QStringLiteral("R");
             a.tipoDoc = QStringLiteral("01 - NOTA FISCAL");
@@ -330,8 +333,8 @@ protected:
     }
     QStringList cash() {
         QStringList rows;
-        for (const auto& r : ctx.db().select(
-                 QStringLiteral("SELECT Tipo, Conta, Descricao, TipoPgto, Valor FROM Caixa ORDER BY Sequencia"))) {
+        for (const auto& r : ctx.db().select(QStringLiteral(
+                 "SELECT Tipo, Conta, Descricao, TipoPgto, Valor FROM Caixa ORDER BY Sequencia"))) {
             QStringList cells;
             for (int i = 0; i < r.count(); ++i)
                 cells << r.value(i).toString().trimmed();
@@ -407,7 +410,8 @@ TEST_F(ClientesAccountTest, APartialPaymentLeavesTheRestOpenAndPostsContasRecebi
     EXPECT_EQ(screen.grdMov[0].value(6), QStringLiteral("150,00"));
     EXPECT_EQ(screen.lblTotal, QStringLiteral("230,00"));
     EXPECT_EQ(ctx.db()
-                  .scalar(QStringLiteral("SELECT Situacao FROM ContasPagRec WHERE Descricao = 'VENDA A PRAZO (PARCIAL)'"))
+                  .scalar(QStringLiteral(
+                      "SELECT Situacao FROM ContasPagRec WHERE Descricao = 'VENDA A PRAZO (PARCIAL)'"))
                   .toString(),
               QStringLiteral("B"));
     EXPECT_TRUE(prompter.scriptDone());

@@ -72,7 +72,8 @@ TEST_F(FornecedoresTest, IncludeAlterAndDeleteASupplier) {
     screen.chooseGrdLst(1);
     prompter.answer(true);
     screen.btnExcluir();
-    EXPECT_EQ(prompter.asked().value(0).text, QStringLiteral("Tem certeza que deseja excluir este registro?"));
+    EXPECT_EQ(prompter.asked().value(0).text,
+              QStringLiteral("Tem certeza que deseja excluir este registro?"));
     EXPECT_TRUE(column(QStringLiteral("000010"), "Nome").isEmpty());
     EXPECT_EQ(screen.grdLst.size(), 1);
     EXPECT_TRUE(prompter.scriptDone());

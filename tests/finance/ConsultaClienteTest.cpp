@@ -86,7 +86,8 @@ TEST_F(ConsultaClienteTest, ListsAndSettlesTheChosenCustomersReceivables) {
     prompter.answer(true); // lançar no caixa?
     screen.btnBaixar();
     EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Conta baixada com sucesso!")});
-    EXPECT_EQ(prompter.asked().value(1).text, QStringLiteral("Deseja que o valor baixado seja lançado no caixa?"));
+    EXPECT_EQ(prompter.asked().value(1).text,
+              QStringLiteral("Deseja que o valor baixado seja lançado no caixa?"));
     EXPECT_EQ(cash(), QStringList{QStringLiteral("E|002|CONTAS RECEBIDAS|60")});
     EXPECT_EQ(screen.grdLst.size(), 1);
     EXPECT_EQ(screen.lblTotal, QStringLiteral("120,00"));

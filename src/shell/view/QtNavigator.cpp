@@ -1,15 +1,19 @@
 #include "shell/view/QtNavigator.h"
 
+#include "catalogue/Clientes.h"
 #include "catalogue/ConfListaProd.h"
 #include "catalogue/Esgotando.h"
+#include "catalogue/Fornecedores.h"
 #include "catalogue/InfoListagem.h"
 #include "catalogue/ListaProd.h"
 #include "catalogue/Produtos.h"
 #include "catalogue/Registers.h"
 #include "catalogue/RelEstoqueMinimo.h"
 #include "catalogue/view/CadastroView.h"
+#include "catalogue/view/ClientesView.h"
 #include "catalogue/view/ConfListaProdView.h"
 #include "catalogue/view/EsgotandoView.h"
+#include "catalogue/view/FornecedoresView.h"
 #include "catalogue/view/InfoListagemView.h"
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
@@ -18,13 +22,17 @@
 #include "finance/Caixa.h"
 #include "finance/Contas.h"
 #include "finance/ContasVencVideo.h"
+#include "finance/CustomerReceivables.h"
+#include "finance/InfoBaixa.h"
 #include "finance/Parcelas.h"
 #include "finance/RelatorioCaixa.h"
 #include "finance/view/BaixarContasView.h"
 #include "finance/view/CadContasView.h"
 #include "finance/view/CaixaView.h"
+#include "finance/view/ConsultaClienteView.h"
 #include "finance/view/ContasVencVideoView.h"
 #include "finance/view/ContasView.h"
+#include "finance/view/InfoBaixaView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
 #include "maintenance/ImportaCEP.h"
@@ -169,6 +177,24 @@ QString showContasVencVideo(context::AppContext& ctx, QWidget* parent) {
     return QStringLiteral("OK");
 }
 
+// The customer register, its account settled through the settlement dialog shown over it;
+// opened for a new customer ("ClientesNovo") it answers the new code, or "CANCELAR".
+template <bool Novo> QString showClientes(context::AppContext& ctx, QWidget* parent) {
+    QWidget* over = parent;
+    finance::CustomerReceivables account(
+        ctx, [&over](finance::InfoBaixa& dialog) { return finance::InfoBaixaView::ask(dialog, over); });
+    catalogue::Clientes model(ctx, &account, Novo);
+    model.load();
+    catalogue::ClientesView view(model, parent);
+    over = &view;
+    view.exec();
+    return model.result;
+}
+
+QString showConsultaCliente(context::AppContext& ctx, QWidget* parent) {
+    return finance::ConsultaClienteView::open(ctx, parent);
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -225,6 +251,11 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
+        // Customers and suppliers.
+        {QStringLiteral("Clientes"), &showClientes<false>},
+        {QStringLiteral("ClientesNovo"), &showClientes<true>},
+        {QStringLiteral("Fornecedores"), &show<catalogue::Fornecedores, catalogue::FornecedoresView>},
+        {QStringLiteral("ConsultaCliente"), &showConsultaCliente},
     };
     return table;
 }
