@@ -90,3 +90,33 @@ TEST_F(ClientesViewTest, TheKeyboardTypesANewCustomerAndFindsAnOldOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClientesViewTest, OpenedForANewCustomerItClosesWithHisCode) {
+    catalogue::Clientes model(ctx, nullptr, true);
+    model.load();
+    catalogue::ClientesView view(model);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* code = ViewDriver::child(view, "TxtCodigo");
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::qWait(30);
+    typeAndGo(ViewDriver::child(view, "TxtNome"), QStringLiteral("novo cliente"));
+    ViewDriver::click(view, "BtnIncluir");
+    QTest::qWait(30);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(model.result, QStringLiteral("000008"));
+
+    // Closed without including, it answers "CANCELAR".
+    catalogue::Clientes other(ctx, nullptr, true);
+    other.load();
+    catalogue::ClientesView second(other);
+    second.show();
+    ViewDriver::click(second, "BtnSair");
+    EXPECT_EQ(other.result, QStringLiteral("CANCELAR"));
+}
+
+} // namespace
