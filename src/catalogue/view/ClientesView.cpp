@@ -33,6 +33,8 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaxLength(maxLength);
+        // Two fields share a row: none grows past its half of the form.
+        edit->setMaximumWidth(300);
         bindings_.bind(edit, member, Bindings<Clientes>::WhenChanged);
         events_->watch(edit);
         return edit;
@@ -63,6 +65,7 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     auto* optJuridica = new QRadioButton(QStringLiteral("Pessoa jurídica"), this);
     optJuridica->setObjectName(QStringLiteral("OptJuridica"));
     QLineEdit* txtNome = line("TxtNome", &Clientes::txtNome, 70);
+    txtNome->setMaximumWidth(QWIDGETSIZE_MAX);
     QLineEdit* txtSexo = line("TxtSexo", &Clientes::txtSexo, 1);
     txtSexo->setMaximumWidth(40);
     QLineEdit* txtNasc = line("TxtNasc", &Clientes::txtNasc, 10);
@@ -71,6 +74,7 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     QLineEdit* txtInsc = line("TxtInsc", &Clientes::txtInsc, 20);
     QLineEdit* txtInscMuni = line("TxtInscMuni", &Clientes::txtInscMuni, 20);
     QLineEdit* txtEndereco = line("TxtEndereco", &Clientes::txtEndereco, 60);
+    txtEndereco->setMaximumWidth(QWIDGETSIZE_MAX);
     QLineEdit* txtNumero = line("TxtNumero", &Clientes::txtNumero, 7);
     txtNumero->setMaximumWidth(80);
     QLineEdit* txtComplemento = line("TxtComplemento", &Clientes::txtComplemento, 30);
@@ -79,6 +83,7 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     txtUF_->setMaximumWidth(70);
     txtCidade_ = list("TxtCidade", &Clientes::txtCidade);
     QLineEdit* txtCEP = line("TxtCEP", &Clientes::txtCEP, 11);
+    txtCEP->setMinimumWidth(100);
     txtCEP->setMaximumWidth(110);
     QLineEdit* txtCodMun = line("TxtCodMun", &Clientes::txtCodMun, 7);
     txtCodMun->setMaximumWidth(90);
@@ -154,7 +159,8 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     form->addLayout(cepRow, row++, 3);
     auto* countryRow = new QHBoxLayout;
     countryRow->addWidget(txtCodPais);
-    countryRow->addWidget(txtNomePais, 1);
+    countryRow->addWidget(txtNomePais);
+    countryRow->addStretch(1);
     form->addWidget(label(QStringLiteral("País:")), row, 0);
     form->addLayout(countryRow, row, 1);
     pair(row++, 2, QStringLiteral("Fone:"), txtFone);
@@ -176,7 +182,7 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     grdLst_ = new widgets::Grid(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
     grdLst_->setColumns(Clientes::grdLstHeaders(), {7, 0, 16, 3});
-    grdLst_->setMinimumWidth(460);
+    grdLst_->setMinimumWidth(380);
 
     // The customer's account.
     auto* account = new QGroupBox(QStringLiteral("Contas a receber do cliente"), this);
@@ -286,7 +292,7 @@ ClientesView::ClientesView(Clientes& model, QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &ClientesView::reject);
     widgets::FormKeys::install(this, true);
 
-    resize(1280, 740);
+    resize(1240, 740);
     bindings_.fromModel();
     if (!bindings_.focusAsAsked()) txtCodigo->setFocus();
     txtCodigo->selectAll();

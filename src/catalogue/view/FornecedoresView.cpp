@@ -27,6 +27,8 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaxLength(maxLength);
+        // Two fields share a row: none grows past its half of the form.
+        edit->setMaximumWidth(300);
         bindings_.bind(edit, member, Bindings<Fornecedores>::WhenChanged);
         events_->watch(edit);
         return edit;
@@ -54,11 +56,13 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
     auto* lblMensagem = new QLabel(this);
     lblMensagem->setObjectName(QStringLiteral("LblMensagem"));
     QLineEdit* txtNome = line("TxtNome", &Fornecedores::txtNome, 70);
+    txtNome->setMaximumWidth(QWIDGETSIZE_MAX);
     QLineEdit* txtContato = line("TxtContato", &Fornecedores::txtContato, 50);
     QLineEdit* txtCGC = line("TxtCGC", &Fornecedores::txtCGC, 20);
     QLineEdit* txtInsc = line("TxtInsc", &Fornecedores::txtInsc, 20);
     QLineEdit* txtInscMuni = line("TxtInscMuni", &Fornecedores::txtInscMuni, 15);
     QLineEdit* txtEndereco = line("TxtEndereco", &Fornecedores::txtEndereco, 60);
+    txtEndereco->setMaximumWidth(QWIDGETSIZE_MAX);
     QLineEdit* txtNumero = line("TxtNumero", &Fornecedores::txtNumero, 7);
     txtNumero->setMaximumWidth(80);
     QLineEdit* txtComplemento = line("TxtComplemento", &Fornecedores::txtComplemento, 30);
@@ -67,6 +71,7 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
     txtUF_->setMaximumWidth(70);
     txtCidade_ = list("TxtCidade", &Fornecedores::txtCidade);
     QLineEdit* txtCEP = line("TxtCEP", &Fornecedores::txtCEP, 11);
+    txtCEP->setMinimumWidth(100);
     txtCEP->setMaximumWidth(110);
     QLineEdit* txtCodMun = line("TxtCodMun", &Fornecedores::txtCodMun, 7);
     txtCodMun->setMaximumWidth(90);
@@ -120,7 +125,8 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
     form->addLayout(cepRow, row++, 3);
     auto* countryRow = new QHBoxLayout;
     countryRow->addWidget(txtCodPais);
-    countryRow->addWidget(txtNomePais, 1);
+    countryRow->addWidget(txtNomePais);
+    countryRow->addStretch(1);
     form->addWidget(label(QStringLiteral("País:")), row, 0);
     form->addLayout(countryRow, row, 1);
     pair(row++, 2, QStringLiteral("Fone:"), txtFone);
@@ -135,7 +141,7 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
     grdLst_ = new widgets::Grid(this);
     grdLst_->setObjectName(QStringLiteral("GrdLst"));
     grdLst_->setColumns(Fornecedores::grdLstHeaders(), {7, 0, 16, 3});
-    grdLst_->setMinimumWidth(460);
+    grdLst_->setMinimumWidth(380);
 
     auto* btnNovo = pushButton(QStringLiteral("BtnNovo"), QStringLiteral("&Novo"));
     auto* btnIncluir = pushButton(QStringLiteral("BtnIncluir"), QStringLiteral("&Incluir"));
@@ -194,7 +200,7 @@ FornecedoresView::FornecedoresView(Fornecedores& model, QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &FornecedoresView::reject);
     widgets::FormKeys::install(this, true);
 
-    resize(1280, 560);
+    resize(1200, 560);
     bindings_.fromModel();
     if (!bindings_.focusAsAsked()) txtCodigo->setFocus();
     txtCodigo->selectAll();
