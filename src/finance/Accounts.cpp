@@ -264,6 +264,10 @@ QList<Accounts::Row> Accounts::ofDocument(qint64 idMov) {
     return readRows(db_, QStringLiteral("WHERE IdMov = ? ORDER BY DataVencimento, Sequencia"), {idMov});
 }
 
+QList<Accounts::Row> Accounts::receivablesOf(const QString& emissor) {
+    return readRows(db_, QStringLiteral("WHERE Tipo = 'R' AND Emissor = ? ORDER BY Sequencia"), {emissor});
+}
+
 QList<Accounts::Row> Accounts::bySequences(const QList<qint64>& sequencias) {
     if (sequencias.isEmpty()) return {};
     QStringList marks;

@@ -123,6 +123,9 @@ public:
     // promissory notes and booklet print them.
     QList<Row> ofDocument(qint64 idMov);
     QList<Row> bySequences(const QList<qint64>& sequencias);
+    // Every receivable of one customer, open or settled, by sequence: the customer's
+    // account as the customer register and the customer query show it.
+    QList<Row> receivablesOf(const QString& emissor);
 
     // The net value of a customer's open receivables due before `date`.
     double overdueTotal(const QString& emissor, const QDate& date);

@@ -4,8 +4,9 @@
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
+#include "finance/AccountSettlement.h"
+#include "finance/Accounts.h"
 #include "finance/CashBook.h"
-#include "finance/InfoBaixa.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 
@@ -59,49 +60,9 @@ void BaixarContas::btnBaixar() {
         focus = QStringLiteral("GrdLst");
         return;
     }
-    const qint64 sequencia = listed_[grdLstRow];
-    const auto found = context::guarded(ctx_, [&] {
-        CashBook cash(ctx_.db());
-        return Accounts(ctx_.db(), cash).find(sequencia);
-    });
-    if (!found) return;
-    if (!*found) {
-        ctx_.prompter.warning(QStringLiteral("Erro: Sequência não encontrada: %1").arg(sequencia));
-        load();
-        return;
-    }
-    const Accounts::Row& account = **found;
-    const auto name = context::guarded(ctx_, [&] { return nameOf(account.emissor); });
-    if (!name) return;
-    InfoBaixa dialog(ctx_, account, *name);
-    dialog.load();
-    if (!settlementDialog_(dialog) || dialog.result != QLatin1String("OK")) return;
-    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja baixar a conta de sequência ") +
-                                store::FormatCode(sequencia, 5) + QStringLiteral("?"))) {
-        ctx_.prompter.info(QStringLiteral("CANCELADO - A conta não será baixada!"));
-        return;
-    }
-    const QString workingDate = ctx_.session.workingDateOrToday();
-    std::optional<Accounts::CashPosting> posting;
-    if (dialog.settlement.pago.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)) {
-        const bool ask = ctx_.company && ctx_.company->flag(QStringLiteral("LancarCaixa"));
-        if (!ask ||
-            ctx_.prompter.question(QStringLiteral("Deseja que o valor baixado seja lançado no caixa?")))
-            posting =
-                Accounts::CashPosting{CashBook::registerNumber(ctx_.session.caixa()), workingDate, QString()};
-    }
-    context::guarded(ctx_, [&] {
-        CashBook cash(ctx_.db());
-        const auto settled =
-            Accounts(ctx_.db(), cash).settle(sequencia, dialog.settlement, workingDate, casas2(), posting);
-        if (!settled)
-            ctx_.prompter.critical(settled.message);
-        else
-            ctx_.prompter.info(*settled == Accounts::Settled::Full
-                                   ? QStringLiteral("Conta baixada com sucesso!")
-                                   : QStringLiteral("Baixa parcial efetuada com sucesso!"));
-    });
-    load();
+    const AccountSettlement::Result settled =
+        AccountSettlement(ctx_, settlementDialog_).settle(listed_[grdLstRow]);
+    if (settled != AccountSettlement::Result::Cancelled) load();
 }
 
 void BaixarContas::btnExcluir() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/Accounts.h"
+#include "finance/AccountSettlement.h"
 
 #include <QList>
 #include <QString>
@@ -13,15 +13,12 @@ struct AppContext;
 }
 namespace finance {
 
-class InfoBaixa;
-
 // Settling the open accounts of one kind ("P" payable, "R" receivable): the list of the
 // open ones, the settlement dialog for the chosen one, the cash book when it was paid; and
 // the clean-up of the settled ones up to a date.
 class BaixarContas {
 public:
-    // Shows the settlement dialog, loaded, and waits for it; true when it answered "OK".
-    using SettlementDialog = std::function<bool(InfoBaixa&)>;
+    using SettlementDialog = AccountSettlement::Dialog;
     // Asks for the date of the clean-up (dd/mm/yyyy); nullopt when cancelled.
     using DateDialog = std::function<std::optional<QString>()>;
 

@@ -1,5 +1,6 @@
 #include "maintenance/DemoShop.h"
 
+#include "catalogue/Clientes.h"
 #include "catalogue/ProductPricing.h"
 #include "context/AdminPassword.h"
 #include "context/AppContext.h"
@@ -503,7 +504,7 @@ private:
             const QDate born = first_.addDays(-random_.between(18 * 365, 80 * 365));
             QVariantMap row{
                 {QStringLiteral("Codigo"), codigo},
-                {QStringLiteral("Pessoa"), company ? QStringLiteral("False") : QStringLiteral("True")},
+                {QStringLiteral("Pessoa"), catalogue::Clientes::pessoaText(!company)},
                 {QStringLiteral("Nome"), nome.left(70)},
                 {QStringLiteral("Sexo"), company  ? QString()
                                          : female ? QStringLiteral("F")

@@ -92,8 +92,13 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     for (const char* screen : {"CadEmp", "Vendedores", "ConfGeral", "Config", "ConfigHost", "MudaSenha",
                                "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
-    EXPECT_FALSE(real.hasScreen(QStringLiteral("Clientes")));
-    EXPECT_TRUE(real.openScreen(QStringLiteral("Clientes")).isEmpty());
+    EXPECT_FALSE(real.hasScreen(QStringLiteral("Balcao")));
+    EXPECT_TRUE(real.openScreen(QStringLiteral("Balcao")).isEmpty());
+    // The customer and supplier registers and the customer query, and their commands.
+    for (const char* screen : {"Clientes", "ClientesNovo", "Fornecedores", "ConsultaCliente"})
+        EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
+    for (const char* command : {"MenuCadCli", "MenuCadFor", "MenuSitCli"})
+        EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
     // Settling and the account lists, and the commands that open them.
     for (const char* screen : {"BaixarContasPagar", "BaixarContasReceber", "ContasVencVideo",
                                "ContasVencVideoPagar", "ContasVencVideoReceber", "ContasVencidas"})
@@ -107,7 +112,8 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadEmp"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("BtnCadUsu"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadPro"))->isEnabled());
-    EXPECT_FALSE(window.action(QStringLiteral("MenuCadCli"))->isEnabled());
+    EXPECT_TRUE(window.action(QStringLiteral("MenuCadCli"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("MenuBalcao"))->isEnabled());
     // A toolbar button looks disabled like its menu entry, and a click says why.
     auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
     ASSERT_TRUE(toolbar);

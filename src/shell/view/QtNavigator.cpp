@@ -1,15 +1,19 @@
 #include "shell/view/QtNavigator.h"
 
+#include "catalogue/Clientes.h"
 #include "catalogue/ConfListaProd.h"
 #include "catalogue/Esgotando.h"
+#include "catalogue/Fornecedores.h"
 #include "catalogue/InfoListagem.h"
 #include "catalogue/ListaProd.h"
 #include "catalogue/Produtos.h"
 #include "catalogue/Registers.h"
 #include "catalogue/RelEstoqueMinimo.h"
 #include "catalogue/view/CadastroView.h"
+#include "catalogue/view/ClientesView.h"
 #include "catalogue/view/ConfListaProdView.h"
 #include "catalogue/view/EsgotandoView.h"
+#include "catalogue/view/FornecedoresView.h"
 #include "catalogue/view/InfoListagemView.h"
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
@@ -18,13 +22,17 @@
 #include "finance/Caixa.h"
 #include "finance/Contas.h"
 #include "finance/ContasVencVideo.h"
+#include "finance/CustomerReceivables.h"
+#include "finance/InfoBaixa.h"
 #include "finance/Parcelas.h"
 #include "finance/RelatorioCaixa.h"
 #include "finance/view/BaixarContasView.h"
 #include "finance/view/CadContasView.h"
 #include "finance/view/CaixaView.h"
+#include "finance/view/ConsultaClienteView.h"
 #include "finance/view/ContasVencVideoView.h"
 #include "finance/view/ContasView.h"
+#include "finance/view/InfoBaixaView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
 // Cheques
@@ -200,6 +208,20 @@ template <char Tipo> QString showCadCheques(context::AppContext& ctx, QWidget* p
     return model.result;
 }
 
+// The customer register, its account settled through the settlement dialog shown over it;
+// opened for a new customer ("ClientesNovo") it answers the new code, or "CANCELAR".
+template <bool Novo> QString showClientes(context::AppContext& ctx, QWidget* parent) {
+    QWidget* over = parent;
+    finance::CustomerReceivables account(
+        ctx, [&over](finance::InfoBaixa& dialog) { return finance::InfoBaixaView::ask(dialog, over); });
+    catalogue::Clientes model(ctx, &account, Novo);
+    model.load();
+    catalogue::ClientesView view(model, parent);
+    over = &view;
+    view.exec();
+    return model.result;
+}
+
 // The period of a cheque report or of the purge; the n-th of the screens PeriodoCheques knows.
 template <int N> QString showPeriodoCheques(context::AppContext& ctx, QWidget* parent) {
     finance::PeriodoCheques model(ctx, finance::PeriodoCheques::screens().at(N));
@@ -246,6 +268,10 @@ QString showConfia(context::AppContext& ctx, QWidget* parent) {
     finance::ConfiaView view(model, parent);
     view.exec();
     return model.result;
+}
+
+QString showConsultaCliente(context::AppContext& ctx, QWidget* parent) {
+    return finance::ConsultaClienteView::open(ctx, parent);
 }
 
 using Opener = QString (*)(context::AppContext&, QWidget*);
@@ -322,6 +348,11 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("BaixaContasCliente"),
          &showLedger<finance::BaixaContasCliente, finance::BaixaContasClienteView>},
         {QStringLiteral("ContasCliente"), &showLedger<finance::ContasCliente, finance::ContasClienteView>},
+        // Customers and suppliers.
+        {QStringLiteral("Clientes"), &showClientes<false>},
+        {QStringLiteral("ClientesNovo"), &showClientes<true>},
+        {QStringLiteral("Fornecedores"), &show<catalogue::Fornecedores, catalogue::FornecedoresView>},
+        {QStringLiteral("ConsultaCliente"), &showConsultaCliente},
     };
     return table;
 }
