@@ -3,6 +3,7 @@
 #include "catalogue/ConfListaProd.h"
 #include "catalogue/Esgotando.h"
 #include "catalogue/InfoListagem.h"
+#include "catalogue/ListaClientes.h"
 #include "catalogue/ListaProd.h"
 #include "catalogue/Produtos.h"
 #include "catalogue/Registers.h"
@@ -11,6 +12,7 @@
 #include "catalogue/view/ConfListaProdView.h"
 #include "catalogue/view/EsgotandoView.h"
 #include "catalogue/view/InfoListagemView.h"
+#include "catalogue/view/ListaClientesView.h"
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
@@ -225,6 +227,10 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
+        // The customer and supplier pickers: the chosen code, or empty.
+        {QStringLiteral("ListaClientes"), &show<catalogue::ListaClientes, catalogue::ListaClientesView>},
+        {QStringLiteral("ListaFornecedores"),
+         &show<catalogue::ListaFornecedores, catalogue::ListaClientesView>},
     };
     return table;
 }
