@@ -5,6 +5,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
+#include "widgets/PickerButton.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -52,9 +54,10 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     txtCliFor->setObjectName(QStringLiteral("TxtCliFor"));
     txtCliFor->setMaxLength(6);
     txtCliFor->setFixedWidth(txtCliFor->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    // The customer and supplier pickers come with their registers.
+    txtCliFor->setToolTip(QStringLiteral("F1: lista"));
     auto* btnListaClientes = pushButton(QStringLiteral("BtnListaClientes"), QStringLiteral("..."));
-    btnListaClientes->setEnabled(false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaClientes);
+    btnListaClientes->setMaximumWidth(32);
     auto* lblNome = new QLabel(this);
     lblNome->setObjectName(QStringLiteral("LblNome"));
     auto* txtDescricao = new QLineEdit(this);
@@ -170,6 +173,11 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
 
     connect(txtCliFor, &QLineEdit::editingFinished, this,
             [this] { bindings_.run([this] { model_.leaveTxtCliFor(); }); });
+    connect(btnListaClientes, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnListaClientes(); }); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), txtCliFor, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f1, &QShortcut::activated, this,
+            [this] { bindings_.run([this] { model_.btnListaClientes(); }); });
     connect(txtValor, &QLineEdit::textEdited, this,
             [this] { bindings_.run([this] { model_.changeTxtValor(); }); });
     connect(txtImposto, &QLineEdit::textEdited, this,
