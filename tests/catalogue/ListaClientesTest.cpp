@@ -2,6 +2,7 @@
 #include "catalogue/ListaClientes.h"
 #include "catalogue/CustomerFixture.h"
 #include "catalogue/CustomerSearch.h"
+#include "catalogue/RelClientes.h"
 #include "store/SchemaUpgrade.h"
 #include "store/TextIndex.h"
 
@@ -205,6 +206,39 @@ TEST_F(ListaClientesTest, SupplierPickerSearchesSuppliersByNameOnly) {
     screen.filtrar();
     ASSERT_TRUE(screen.choose(0));
     EXPECT_EQ(screen.result, QStringLiteral("000001"));
+}
+
+} // namespace
+
+namespace {
+
+using RelClientesTest = testing_support::CustomerFixture;
+
+TEST_F(RelClientesTest, TheChosenOrderAndMonthGoToTheReport) {
+    const struct {
+        bool nome;
+        const char* mes;
+        QVariantMap params;
+    } cases[] = {
+        {true,
+         "Março",
+         {{QStringLiteral("ordem"), QStringLiteral("nome")}}}, // the month counts only for birthdays
+        {false, "Todos", {{QStringLiteral("ordem"), QStringLiteral("aniversario")}}},
+        {false,
+         "Dezembro",
+         {{QStringLiteral("ordem"), QStringLiteral("aniversario")},
+          {QStringLiteral("mes"), QStringLiteral("12")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mes);
+        catalogue::RelClientes screen(ctx);
+        screen.optNome = c.nome;
+        screen.cmbMes = QString::fromUtf8(c.mes);
+        EXPECT_TRUE(screen.btnOK());
+        EXPECT_EQ(screen.result, QStringLiteral("OK"));
+        EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELCLIENTES"));
+        EXPECT_EQ(navigator.lastReportParams(), c.params);
+    }
 }
 
 } // namespace
