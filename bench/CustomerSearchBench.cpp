@@ -247,7 +247,7 @@ void PickerOpens(benchmark::State& state, bool shared) {
                 auto* name = view.findChild<QLineEdit*>(QStringLiteral("TxtNome"));
                 const QString text = s->searches.value(i % s->searches.size());
                 name->setText(text);
-                emit name->textEdited(text);
+                Q_EMIT name->textEdited(text);
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 QApplication::sendEvent(name, &enter);
                 QApplication::processEvents();

@@ -10,10 +10,10 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -175,9 +175,8 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
             [this] { bindings_.run([this] { model_.leaveTxtCliFor(); }); });
     connect(btnListaClientes, &QPushButton::clicked, this,
             [this] { bindings_.run([this] { model_.btnListaClientes(); }); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), txtCliFor, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(f1, &QShortcut::activated, this,
-            [this] { bindings_.run([this] { model_.btnListaClientes(); }); });
+    txtCliFor_ = txtCliFor;
+    txtCliFor->installEventFilter(this);
     connect(txtValor, &QLineEdit::textEdited, this,
             [this] { bindings_.run([this] { model_.changeTxtValor(); }); });
     connect(txtImposto, &QLineEdit::textEdited, this,
@@ -204,6 +203,15 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     resize(1040, 640);
     bindings_.fromModel();
     bindings_.focusAsAsked();
+}
+
+bool CadContasView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtCliFor_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        bindings_.run([this] { model_.btnListaClientes(); });
+        return true;
+    }
+    return widgets::ScreenDialog::eventFilter(watched, event);
 }
 
 } // namespace finance
