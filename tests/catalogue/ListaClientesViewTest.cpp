@@ -2,10 +2,15 @@
 #include "catalogue/view/ListaClientesView.h"
 #include "catalogue/CustomerFixture.h"
 #include "catalogue/ListaClientes.h"
+#include "catalogue/RelClientes.h"
+#include "catalogue/view/RelClientesView.h"
 #include "context/Prompter.h"
 #include "support/ViewDriver.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -77,6 +82,21 @@ TEST_F(ListaClientesViewTest, SuppliersHaveNoTaxNumberBoxAndClosingChoosesNothin
     EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("TxtCPF")), nullptr);
     view.reject();
     EXPECT_TRUE(model.result.isEmpty());
+}
+
+TEST_F(ListaClientesViewTest, TheCustomerReportAsksTheOrderAndTheMonth) {
+    catalogue::RelClientes model(ctx);
+    catalogue::RelClientesView view(model);
+    view.show();
+    auto* mes = child<QComboBox>(&view, "CmbMes");
+    EXPECT_FALSE(mes->isEnabled()) << "by name, no month";
+    child<QRadioButton>(&view, "OptAniversario")->click();
+    EXPECT_TRUE(mes->isEnabled());
+    mes->setCurrentText(QStringLiteral("Julho"));
+    child<QPushButton>(&view, "BtnOK")->click();
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Relatorios:RELCLIENTES")});
+    EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("mes")).toString(), QStringLiteral("7"));
 }
 
 } // namespace

@@ -233,6 +233,9 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ListaClientes"), &show<catalogue::ListaClientes, catalogue::ListaClientesView>},
         {QStringLiteral("ListaFornecedores"),
          &show<catalogue::ListaFornecedores, catalogue::ListaClientesView>},
+        {QStringLiteral("RelClientes"), &show<catalogue::RelClientes, catalogue::RelClientesView>},
+        {QStringLiteral("RelVenCliVista"), &showRelMovimentos<6>},
+        {QStringLiteral("RelVenCliPrazo"), &showRelMovimentos<7>},
     };
     return table;
 }
