@@ -16,6 +16,7 @@
 #include "context/DatabaseUpgrade.h"
 #include "store/Database.h"
 #include "store/Dialect.h"
+#include "store/TextIndex.h"
 #include "store/Transaction.h"
 #include "support/ScriptedNavigator.h"
 #include "support/ScriptedPrompter.h"
@@ -124,10 +125,12 @@ struct Shop {
         ctx->database =
             bench::openSqlite(shared ? bench::sharedShop() : dir.filePath(QStringLiteral("Estoque.db")),
                               store::Database::OpenMode::CreateIfMissing);
-        if (shared) {
-            // A shop generated before the index existed gets it as the program would on opening.
+        if (shared && !store::TextIndex::customers().exists(ctx->db())) {
+            // A shop generated before the index existed gets it as the program would on opening,
+            // on a copy: the prepared shop stays as generated.
+            ctx->database = bench::openSqlite(bench::copyOfSharedShop(dir.path()));
             context::DatabaseUpgrade(*ctx).run({}, false);
-        } else {
+        } else if (!shared) {
             context::DatabaseUpgrade::initialise(ctx->db(), {});
             fill(ctx->db());
         }
