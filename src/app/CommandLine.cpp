@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsolePrompter.h"
+#include "catalogue/CustomerSearch.h"
 #include "context/AppContext.h"
 #include "context/ConnectionTest.h"
 #include "context/DatabaseUpgrade.h"
@@ -94,6 +95,11 @@ const char* const helpText =
     "                               tabulações, com uma última linha TOTAIS\n"
     "  confia saldo CODIGO          mostra o cliente e o seu saldo no CONFIA (controle de\n"
     "                               fiados): compras anotadas menos pagamentos\n"
+    "  clientes buscar TEXTO        lista os clientes com o texto em qualquer parte do nome\n"
+    "                               (sem distinguir acentos nem maiúsculas) ou, para 11 ou 14\n"
+    "                               dígitos com ou sem pontuação, com esse CPF/CNPJ: código,\n"
+    "                               nome, cidade e UF separados por tabulações\n"
+    "  fornecedores buscar TEXTO    o mesmo para os fornecedores, pelo nome ou CNPJ/CPF\n"
     "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
     "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
@@ -472,6 +478,37 @@ int ledgerBalance(context::AppContext& ctx, const QStringList& args, const QStri
     return 0;
 }
 
+// The customers (or suppliers) whose name holds a text, or whose tax number is the one given,
+// through the pickers' search: code, name, city and state, tab-separated.
+int searchCustomers(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const bool customers = args.front() == QLatin1String("clientes");
+    const QString usage = QStringLiteral("Uso: tolv ") + args.front() + QStringLiteral(" buscar TEXTO");
+    if (args.size() != 3 || args[1] != QLatin1String("buscar") || args[2].trimmed().isEmpty())
+        return usageError(usage);
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    QList<catalogue::CustomerRow> rows;
+    try {
+        rows =
+            catalogue::CustomerSearch(ctx.db(), customers ? catalogue::CustomerSearch::Register::Clientes
+                                                          : catalogue::CustomerSearch::Register::Fornecedores)
+                .find(args[2]);
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    if (rows.isEmpty()) {
+        QTextStream(stderr) << store::Lookups::NenhumRegistro << Qt::endl;
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const catalogue::CustomerRow& row : rows)
+        out << QStringList{row.codigo, row.nome.trimmed(), row.cidade.trimmed(), row.uf.trimmed()}.join(
+                   QLatin1Char('\t'))
+            << '\n';
+    out.flush();
+    return 0;
+}
+
 // An amount in words, in reais, or a date in words, as the promissory notes write them.
 int inWords(const QStringList& args) {
     const QString usage = QStringLiteral("Uso: tolv extenso VALOR | tolv extenso --data DD/MM/AAAA");
@@ -633,6 +670,8 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
     if (command == QLatin1String("confia")) return ledgerBalance(ctx, options.command, options.banco);
+    if (command == QLatin1String("clientes") || command == QLatin1String("fornecedores"))
+        return searchCustomers(ctx, options.command, options.banco);
     if (command == QLatin1String("extenso")) return inWords(options.command);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }

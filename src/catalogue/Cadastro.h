@@ -96,6 +96,9 @@ public:
     void btnListaCod();
     // Whether the register has a listing (the command is off otherwise).
     bool hasListing() const;
+    // F1 in a data field: the field's picker (a vehicle's customer), and the entry chosen
+    // there put in the field; false when the field has no picker.
+    virtual bool pickField(int) { return false; }
 
     // The code a new entry gets: the last code plus one ("001" for an empty table).
     QString nextCode();

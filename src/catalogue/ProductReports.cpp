@@ -1,5 +1,6 @@
 #include "catalogue/ProductReports.h"
 
+#include "catalogue/CustomerReports.h"
 #include "catalogue/ProductPricing.h"
 #include "context/CompanyRecord.h"
 #include "reports/ReportCatalogue.h"
@@ -239,6 +240,7 @@ void registerReports(reports::ReportCatalogue& catalogue) {
     catalogue.add(QStringLiteral("ESTOQUEMINIMO"), estoqueMinimo,
                   {reports::ReportParam::text("tipo"), reports::ReportParam::text("grupoDe"),
                    reports::ReportParam::text("grupoAte")});
+    registerCustomerReports(catalogue);
 }
 
 } // namespace catalogue

@@ -12,7 +12,7 @@ class CompanyRecord;
 }
 namespace catalogue {
 
-// Adds the product reports to the catalogue.
+// Adds the catalogue's reports (products, customers and suppliers) to the catalogue.
 void registerReports(reports::ReportCatalogue& catalogue);
 
 // Decimal places of a product's price (the product screen's rule).

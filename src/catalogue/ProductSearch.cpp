@@ -1,8 +1,7 @@
 #include "catalogue/ProductSearch.h"
 
-#include "store/Collation.h"
 #include "store/Database.h"
-#include "store/SchemaUpgrade.h"
+#include "store/TextIndex.h"
 
 namespace catalogue {
 
@@ -42,30 +41,14 @@ QList<ProductRow> ProductSearch::all(int order) {
 }
 
 bool ProductSearch::indexCanNarrow(const QString& text) {
-    const QString folded = store::Collation::fold(text);
-    if (folded.toUcs4().size() < indexMinimum) return false;
-    for (const QChar c : folded)
-        if (c.unicode() >= 0x80 || QStringLiteral("ACEINOUY").contains(c)) return false;
-    return true;
+    return store::TextIndex::products().canNarrow(text);
 }
 
 QList<ProductRow> ProductSearch::filter(int order, const QString& text) {
-    const QString col = db_.quote(column(order));
-    const QString contains = db_.dialect().containsFolded(col);
-    const QString pattern = store::Dialect::likeFolded(text);
-    usedTextIndex_ = false;
-    if (db_.backend() == store::Backend::Sqlite && indexCanNarrow(text) && hasTextIndex()) {
-        usedTextIndex_ = true;
-        // One phrase of the trigram index, restricted to the column.
-        const QString phrase = column(order) + QStringLiteral(" : \"") +
-                               QString(text.toUpper()).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                               QLatin1Char('"');
-        const QString index = db_.quote(store::SchemaUpgrade::productTextIndex);
-        return read(QStringLiteral("rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?) AND ").arg(index) +
-                        contains,
-                    {phrase, pattern}, order);
-    }
-    return read(contains, {pattern}, order);
+    const store::TextIndex::Condition condition =
+        store::TextIndex::products().containing(db_, column(order), text, hasTextIndex());
+    usedTextIndex_ = condition.usedIndex;
+    return read(condition.sql, condition.params, order);
 }
 
 QList<ProductRow> ProductSearch::read(const QString& where, const QVariantList& params, int order) {
@@ -99,7 +82,7 @@ QList<ProductRow> ProductSearch::read(const QString& where, const QVariantList& 
 }
 
 bool ProductSearch::hasTextIndex() {
-    if (!hasTextIndex_) hasTextIndex_ = db_.tableExists(store::SchemaUpgrade::productTextIndex);
+    if (!hasTextIndex_) hasTextIndex_ = store::TextIndex::products().exists(db_);
     return *hasTextIndex_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TextIndex.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -28,9 +30,9 @@ struct ProductRow {
 //
 // On SQLite a text of three characters or more none of whose letters can carry an accent
 // (digits, most codes and barcodes) first takes its candidate rows from the trigram index
-// of the product texts (store::SchemaUpgrade::productTextIndex), then the same comparison
-// decides among them, so the rows are exactly those of the plain query. The index holds the
-// texts as stored, accents included, so it cannot narrow the other searches.
+// of the product texts (store::TextIndex::products), then the same comparison decides among
+// them, so the rows are exactly those of the plain query. The index holds the texts as
+// stored, accents included, so it cannot narrow the other searches.
 class ProductSearch {
 public:
     // The sort and search columns, numbered as the option TipoListProd keeps them.
@@ -43,7 +45,7 @@ public:
     // accented form.
     static bool indexCanNarrow(const QString& text);
     // The fewest characters the trigram index can look for.
-    static constexpr int indexMinimum = 3;
+    static constexpr int indexMinimum = store::TextIndex::minimum;
 
     explicit ProductSearch(store::Database& db);
 

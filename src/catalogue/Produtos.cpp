@@ -540,6 +540,15 @@ void Produtos::leaveTxtFornecedor() {
     context::guarded(ctx_, [&] { lblFornecedor = supplierName(txtFornecedor); });
 }
 
+void Produtos::btnListaFor() {
+    const QString code = ctx_.navigator.openScreen(QStringLiteral("ListaFornecedores"));
+    if (!code.isEmpty()) {
+        txtFornecedor = code;
+        leaveTxtFornecedor();
+    }
+    focus = QStringLiteral("TxtFornecedor");
+}
+
 // ---- Numbers and prices ----
 
 const Produtos::NumberField* Produtos::numberField(const QString& control) const {

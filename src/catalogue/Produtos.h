@@ -89,6 +89,8 @@ public:
     void enterTxtDescricao();
     void leaveTxtUnidade();
     void leaveTxtFornecedor();
+    // `BtnListaFor` or F1 in the supplier: the supplier picker, and the supplier chosen there.
+    void btnListaFor();
     void enterTxtPc();
     void leaveTxtQIU();
     void leaveTxtPc();

@@ -3,6 +3,7 @@
 #include "catalogue/Listings.h"
 #include "context/AppContext.h"
 #include "context/Guarded.h"
+#include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "store/Numbers.h"
 
@@ -76,6 +77,18 @@ bool Veiculos::checkField(int index) {
         focus = QStringLiteral("TxtCliente");
     }
     return known;
+}
+
+bool Veiculos::pickField(int index) {
+    if (index < 0 || index != indexOf(QStringLiteral("Cliente"))) return false;
+    const QString code = ctx_.navigator.openScreen(QStringLiteral("ListaClientes"));
+    if (!code.isEmpty()) {
+        fields[index] = code;
+        focus = QStringLiteral("TxtMarca");
+    } else {
+        focus = QStringLiteral("TxtCliente");
+    }
+    return true;
 }
 
 bool Veiculos::canInclude() {

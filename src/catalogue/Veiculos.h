@@ -12,6 +12,8 @@ public:
     explicit Veiculos(context::AppContext& ctx, const QString& cliente = {});
 
     void load() override;
+    // F1 in the customer (general register): the customer picker.
+    bool pickField(int index) override;
 
 protected:
     bool checkField(int index) override;

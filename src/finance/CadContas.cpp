@@ -70,6 +70,16 @@ void CadContas::leaveTxtCliFor() {
     context::guarded(ctx_, [&] { lblNome = nameOf(txtCliFor); });
 }
 
+void CadContas::btnListaClientes() {
+    const QString code = ctx_.navigator.openScreen(
+        tipo_ == QLatin1String("R") ? QStringLiteral("ListaClientes") : QStringLiteral("ListaFornecedores"));
+    focus = QStringLiteral("TxtCliFor");
+    if (code.isEmpty()) return;
+    txtCliFor = code;
+    leaveTxtCliFor();
+    focus = QStringLiteral("TxtDescricao");
+}
+
 void CadContas::clickChkDataVenc() {
     ctx_.settings.SaveSetting(QStringLiteral("ListarDataVenc"),
                               chkDataVenc ? QStringLiteral("1") : QStringLiteral("0"));

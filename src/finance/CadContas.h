@@ -55,6 +55,9 @@ public:
     void changeTxtValor();
     void changeTxtImposto() { changeTxtValor(); }
     void leaveTxtCliFor();
+    // `BtnListaClientes` or F1 in the code: the customer picker (receivables) or the supplier
+    // picker (payables), and the code chosen there with its name.
+    void btnListaClientes();
     void clickChkBaixadas() { refresh(); }
     void clickChkDataVenc();
     bool btnIncluir();

@@ -36,6 +36,7 @@ const QHash<QString, DirectReport>& directReports() {
     static const QHash<QString, DirectReport> table = {
         {QStringLiteral("MenuRelAgenda"), {QStringLiteral("RELAGENDA"), {}}},
         {QStringLiteral("MenuProdComp"), {QStringLiteral("PRODCOMP"), {}}},
+        {QStringLiteral("MenuRelFor"), {QStringLiteral("RELFORNECEDORES"), {}}},
         {QStringLiteral("MenuPagRegCli"),
          {QStringLiteral("RELPAGRECFORCLI"), {{QStringLiteral("tipo"), QStringLiteral("CLIENTE")}}}},
         {QStringLiteral("MenuPagRecFor"),
@@ -181,7 +182,7 @@ const Row menuRows[] = {
 
     {"MenuRel", "Relatórios", "", Sub},
     {"MenuRelCad", "Relatórios de Cadastros", "MenuRel", Sub},
-    {"MenuRelCli", "Clientes", "MenuRelCad", Scr, rel, "Clientes"},
+    {"MenuRelCli", "Clientes", "MenuRelCad", Scr, "RelClientes", "Clientes"},
     {"MenuRelFor", "Fornecedores", "MenuRelCad", Scr, rel, "Fornecedores"},
     {"MenuRelAgenda", "Agenda telefônica", "MenuRelCad", Scr, rel, "Relatorios"},
     {"MenuProd", "Produtos", "MenuRel", Sub},
@@ -242,9 +243,9 @@ const Row menuRows[] = {
     {"MenuRelCusto", "Custo/lucro real/prejuízo real", "MenuLucro", Scr, rel, "Gerenciais"},
     {"MenuComissoes", "Vendedores", "MenuGerenciais", Sub},
     {"MenuComVend", "Comissao de Vendedores", "MenuComissoes", Scr, "Comissao", "Gerenciais"},
-    {"MenuVenCliVista", "Vendedores e seus clientes - Vendas a vista", "MenuComissoes", Scr, rel,
+    {"MenuVenCliVista", "Vendedores e seus clientes - Vendas a vista", "MenuComissoes", Scr, "RelVenCliVista",
      "Gerenciais"},
-    {"MenuVenCliPrazo", "Vendedores e seus clientes - Vendas a prazo", "MenuComissoes", Scr, rel,
+    {"MenuVenCliPrazo", "Vendedores e seus clientes - Vendas a prazo", "MenuComissoes", Scr, "RelVenCliPrazo",
      "Gerenciais"},
     {"MenuEstatisticas", "Estatísticas", "MenuGerenciais", Sub},
     {"MenuRelProd", "Produtos vendidos por data", "MenuEstatisticas", Scr, "RelVendas", "Gerenciais"},

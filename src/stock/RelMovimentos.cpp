@@ -23,6 +23,9 @@ const Kind kinds[] = {
     {"RelSaiTransf", "Saídas por transferência", "RELMOVSAIDA", "21"},
     {"RelSaiExtravio", "Saídas por extravio", "RELMOVSAIDA", "22"},
     {"RelSaiConsig", "Saídas por consignação", "RELMOVSAIDA", "23"},
+    // The same period for the sellers and their customers, by kind of sale.
+    {"RelVenCliVista", "Vendedores e seus clientes - Vendas a vista", "RELVENCLIVISTA", "A VISTA"},
+    {"RelVenCliPrazo", "Vendedores e seus clientes - Vendas a prazo", "RELVENCLIPRAZO", "A PRAZO"},
 };
 
 } // namespace

@@ -11,11 +11,13 @@ namespace stock {
 
 // Asks the period of a report of the movements of one type: entries ("RELMOVENTRADA") by
 // transfer, return or consignment, exits ("RELMOVSAIDA") by transfer, loss or
-// consignment. Each kind is its own screen name, as the main window opens it.
+// consignment; and of the sellers with their customers' cash or credit sales
+// ("RELVENCLIVISTA", "RELVENCLIPRAZO"). Each kind is its own screen name, as the main
+// window opens it.
 class RelMovimentos {
 public:
     // "RelEntTransf", "RelEntDev", "RelEntConsig", "RelSaiTransf", "RelSaiExtravio",
-    // "RelSaiConsig".
+    // "RelSaiConsig", "RelVenCliVista", "RelVenCliPrazo".
     static const QStringList& screens();
 
     // `screen` is one of screens().
@@ -23,7 +25,7 @@ public:
 
     QString caption; // as the menu names the report
     QString report;  // "RELMOVENTRADA" or "RELMOVSAIDA"
-    QString tipo;    // the movement type listed
+    QString tipo;    // the movement type listed ("A VISTA" or "A PRAZO" for the sellers' report)
     QString txtDataInicial;
     QString txtDataFinal;
     QString focus;

@@ -127,10 +127,13 @@ bool Collation::install(const QSqlDatabase& connection) {
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     if (!db) return false;
     const QByteArray collation = sqliteCollation.toLatin1(), function = sqliteFold.toLatin1();
+    // The folding is innocuous (no side effect, nothing but its argument): the triggers of the
+    // folded text indexes may call it even where the schema is not trusted.
     return sqlite3_create_collation_v2(db, collation.constData(), SQLITE_UTF8, nullptr, collate, nullptr) ==
                SQLITE_OK &&
-           sqlite3_create_function_v2(db, function.constData(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                      nullptr, foldFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+           sqlite3_create_function_v2(db, function.constData(), 1,
+                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                      foldFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace store

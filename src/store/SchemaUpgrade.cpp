@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/Log.h"
+#include "store/TextIndex.h"
 #include "store/Transaction.h"
 #include "store/UpgradeSteps.h"
 
@@ -106,11 +107,14 @@ void SchemaUpgrade::runStep(const UpgradeStep& step) {
 
 void SchemaUpgrade::ensureIndexes(Database& db) {
     ensurePlainIndexes(db);
-    ensureProductTextIndex(db);
+    for (const TextIndex& index : TextIndex::all())
+        index.ensure(db);
 }
 
 bool SchemaUpgrade::isIndexTable(const QString& table) {
-    return table.startsWith(productTextIndex, Qt::CaseInsensitive);
+    for (const TextIndex& index : TextIndex::all())
+        if (table.startsWith(index.name, Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 void SchemaUpgrade::ensurePlainIndexes(Database& db) {
@@ -144,54 +148,6 @@ void SchemaUpgrade::ensurePlainIndexes(Database& db) {
             // A column that this level does not have yet; the index comes on a later pass.
             Log::write(QStringLiteral("Índices"), name + QStringLiteral(": ") + e.text());
         }
-    }
-}
-
-void SchemaUpgrade::ensureProductTextIndex(Database& db) {
-    const QString products = QStringLiteral("Produtos");
-    if (db.backend() != Backend::Sqlite || !db.tableExists(products)) return;
-    const QString index = db.quote(productTextIndex);
-    const QString texts = QStringLiteral("Codigo, CodBarra, Descricao, Referencia");
-    const QStringList names = {productTextIndex + QStringLiteral("_inclusao"),
-                               productTextIndex + QStringLiteral("_exclusao"),
-                               productTextIndex + QStringLiteral("_alteracao")};
-    const QString newTexts = QStringLiteral("new.Codigo, new.CodBarra, new.Descricao, new.Referencia");
-    const QStringList triggers = {
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON Produtos BEGIN "
-                       "INSERT INTO %2 (rowid, %3) VALUES (new.rowid, %4); END")
-            .arg(db.quote(names[0]), index, texts, newTexts),
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON Produtos BEGIN "
-                       "DELETE FROM %2 WHERE rowid = old.rowid; END")
-            .arg(db.quote(names[1]), index),
-        // Only a change of the texts touches the index, not every stock or price update.
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON Produtos BEGIN "
-                       "DELETE FROM %2 WHERE rowid = old.rowid; "
-                       "INSERT INTO %2 (rowid, %3) VALUES (new.rowid, %4); END")
-            .arg(db.quote(names[2]), index, texts, newTexts),
-    };
-    try {
-        const bool existed = db.tableExists(productTextIndex);
-        const int triggersThere =
-            db.scalar(QStringLiteral(
-                          "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (?, ?, ?)"),
-                      {names[0], names[1], names[2]})
-                .toInt();
-        if (existed && triggersThere == triggers.size()) return;
-        Transaction transaction(db);
-        if (!existed)
-            db.exec(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
-                        .arg(index, texts));
-        for (const QString& statement : triggers)
-            db.exec(statement);
-        // Filled when created, and again when its triggers were missing (Produtos rebuilt
-        // without them): the entries may then be out of step with the rows.
-        db.exec(QStringLiteral("DELETE FROM ") + index);
-        db.exec(
-            QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM Produtos").arg(index, texts));
-        transaction.commit();
-    } catch (const DbError& e) {
-        // An engine without the trigram tokenizer: searches read Produtos as they are.
-        Log::write(QStringLiteral("Índices"), productTextIndex + QStringLiteral(": ") + e.text());
     }
 }
 

@@ -33,16 +33,14 @@ public:
     // The indexes the program's queries need; they change no result, only speed.
     static void ensureIndexes(Database& db);
 
-    // SQLite: a trigram full-text index of the product texts searched for a piece of text
-    // (Codigo, CodBarra, Descricao, Referencia), one entry per Produtos row under the row's
-    // rowid, kept in step by triggers. Its own tables (the index and the engine's tables
-    // named after it) are no tables of the shop's data.
+    // SQLite: the trigram full-text index of the product texts (store::TextIndex::products).
     static inline const QString productTextIndex = QStringLiteral("idx_Produtos_texto");
+    // Whether the table belongs to one of the text indexes (store::TextIndex), not to the
+    // shop's data.
     static bool isIndexTable(const QString& table);
 
 private:
     static void ensurePlainIndexes(Database& db);
-    static void ensureProductTextIndex(Database& db);
     void setLevel(int level);
     // Whether an ALTER TABLE ... ADD statement only adds columns its table already has.
     bool addsExistingColumns(const QString& statement);

@@ -496,6 +496,53 @@ TEST_F(CommandLineTest, OverdueAccountsListTheOpenOnesDueUpToTheDateWithTheirTot
     }
 }
 
+TEST_F(CommandLineTest, CustomersAreFoundByAPieceOfTheNameOrByTheirTaxNumber) {
+    {
+        auto db = newShop();
+        const char* const customers[][5] = {
+            {"000001", "JOÃO DA SILVA", "SÃO PAULO", "SP", "529.982.247-25"},
+            {"000002", "MARIA JOANA", "CAMPINAS", "SP", "111.444.777-35"},
+            {"000003", "ÁGUAS CLARAS LTDA", "BRASÍLIA", "DF", "11.222.333/0001-81"},
+        };
+        for (const auto& c : customers)
+            db->exec(
+                QStringLiteral("INSERT INTO Clientes (Codigo, Nome, Cidade, UF, CGC) VALUES (?, ?, ?, ?, ?)"),
+                {QString::fromUtf8(c[0]), QString::fromUtf8(c[1]), QString::fromUtf8(c[2]),
+                 QString::fromUtf8(c[3]), QString::fromUtf8(c[4])});
+        db->exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome, Cidade, UF) VALUES "
+                                "('000007', 'ATACADO JOÁS', 'RECIFE', 'PE')"));
+    }
+    const QString joao = QStringLiteral("000001\tJOÃO DA SILVA\tSÃO PAULO\tSP\n");
+    const QString joana = QStringLiteral("000002\tMARIA JOANA\tCAMPINAS\tSP\n");
+    const QString aguas = QStringLiteral("000003\tÁGUAS CLARAS LTDA\tBRASÍLIA\tDF\n");
+    const struct {
+        const char* text;
+        QString out;
+    } found[] = {
+        {"joa", joao + joana}, // accents and case aside, by name
+        {"agua", aguas},           {"52998224725", joao},
+        {"529.982.247-25", joao},  {"11.222.333/0001-81", aguas},
+        {"11222333000181", aguas},
+    };
+    for (const auto& c : found) {
+        SCOPED_TRACE(c.text);
+        const Outcome out =
+            tolv({QStringLiteral("clientes"), QStringLiteral("buscar"), QString::fromUtf8(c.text)});
+        EXPECT_EQ(out.code, 0) << out.err.toStdString();
+        EXPECT_EQ(out.out, c.out);
+    }
+    const Outcome none = tolv({QStringLiteral("clientes"), QStringLiteral("buscar"), QStringLiteral("xyz")});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_TRUE(none.err.contains(QStringLiteral("Nenhum registro encontrado")));
+    const Outcome suppliers =
+        tolv({QStringLiteral("fornecedores"), QStringLiteral("buscar"), QStringLiteral("joas")});
+    EXPECT_EQ(suppliers.out, QStringLiteral("000007\tATACADO JOÁS\tRECIFE\tPE\n"));
+    const Outcome usage = tolv({QStringLiteral("clientes"), QStringLiteral("buscar")});
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_TRUE(usage.err.startsWith(QStringLiteral("Uso: tolv clientes buscar TEXTO")));
+}
+
 TEST_F(CommandLineTest, AmountsAndDatesInWords) {
     const struct {
         QStringList args;

@@ -103,12 +103,20 @@ TEST_F(KeyboardWalkTest, EveryRegisterWalksItsFieldsThenItsButtonsAndOpensItsLis
         EXPECT_EQ(walk.mid(fields.size(), 1), QStringList{QStringLiteral("BtnNovo")});
         EXPECT_EQ(walk.mid(walk.size() - 2), names("BtnSair GrdLst"));
 
-        // F1 in a data field is no picker; in the code it opens the register's listing, if it has
-        // one (or says the register is still empty).
+        // F1 in a data field is no picker, but for the vehicles' customer, which opens the
+        // customer picker; in the code it opens the register's listing, if it has one (or says
+        // the register is still empty).
+        const bool customerPicker = name == QLatin1String("Veiculos");
+        if (customerPicker) navigator.answerScreen(QStringLiteral("ListaClientes"), QStringLiteral("000042"));
         const auto reached = [this] { return navigator.opened().size() + prompter.shown().size(); };
-        const qsizetype before = reached();
+        qsizetype before = reached();
         QTest::keyClick(view.findChild<QWidget*>(model->description().fields.first().control), Qt::Key_F1);
-        EXPECT_EQ(reached(), before);
+        EXPECT_EQ(reached(), before + (customerPicker ? 1 : 0));
+        if (customerPicker) {
+            EXPECT_EQ(navigator.opened().last(), QStringLiteral("ListaClientes"));
+            EXPECT_EQ(model->fields.first(), QStringLiteral("000042"));
+            before = reached();
+        }
         if (!model->sequenceKey()) {
             QTest::keyClick(first, Qt::Key_F1);
             EXPECT_EQ(reached(), before + (model->hasListing() ? 1 : 0));

@@ -629,6 +629,17 @@ TEST_F(ProdutosTest, GuardedCommands) {
               (QStringList{QStringLiteral("AcertaEstoque"), QStringLiteral("Fornecedores")}));
     EXPECT_EQ(m->lblQuant, QStringLiteral("10,00"));
 
+    // The supplier picker fills the supplier and its name; closed without a choice, nothing changes.
+    exec("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000002', 'ATACADO')");
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QStringLiteral("000002"));
+    m->btnListaFor();
+    EXPECT_EQ(m->txtFornecedor, QStringLiteral("000002"));
+    EXPECT_EQ(m->lblFornecedor, QStringLiteral("ATACADO"));
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QString());
+    m->btnListaFor();
+    EXPECT_EQ(m->lblFornecedor, QStringLiteral("ATACADO"));
+    EXPECT_EQ(m->focus, QStringLiteral("TxtFornecedor"));
+
     prompter.clear();
     navigator.answer(QStringLiteral("Permissao"), false);
     m->btnLock();

@@ -213,6 +213,11 @@ TEST_F(RegistersTest, VehiclesInGeneralAndCustomerModes) {
     include(general, general.txtCodigo, {QStringLiteral("43")});
     EXPECT_EQ(prompter.lastText(), QStringLiteral("Cliente não cadastrado!"));
     EXPECT_EQ(count(QStringLiteral("Veiculos")), 0);
+    // F1 in the customer: the customer picker; the other fields have none.
+    navigator.answerScreen(QStringLiteral("ListaClientes"), QStringLiteral("000042"));
+    EXPECT_TRUE(general.pickField(0));
+    EXPECT_EQ(general.fields[0], QStringLiteral("000042"));
+    EXPECT_FALSE(general.pickField(1));
     general.fields[0] = QStringLiteral("42");
     general.btnIncluir();
     EXPECT_EQ(prompter.lastText(), QStringLiteral("Favor informar a marca e modelo do veículo!"));

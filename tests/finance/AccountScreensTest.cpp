@@ -165,3 +165,23 @@ TEST_F(AccountScreensTest, TheMenuScreenOpensEachKindForItsPermissionOnly) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(navigator.opened().last(), QStringLiteral("CadContasPagar"));
 }
+
+TEST_F(AccountScreensTest, TheListButtonAndF1InTheCodeOpenThePicker) {
+    ctx.db().exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000012', 'ATACADO SUL')"));
+    CadContas model(ctx, QStringLiteral("P"), [](Parcelas&) { return false; });
+    model.load();
+    finance::CadContasView view(model);
+    view.show();
+    auto* button = ViewDriver::child<QPushButton>(view, "BtnListaClientes");
+    EXPECT_TRUE(button->isEnabled());
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QStringLiteral("000012"));
+    button->click();
+    EXPECT_EQ(ViewDriver::child(view, "TxtCliFor")->text(), QStringLiteral("000012"));
+    EXPECT_EQ(ViewDriver::labelText(view, "LblNome"), QStringLiteral("ATACADO SUL"));
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QString());
+    auto* code = ViewDriver::child(view, "TxtCliFor");
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_F1);
+    EXPECT_EQ(navigator.opened(), (QStringList{"ListaFornecedores", "ListaFornecedores"}));
+    EXPECT_EQ(code->text(), QStringLiteral("000012"));
+}

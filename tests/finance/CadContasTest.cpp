@@ -120,3 +120,25 @@ TEST_F(CadContasTest, ChangingAndDeletingNeedTheAdministrator) {
     EXPECT_EQ(screen.grdLst.size(), 1);
     EXPECT_TRUE(navigator.scriptDone());
 }
+
+TEST_F(CadContasTest, TheListButtonPicksASupplierForPayablesAndACustomerForReceivables) {
+    ctx.db().exec(
+        QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000013', 'ATACADO NORTE')"));
+    ctx.db().exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'ANA')"));
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QStringLiteral("000013"));
+    screen.btnListaClientes();
+    EXPECT_EQ(screen.txtCliFor, QStringLiteral("000013"));
+    EXPECT_EQ(screen.lblNome, QStringLiteral("ATACADO NORTE"));
+    navigator.answerScreen(QStringLiteral("ListaFornecedores"), QString()); // closed without a choice
+    screen.btnListaClientes();
+    EXPECT_EQ(screen.txtCliFor, QStringLiteral("000013"));
+
+    CadContas receivables(ctx, QStringLiteral("R"), [](Parcelas&) { return false; });
+    receivables.load();
+    navigator.answerScreen(QStringLiteral("ListaClientes"), QStringLiteral("000042"));
+    receivables.btnListaClientes();
+    EXPECT_EQ(receivables.txtCliFor, QStringLiteral("000042"));
+    EXPECT_EQ(receivables.lblNome, QStringLiteral("ANA"));
+    EXPECT_EQ(navigator.opened(), (QStringList{"ListaFornecedores", "ListaFornecedores", "ListaClientes"}));
+    EXPECT_TRUE(navigator.scriptDone());
+}

@@ -105,6 +105,12 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
     for (const char* command : {"BtnBaixarCP", "BtnBaixarCR", "MenuContasPagRec", "MenuRelPagar"})
         EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
+    // The customer and supplier pickers, and the customer reports' commands.
+    for (const char* screen : {"ListaClientes", "ListaFornecedores"})
+        EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
+    for (const char* command : {"MenuRelCli", "MenuVenCliVista", "MenuVenCliPrazo"})
+        EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
+    EXPECT_TRUE(real.hasReport(shell::Commands::find(QStringLiteral("MenuRelFor"))->report));
 
     shell::Estoque model(other);
     shell::EstoqueView window(model);

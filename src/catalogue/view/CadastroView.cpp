@@ -184,6 +184,13 @@ bool CadastroView::eventFilter(QObject* watched, QEvent* event) {
         bindings_.run([this] { model_.btnListaCod(); });
         return true;
     }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (const int index = int(fields_.indexOf(static_cast<QWidget*>(watched))); index >= 0) {
+            bool picked = false;
+            bindings_.run([this, index, &picked] { picked = model_.pickField(index); });
+            if (picked) return true;
+        }
+    }
     if (watched == code_ && userEntered(event)) {
         // After the focus change has settled, so a message box does not open inside it.
         QTimer::singleShot(0, this, [this] {

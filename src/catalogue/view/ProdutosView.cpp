@@ -276,10 +276,12 @@ QList<QWidget*> ProdutosView::addClassification(QGridLayout* form) {
 QList<QWidget*> ProdutosView::addSupplier(QGridLayout* form) {
     auto* txtFornecedor = line("TxtFornecedor", &Produtos::txtFornecedor, 10);
     txtFornecedor->setFixedWidth(code_->width());
-    auto* btnListaFor = button("BtnListaFor", QStringLiteral("..."), nullptr, false);
+    supplier_ = txtFornecedor;
+    txtFornecedor->setToolTip(QStringLiteral("F1: lista de fornecedores"));
+    auto* btnListaFor = button("BtnListaFor", QStringLiteral("..."), &Produtos::btnListaFor, false);
     widgets::PickerButton::keepOutOfTheKeys(btnListaFor);
+    btnListaFor->setToolTip(QStringLiteral("Lista de fornecedores (F1)"));
     btnListaFor->setMaximumWidth(32);
-    btnListaFor->setEnabled(false); // the supplier picker is not part of this program yet
     auto* btnCadFor = button("BtnCadFor", QStringLiteral("Ca&dastrar"), &Produtos::btnCadFor, false);
     btnCadFor->setEnabled(model_.cadForAvailable);
     auto* lblFornecedor = label("LblFornecedor", &Produtos::lblFornecedor);
@@ -537,6 +539,10 @@ bool ProdutosView::eventFilter(QObject* watched, QEvent* event) {
         const bool control = key->modifiers() & Qt::ControlModifier;
         if (key->key() == Qt::Key_F1 && watched == code_) {
             run([this] { model_.btnListaPro(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_F1 && watched == supplier_) {
+            run([this] { model_.btnListaFor(); });
             return true;
         }
         if (watched == barcode_ && control && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

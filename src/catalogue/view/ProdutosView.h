@@ -101,6 +101,7 @@ private:
 
     QLineEdit* code_ = nullptr;
     QLineEdit *barcode_ = nullptr, *quantInicial_ = nullptr, *calcular_ = nullptr;
+    QLineEdit* supplier_ = nullptr; // TxtFornecedor: F1 opens the supplier picker
     QList<QWidget*> priceBoxes_, quantityBoxes_;
     QLabel *lblPcCaption_ = nullptr, *lblPvCaption_ = nullptr, *imgImagem_ = nullptr;
     QLabel *lblTotalItens_ = nullptr, *lblImpostos_ = nullptr;

@@ -5,10 +5,12 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
+#include "widgets/PickerButton.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,9 +54,10 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     txtCliFor->setObjectName(QStringLiteral("TxtCliFor"));
     txtCliFor->setMaxLength(6);
     txtCliFor->setFixedWidth(txtCliFor->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    // The customer and supplier pickers come with their registers.
+    txtCliFor->setToolTip(QStringLiteral("F1: lista"));
     auto* btnListaClientes = pushButton(QStringLiteral("BtnListaClientes"), QStringLiteral("..."));
-    btnListaClientes->setEnabled(false);
+    widgets::PickerButton::keepOutOfTheKeys(btnListaClientes);
+    btnListaClientes->setMaximumWidth(32);
     auto* lblNome = new QLabel(this);
     lblNome->setObjectName(QStringLiteral("LblNome"));
     auto* txtDescricao = new QLineEdit(this);
@@ -170,6 +173,10 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
 
     connect(txtCliFor, &QLineEdit::editingFinished, this,
             [this] { bindings_.run([this] { model_.leaveTxtCliFor(); }); });
+    connect(btnListaClientes, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnListaClientes(); }); });
+    txtCliFor_ = txtCliFor;
+    txtCliFor->installEventFilter(this);
     connect(txtValor, &QLineEdit::textEdited, this,
             [this] { bindings_.run([this] { model_.changeTxtValor(); }); });
     connect(txtImposto, &QLineEdit::textEdited, this,
@@ -196,6 +203,15 @@ CadContasView::CadContasView(CadContas& model, QWidget* parent)
     resize(1040, 640);
     bindings_.fromModel();
     bindings_.focusAsAsked();
+}
+
+bool CadContasView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtCliFor_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        bindings_.run([this] { model_.btnListaClientes(); });
+        return true;
+    }
+    return widgets::ScreenDialog::eventFilter(watched, event);
 }
 
 } // namespace finance

@@ -26,8 +26,13 @@ class CadContasView : public widgets::ScreenDialog {
 public:
     explicit CadContasView(CadContas& model, QWidget* parent = nullptr);
 
+protected:
+    // F1 in the customer or supplier code opens its picker.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CadContas& model_;
+    QWidget* txtCliFor_ = nullptr;
     Bindings<CadContas> bindings_;
     widgets::Grid* grdLst_;
     QList<QStringList> shownRows_;

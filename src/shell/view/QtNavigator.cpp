@@ -5,9 +5,11 @@
 #include "catalogue/Esgotando.h"
 #include "catalogue/Fornecedores.h"
 #include "catalogue/InfoListagem.h"
+#include "catalogue/ListaClientes.h"
 #include "catalogue/ListaProd.h"
 #include "catalogue/Produtos.h"
 #include "catalogue/Registers.h"
+#include "catalogue/RelClientes.h"
 #include "catalogue/RelEstoqueMinimo.h"
 #include "catalogue/view/CadastroView.h"
 #include "catalogue/view/ClientesView.h"
@@ -15,8 +17,10 @@
 #include "catalogue/view/EsgotandoView.h"
 #include "catalogue/view/FornecedoresView.h"
 #include "catalogue/view/InfoListagemView.h"
+#include "catalogue/view/ListaClientesView.h"
 #include "catalogue/view/ListaProdView.h"
 #include "catalogue/view/ProdutosView.h"
+#include "catalogue/view/RelClientesView.h"
 #include "catalogue/view/RelEstoqueMinimoView.h"
 #include "finance/CadContas.h"
 #include "finance/Caixa.h"
@@ -353,6 +357,13 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ClientesNovo"), &showClientes<true>},
         {QStringLiteral("Fornecedores"), &show<catalogue::Fornecedores, catalogue::FornecedoresView>},
         {QStringLiteral("ConsultaCliente"), &showConsultaCliente},
+        // The customer and supplier pickers: the chosen code, or empty.
+        {QStringLiteral("ListaClientes"), &show<catalogue::ListaClientes, catalogue::ListaClientesView>},
+        {QStringLiteral("ListaFornecedores"),
+         &show<catalogue::ListaFornecedores, catalogue::ListaClientesView>},
+        {QStringLiteral("RelClientes"), &show<catalogue::RelClientes, catalogue::RelClientesView>},
+        {QStringLiteral("RelVenCliVista"), &showRelMovimentos<6>},
+        {QStringLiteral("RelVenCliPrazo"), &showRelMovimentos<7>},
     };
     return table;
 }
