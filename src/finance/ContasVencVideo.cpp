@@ -66,6 +66,15 @@ void ContasVencVideo::leaveTxtCliFor() {
     context::guarded(ctx_, [&] { lblCliFor = nameOf(txtCliFor); });
 }
 
+void ContasVencVideo::btnListaCliFor() {
+    const QString code = ctx_.navigator.openScreen(chkContasPagar ? QStringLiteral("ListaFornecedores")
+                                                                  : QStringLiteral("ListaClientes"));
+    focus = QStringLiteral("TxtCliFor");
+    if (code.isEmpty()) return;
+    txtCliFor = code;
+    leaveTxtCliFor();
+}
+
 void ContasVencVideo::clickChkContasPagar() {
     chkContasReceber = !chkContasPagar;
     leaveTxtCliFor();

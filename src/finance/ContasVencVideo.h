@@ -47,6 +47,9 @@ public:
     void changeTxtDataVenc();
     void changeTxtDataPeriodo();
     void leaveTxtCliFor();
+    // F1 in the code or its list button: the supplier picker for payables, the customer
+    // picker for receivables.
+    void btnListaCliFor();
     // The kind, and with it whose name the code is.
     void clickChkContasPagar();
     void clickChkContasReceber();

@@ -131,6 +131,19 @@ TEST_F(AccountListsTest, TheScreenListsWithTotalsAndPrintsTheSameChoices) {
     screen.chkContasReceber = true;
     screen.clickChkContasReceber();
     EXPECT_EQ(screen.lblCliFor, QStringLiteral("JOANA"));
+    // The list button picks from the customers for receivables, from the suppliers for payables.
+    screen.txtCliFor.clear();
+    navigator.answerScreen(QStringLiteral("ListaClientes"), QStringLiteral("000042"));
+    screen.btnListaCliFor();
+    EXPECT_EQ(screen.txtCliFor, QStringLiteral("000042"));
+    EXPECT_EQ(screen.lblCliFor, QStringLiteral("JOANA"));
+    screen.chkContasPagar = true;
+    screen.clickChkContasPagar();
+    screen.btnListaCliFor();
+    EXPECT_EQ(navigator.opened(),
+              (QStringList{QStringLiteral("ListaClientes"), QStringLiteral("ListaFornecedores")}));
+    screen.chkContasReceber = true;
+    screen.clickChkContasReceber();
     screen.txtCliFor.clear();
     screen.leaveTxtCliFor();
 
@@ -146,7 +159,7 @@ TEST_F(AccountListsTest, TheScreenListsWithTotalsAndPrintsTheSameChoices) {
     EXPECT_EQ(screen.grdLst.last().mid(10, 3), (QStringList{"300,00", "20,00", "280,00"}));
 
     ASSERT_TRUE(screen.btnImprimir());
-    EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("Relatorios:RELCONTASVENC")});
+    EXPECT_EQ(navigator.opened().last(), QStringLiteral("Relatorios:RELCONTASVENC"));
     EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("tipoData")), QStringLiteral("REFERENCIA"));
 
     screen.txtDataInicial = QStringLiteral("01/01/2025");

@@ -5,12 +5,14 @@
 #include "widgets/DateBox.h"
 #include "widgets/FormKeys.h"
 #include "widgets/Grid.h"
+#include "widgets/PickerButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,14 @@ ContasVencVideoView::ContasVencVideoView(ContasVencVideo& model, QWidget* parent
     fields->addLayout(period, 2, 1, 1, 5);
     auto* cliFor = new QHBoxLayout;
     cliFor->addWidget(txtCliFor_);
+    auto* btnListaCliFor = pushButton(QStringLiteral("BtnListaCliFor"), QStringLiteral("..."));
+    widgets::PickerButton::keepOutOfTheKeys(btnListaCliFor);
+    btnListaCliFor->setMaximumWidth(32);
+    cliFor->addWidget(btnListaCliFor);
+    txtCliFor_->setToolTip(QStringLiteral("F1: lista"));
+    txtCliFor_->installEventFilter(this);
+    connect(btnListaCliFor, &QPushButton::clicked, this,
+            [this] { bindings_.run([this] { model_.btnListaCliFor(); }); });
     cliFor->addWidget(lblCliFor_);
     cliFor->addStretch();
     fields->addWidget(lblCliForCaption_, 3, 0);
@@ -208,6 +218,15 @@ void ContasVencVideoView::showRows() {
             item->setFont(font);
         }
     }
+}
+
+bool ContasVencVideoView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtCliFor_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        bindings_.run([this] { model_.btnListaCliFor(); });
+        return true;
+    }
+    return widgets::ScreenDialog::eventFilter(watched, event);
 }
 
 } // namespace finance

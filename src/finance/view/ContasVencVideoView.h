@@ -26,6 +26,9 @@ public:
 
     explicit ContasVencVideoView(ContasVencVideo& model, QWidget* parent = nullptr, Mode mode = Mode::Screen);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showRows();
 
