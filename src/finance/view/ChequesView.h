@@ -2,10 +2,6 @@
 
 #include "widgets/ScreenDialog.h"
 
-#include <QList>
-
-class QToolButton;
-
 namespace finance {
 
 class Cheques;
@@ -17,14 +13,8 @@ class ChequesView : public widgets::ScreenDialog {
 public:
     explicit ChequesView(Cheques& model, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void run(const QString& name);
-
     Cheques& model_;
-    QList<QToolButton*> buttons_;
 };
 
 } // namespace finance

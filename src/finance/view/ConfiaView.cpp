@@ -4,15 +4,13 @@
 #include "finance/view/LedgerCustomerRow.h"
 #include "widgets/CodeBox.h"
 #include "widgets/DateBox.h"
+#include "widgets/IconGrid.h"
 
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -55,26 +53,12 @@ ConfiaView::ConfiaView(Confia& model, QWidget* parent)
     form->addRow(QStringLiteral("Cliente:"), customer.layout);
     form->addRow(QStringLiteral("Período dos relatórios:"), dates);
 
-    auto* grid = new QGridLayout;
+    auto* grid = new widgets::IconGrid(columns, QSize(190, 90), this);
     int index = 0;
     for (const Confia::Command& command : Confia::commands()) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(command.name);
-        button->setText(command.caption);
-        button->setIcon(style()->standardIcon(pictures[index % std::size(pictures)]));
-        button->setIconSize(QSize(40, 40));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setMinimumSize(190, 90);
-        button->setEnabled(model_.built(command.name));
-        button->installEventFilter(this);
         const QString name = command.name;
-        connect(button, &QToolButton::clicked, this,
-                [this, name] { bindings_.run([this, name] { model_.run(name); }); });
-        grid->addWidget(button, index / columns, index % columns);
-        buttons_ << button;
-        ++index;
+        grid->add(name, command.caption, pictures[index++ % std::size(pictures)], model_.built(name),
+                  [this, name] { bindings_.run([this, name] { model_.run(name); }); });
     }
 
     auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral(" Sair"));
@@ -89,12 +73,12 @@ ConfiaView::ConfiaView(Confia& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(8);
-    layout->addLayout(grid);
+    layout->addWidget(grid);
     layout->addStretch();
     layout->addLayout(bottom);
 
     QList<QWidget*> order{customer.txtCodigo, txtDataInicial, txtDataFinal};
-    order.append(QList<QWidget*>(buttons_.cbegin(), buttons_.cend()));
+    order.append(grid->tabOrder());
     order << btnSair;
     chainTabOrder(order);
 
@@ -117,36 +101,6 @@ ConfiaView::ConfiaView(Confia& model, QWidget* parent)
 
     bindings_.fromModel();
     bindings_.focusAsAsked();
-}
-
-bool ConfiaView::eventFilter(QObject* watched, QEvent* event) {
-    const int at = buttons_.indexOf(qobject_cast<QToolButton*>(watched));
-    if (at >= 0 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        int step = 0;
-        if (key == Qt::Key_Left)
-            step = -1;
-        else if (key == Qt::Key_Right)
-            step = 1;
-        else if (key == Qt::Key_Up)
-            step = -columns;
-        else if (key == Qt::Key_Down)
-            step = columns;
-        else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            buttons_[at]->click();
-            return true;
-        }
-        if (step != 0) {
-            // The next enabled button that way; the edge stops the walk.
-            for (int next = at + step; next >= 0 && next < buttons_.size(); next += step)
-                if (buttons_[next]->isEnabled()) {
-                    buttons_[next]->setFocus();
-                    break;
-                }
-            return true;
-        }
-    }
-    return widgets::ScreenDialog::eventFilter(watched, event);
 }
 
 } // namespace finance

@@ -2,10 +2,6 @@
 
 #include "widgets/ScreenDialog.h"
 
-#include <QList>
-
-class QToolButton;
-
 namespace finance {
 
 class Confia;
@@ -17,13 +13,9 @@ class ConfiaView : public widgets::ScreenDialog {
 public:
     explicit ConfiaView(Confia& model, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Confia& model_;
     Bindings<Confia> bindings_;
-    QList<QToolButton*> buttons_;
 };
 
 } // namespace finance

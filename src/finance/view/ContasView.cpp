@@ -1,16 +1,14 @@
 #include "finance/view/ContasView.h"
 
 #include "finance/Contas.h"
+#include "widgets/IconGrid.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -41,30 +39,17 @@ ContasView::ContasView(Contas& model, QWidget* parent) : widgets::ScreenDialog(p
             action->setObjectName(command.name);
             action->setEnabled(model_.built(command.name));
             const QString name = command.name;
-            connect(action, &QAction::triggered, this, [this, name] { run(name); });
+            connect(action, &QAction::triggered, this, [this, name] { model_.run(name); });
         }
     }
 
-    auto* grid = new QGridLayout;
+    auto* grid = new widgets::IconGrid(columns, QSize(190, 90), this);
     int index = 0;
     for (const Contas::Command& command : Contas::commands()) {
         if (!command.menu.isEmpty()) continue;
-        auto* button = new QToolButton(this);
-        button->setObjectName(command.name);
-        button->setText(command.caption);
-        button->setIcon(style()->standardIcon(pictures[index % std::size(pictures)]));
-        button->setIconSize(QSize(40, 40));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setMinimumSize(190, 90);
-        button->setEnabled(model_.built(command.name));
-        button->installEventFilter(this);
         const QString name = command.name;
-        connect(button, &QToolButton::clicked, this, [this, name] { run(name); });
-        grid->addWidget(button, index / columns, index % columns);
-        buttons_ << button;
-        ++index;
+        grid->add(name, command.caption, pictures[index++ % std::size(pictures)], model_.built(name),
+                  [this, name] { model_.run(name); });
     }
 
     auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral(" Sair"));
@@ -78,52 +63,12 @@ ContasView::ContasView(Contas& model, QWidget* parent) : widgets::ScreenDialog(p
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addLayout(grid);
+    layout->addWidget(grid);
     layout->addStretch();
     layout->addLayout(bottom);
 
-    QList<QWidget*> order(buttons_.cbegin(), buttons_.cend());
-    order << btnSair;
-    chainTabOrder(order);
-    for (QToolButton* button : buttons_)
-        if (button->isEnabled()) {
-            button->setFocus();
-            break;
-        }
-}
-
-void ContasView::run(const QString& name) {
-    model_.run(name);
-}
-
-bool ContasView::eventFilter(QObject* watched, QEvent* event) {
-    const int at = buttons_.indexOf(qobject_cast<QToolButton*>(watched));
-    if (at >= 0 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        int step = 0;
-        if (key == Qt::Key_Left)
-            step = -1;
-        else if (key == Qt::Key_Right)
-            step = 1;
-        else if (key == Qt::Key_Up)
-            step = -columns;
-        else if (key == Qt::Key_Down)
-            step = columns;
-        else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            buttons_[at]->click();
-            return true;
-        }
-        if (step != 0) {
-            // The next enabled button that way; the edge stops the walk.
-            for (int next = at + step; next >= 0 && next < buttons_.size(); next += step)
-                if (buttons_[next]->isEnabled()) {
-                    buttons_[next]->setFocus();
-                    break;
-                }
-            return true;
-        }
-    }
-    return widgets::ScreenDialog::eventFilter(watched, event);
+    chainTabOrder(grid->tabOrder() << btnSair);
+    grid->focusFirst();
 }
 
 } // namespace finance

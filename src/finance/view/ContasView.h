@@ -2,10 +2,6 @@
 
 #include "widgets/ScreenDialog.h"
 
-#include <QList>
-
-class QToolButton;
-
 namespace finance {
 
 class Contas;
@@ -17,14 +13,8 @@ class ContasView : public widgets::ScreenDialog {
 public:
     explicit ContasView(Contas& model, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void run(const QString& name);
-
     Contas& model_;
-    QList<QToolButton*> buttons_;
 };
 
 } // namespace finance
