@@ -4,6 +4,7 @@
 #include "stock/SalesSlots.h"
 #include "store/Database.h"
 #include "store/Dates.h"
+#include "store/Numbers.h"
 #include "store/Rounding.h"
 #include "store/Transaction.h"
 
@@ -59,18 +60,6 @@ MovementLine lineFrom(const QSqlRecord& r) {
     l.ncm = r.value(i++).toString();
     l.aliqISSQN = r.value(i++).toDouble();
     return l;
-}
-
-// Stock changes of several products in one operation are made in code order, so that two
-// workstations never wait on each other's products crosswise.
-struct ProductQuantity {
-    QString code;
-    double quantity;
-};
-
-void sortByCode(QList<ProductQuantity>& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ProductQuantity& a, const ProductQuantity& b) { return a.code < b.code; });
 }
 
 } // namespace
@@ -230,13 +219,15 @@ bool MovementWriter::changeStock(const QString& code, double delta) {
                     {delta, code}) > 0;
 }
 
-bool MovementWriter::applySale(const QString& code, const SaleEffect& e) {
+bool MovementWriter::applySale(const QString& code, const SaleEffect& e, std::optional<qint64>* lot) {
     store::Transaction tx(db_);
     // The lot is taken before the product, the order in which entries write them, so an
     // entry and a sale of the same product queue instead of deadlocking.
     if (e.oldestLot &&
-        db_.scalar(QStringLiteral("SELECT Estoque FROM Produtos WHERE Codigo = ?"), {code}).toInt() == 1)
-        reduceOldestLot(code, e.quantity, e.casas);
+        db_.scalar(QStringLiteral("SELECT Estoque FROM Produtos WHERE Codigo = ?"), {code}).toInt() == 1) {
+        const std::optional<qint64> lowered = reduceOldestLot(code, e.quantity, e.casas);
+        if (lot) *lot = lowered;
+    }
 
     const auto product = db_.selectOne(
         QStringLiteral("SELECT Estoque, Quant, Vendas, VendasAno FROM Produtos WHERE Codigo = ?") +
@@ -295,8 +286,8 @@ qint64 MovementWriter::addSaleLine(const MovementLine& item, const QDate& workin
     const qint64 sequencia = addLine(item, Stock::Keep);
     if (isProduct(item.codProd)) {
         const QList<Component> pieces = components(item.codProd);
-        QList<ProductQuantity> sold;
-        if (pieces.isEmpty()) sold << ProductQuantity{item.codProd, item.quant};
+        QList<SoldLine> sold;
+        if (pieces.isEmpty()) sold << SoldLine{item.codProd, item.quant, sequencia, item.lote};
         for (const Component& piece : pieces) {
             MovementLine line = item;
             line.conta = 777;
@@ -306,33 +297,128 @@ qint64 MovementWriter::addSaleLine(const MovementLine& item, const QDate& workin
             line.preUnit = piece.pv;
             line.preTot = store::Round(line.quant * piece.pv, 2);
             line.ref1.clear();
-            addLine(line, Stock::Keep);
-            sold << ProductQuantity{piece.codigo, line.quant};
+            sold << SoldLine{piece.codigo, line.quant, addLine(line, Stock::Keep), line.lote};
         }
-        sortByCode(sold);
-        for (const ProductQuantity& p : sold)
-            applySale(p.code, {p.quantity, casas, workingDate, true});
+        applySales(sold, workingDate, casas);
     }
     tx.commit();
     return sequencia;
 }
 
+void MovementWriter::applySales(QList<SoldLine> sold, const QDate& workingDate, int casas) {
+    std::stable_sort(sold.begin(), sold.end(), [](const SoldLine& a, const SoldLine& b) { return a.code < b.code; });
+    for (const SoldLine& p : sold) {
+        std::optional<qint64> lot;
+        applySale(p.code, {p.quantity, casas, workingDate, true}, &lot);
+        if (lot && p.lote.trimmed().isEmpty())
+            db_.exec(QStringLiteral("UPDATE Movimentos SET Lote = ? WHERE Sequencia = ?"),
+                     {QString::number(*lot), p.sequencia});
+    }
+}
+
+QList<qint64> MovementWriter::componentLines(qint64 sequencia) {
+    QList<qint64> found;
+    const QVariant numero =
+        db_.scalar(QStringLiteral("SELECT Numero FROM Movimentos WHERE Sequencia = ?"), {sequencia});
+    if (!numero.isValid()) return found;
+    // The lines written right after the kit's, as long as they are component lines.
+    constexpr int batch = 64;
+    qint64 after = sequencia;
+    for (;;) {
+        const auto rows = db_.select(QStringLiteral("SELECT Sequencia, Conta FROM Movimentos WHERE Numero = ? AND "
+                                                    "Sequencia > ? ORDER BY Sequencia LIMIT %1")
+                                         .arg(batch),
+                                     {numero, after});
+        for (const QSqlRecord& r : rows) {
+            if (r.value(1).toInt() != 777) return found;
+            found << r.value(0).toLongLong();
+        }
+        if (rows.size() < batch) return found;
+        after = found.last();
+    }
+}
+
+Outcome<MovementLine> MovementWriter::growSaleLine(qint64 sequencia, double extra, double preUnit,
+                                                   const QDate& workingDate, int casas) {
+    store::Transaction tx(db_);
+    std::optional<MovementLine> item = line(sequencia);
+    if (!item) return Outcome<MovementLine>::refused(sequenceNotFound);
+    item->quant += extra;
+    item->preUnit = preUnit;
+    item->preTot = store::Round(item->quant * preUnit, 2);
+    db_.exec(QStringLiteral("UPDATE Movimentos SET Quant = ?, PreUnit = ?, PreTot = ? WHERE Sequencia = ?"),
+             {item->quant, item->preUnit, item->preTot, sequencia});
+    if (isProduct(item->codProd)) {
+        QList<SoldLine> sold;
+        const QList<qint64> parts = componentLines(sequencia);
+        if (parts.isEmpty()) sold << SoldLine{item->codProd, extra, sequencia, item->lote};
+        for (const qint64 part : parts) {
+            const std::optional<MovementLine> piece = line(part);
+            if (!piece || item->quant - extra == 0) continue;
+            // The component's quantity per unit of the kit, as written with the line.
+            const double perUnit = piece->quant / (item->quant - extra);
+            const double quant = perUnit * item->quant;
+            db_.exec(QStringLiteral("UPDATE Movimentos SET Quant = ?, PreTot = ? WHERE Sequencia = ?"),
+                     {quant, store::Round(quant * piece->preUnit, 2), part});
+            sold << SoldLine{piece->codProd, perUnit * extra, part, piece->lote};
+        }
+        applySales(sold, workingDate, casas);
+    }
+    tx.commit();
+    return {*item, {}};
+}
+
+void MovementWriter::giveBack(const MovementLine& l, int casas) {
+    // The lot first, then the product: the order in which a sale takes them.
+    if (store::AllDigits(l.lote.trimmed())) {
+        const auto lot = db_.selectOne(
+            QStringLiteral("SELECT Quant FROM Lotes WHERE Numero = ? AND CodProd = ?") + db_.dialect().forUpdate(),
+            {l.lote.trimmed().toLongLong(), l.codProd});
+        if (lot)
+            db_.exec(QStringLiteral("UPDATE Lotes SET Quant = ? WHERE Numero = ?"),
+                     {store::Round(lot->value(0).toDouble() + l.quant, casas), l.lote.trimmed().toLongLong()});
+    }
+    applySale(l.codProd, {-l.quant, casas, {}, false});
+}
+
 Outcome<MovementLine> MovementWriter::removeSaleLine(qint64 sequencia, int casas) {
     store::Transaction tx(db_);
+    const QList<qint64> parts = componentLines(sequencia);
     const Outcome<MovementLine> removed = removeLine(sequencia, Stock::Keep);
     if (!removed) return removed;
     if (isProduct(removed->codProd)) {
-        const QList<Component> pieces = components(removed->codProd);
-        QList<ProductQuantity> returned;
-        if (pieces.isEmpty()) returned << ProductQuantity{removed->codProd, removed->quant};
-        for (const Component& piece : pieces)
-            returned << ProductQuantity{piece.codigo, piece.quant * removed->quant};
-        sortByCode(returned);
-        for (const ProductQuantity& p : returned)
-            applySale(p.code, {-p.quantity, casas, {}, false});
+        QList<MovementLine> returned;
+        if (parts.isEmpty()) returned << *removed; // sold as itself
+        for (const qint64 part : parts)
+            if (const Outcome<MovementLine> piece = removeLine(part, Stock::Keep)) returned << *piece;
+        std::stable_sort(returned.begin(), returned.end(),
+                         [](const MovementLine& a, const MovementLine& b) { return a.codProd < b.codProd; });
+        for (const MovementLine& l : returned)
+            giveBack(l, casas);
     }
     tx.commit();
     return removed;
+}
+
+bool MovementWriter::cancelDocument(qint64 numero, int casas) {
+    store::Transaction tx(db_);
+    if (!db_.selectOne(QStringLiteral("SELECT Numero FROM IdMovimento WHERE Numero = ?") + db_.dialect().forUpdate(),
+                       {numero}))
+        return false;
+    const auto items = db_.select(
+        QStringLiteral("SELECT Sequencia FROM Movimentos WHERE Numero = ? AND Conta <> '777' ORDER BY Sequencia"),
+        {numero});
+    for (const QSqlRecord& r : items)
+        removeSaleLine(r.value(0).toLongLong(), casas);
+    // Component lines whose kit line is gone (written before kits were removed whole).
+    for (const QSqlRecord& r :
+         db_.select(QStringLiteral("SELECT Sequencia FROM Movimentos WHERE Numero = ? ORDER BY Sequencia"), {numero}))
+        if (const Outcome<MovementLine> piece = removeLine(r.value(0).toLongLong(), Stock::Keep);
+            piece && isProduct(piece->codProd))
+            giveBack(*piece, casas);
+    abandon(numero);
+    tx.commit();
+    return true;
 }
 
 } // namespace stock

@@ -141,8 +141,9 @@ public:
     bool changeStock(const QString& code, double delta);
     // A sold quantity on a product whose `Estoque` is 1: `Quant` lowered and rounded to
     // `casas`, the current month's `Vendas` slot (rounded to `casas`) and `VendasAno` raised,
-    // `Duv` set, the oldest lot lowered when asked. False when nothing was changed.
-    bool applySale(const QString& code, const SaleEffect& effect);
+    // `Duv` set, the oldest lot lowered when asked (its `Numero` in `lot` when given). False
+    // when nothing was changed.
+    bool applySale(const QString& code, const SaleEffect& effect, std::optional<qint64>* lot = nullptr);
     // Lowers the first lot of the product with `Quant` > 0 (by `DataCompra`, then `Numero`)
     // by `quantity`, rounded to `casas`; only that lot. Its `Numero`, or nullopt when the
     // product has no lot with stock.
@@ -154,15 +155,40 @@ public:
     // effect (stock, statistics, oldest lot), or for a kit one line per component (`Conta`
     // 777, the component's description, code and `Pv`, quantity per unit × the item's,
     // `PreTot` rounded to 2 places, `Ref1` empty, the rest as the item) and the sale effect
-    // on each component instead of the kit. The item line's `Sequencia`.
+    // on each component instead of the kit. A line without a lot of its own records in
+    // `Lote` the lot its sale lowered, so that removing it gives that lot its quantity
+    // back. The item line's `Sequencia`. The component lines follow their kit's line
+    // directly: that is how they are found again.
     qint64 addSaleLine(const MovementLine& item, const QDate& workingDate, int casas);
-    // Removes a sale item: gives back its stock and statistics (for a kit, each
-    // component's) and deletes that one line; the component lines stay.
+    // A grouped sale item sold again: `extra` more of it at the new unit price; the line's
+    // quantity and total, its component lines' quantities and totals, and the sale effect of
+    // the extra quantity. The line as it is now; refused when there is no such line.
+    Outcome<MovementLine> growSaleLine(qint64 sequencia, double extra, double preUnit, const QDate& workingDate,
+                                       int casas);
+    // Removes a sale item with its component lines: gives back its stock and statistics
+    // (for a kit, each component's) and the lot its sale lowered.
     // "Erro grave, sequência não encontrada!" when there is no such line.
     Outcome<MovementLine> removeSaleLine(qint64 sequencia, int casas);
+    // The `Sequencia` of the component lines written for the kit line `sequencia`.
+    QList<qint64> componentLines(qint64 sequencia);
+    // Gives back every line of a document left open (as removeSaleLine does) and stamps
+    // the header cancelled; false when there is no such header.
+    bool cancelDocument(qint64 numero, int casas);
 
 private:
+    // A sold quantity of one product and the line that sold it.
+    struct SoldLine {
+        QString code;
+        double quantity = 0;
+        qint64 sequencia = 0;
+        QString lote;
+    };
     QDateTime now() const;
+    // The sale effect of each, in code order (two workstations never wait on each other's
+    // products crosswise), with the lowered lot recorded on its line.
+    void applySales(QList<SoldLine> sold, const QDate& workingDate, int casas);
+    // The line's sale undone: its lot, then its product's stock and statistics.
+    void giveBack(const MovementLine& line, int casas);
 
     store::Database& db_;
     Clock clock_;

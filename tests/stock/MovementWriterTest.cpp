@@ -285,22 +285,26 @@ TEST_F(MovementWriterTest, SaleLowersStockStatisticsAndOnlyTheOldestLotWithStock
         return q;
     };
 
-    const qint64 seq = writer->addSaleLine(saleLine(1, code, 0.7), workingDate, 2);
+    // A line without a lot of its own records the lot its sale lowered.
+    MovementLine item = saleLine(1, code, 0.7);
+    item.lote.clear();
+    const qint64 seq = writer->addSaleLine(item, workingDate, 2);
     const QSqlRecord sold = productRow(code);
     EXPECT_EQ(sold.value(0).toDouble(), 0.4); // rounded to the quantity decimals
     EXPECT_EQ(sold.value(1).toString(), slots({5.7, 0, 2}));
     EXPECT_DOUBLE_EQ(sold.value(2).toDouble(), 7.7);
     EXPECT_EQ(sold.value(3).toString(), QStringLiteral("20240304"));
     EXPECT_EQ(lotQuants(), QList<double>({5, 0, 3.3, 4, -1}));
-    EXPECT_EQ(writer->line(seq), saleLine(1, code, 0.7));
+    item.lote = QStringLiteral("3");
+    EXPECT_EQ(writer->line(seq), item);
 
-    // Giving the item back restores stock and statistics; the lot stays as it is.
+    // Giving the item back restores stock, statistics and the lot it took from.
     ASSERT_TRUE(writer->removeSaleLine(seq, 2));
     const QSqlRecord back = productRow(code);
     EXPECT_EQ(back.value(0).toDouble(), 1.1);
     EXPECT_EQ(back.value(1).toString(), slots({5, 0, 2}));
     EXPECT_DOUBLE_EQ(back.value(2).toDouble(), 7);
-    EXPECT_EQ(lotQuants(), QList<double>({5, 0, 3.3, 4, -1}));
+    EXPECT_EQ(lotQuants(), QList<double>({5, 0, 4, 4, -1}));
     EXPECT_EQ(count(QStringLiteral("Movimentos")), 0);
 
     // Without stock control only the line is written.
@@ -349,13 +353,15 @@ TEST_F(MovementWriterTest, KitSaleMovesItsComponentsInsteadOfItself) {
     EXPECT_EQ(quant(kit), 50);
     EXPECT_EQ(currentMonth(kit), 0);
 
-    // Removing the item gives the components back and leaves their lines.
+    // Removing the item gives the components back and takes their lines with it, so that
+    // the stock card keeps agreeing with the stock.
+    EXPECT_EQ(writer->componentLines(seq), (QList<qint64>{parts[0].value(0).toLongLong(), parts[1].value(0).toLongLong()}));
     ASSERT_TRUE(writer->removeSaleLine(seq, 2));
     EXPECT_EQ(quant(QStringLiteral("000012")), 20);
     EXPECT_EQ(quant(QStringLiteral("000011")), 20);
     EXPECT_EQ(currentMonth(QStringLiteral("000012")), 0);
     EXPECT_EQ(quant(kit), 50);
-    EXPECT_EQ(count(QStringLiteral("Movimentos")), 2);
+    EXPECT_EQ(count(QStringLiteral("Movimentos")), 0);
 }
 
 // Two workstations sell and receive the same product as fast as they can: no change of
