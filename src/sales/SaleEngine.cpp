@@ -5,6 +5,7 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
+#include "finance/Accounts.h"
 #include "finance/CashBook.h"
 #include "store/Database.h"
 #include "store/Dates.h"
@@ -59,7 +60,7 @@ QString outOfStock(const QString& first) {
 SaleEngine::SaleEngine(context::AppContext& ctx) : SaleEngine(ctx, Options()) {}
 
 SaleEngine::SaleEngine(context::AppContext& ctx, Options options)
-    : ctx_(ctx), options_(std::move(options)), writer_(ctx.db()) {
+    : ctx_(ctx), options_(std::move(options)), writer_(ctx.db(), options_.clock) {
     casas_ = ctx_.company ? std::clamp(ctx_.company->integer(QStringLiteral("Casas")), 0, 6) : 2;
     casas2_ = std::clamp(catalogue::companyCasas2(ctx_.company.get()), 0, 6);
     scale_ = 1;
@@ -482,7 +483,7 @@ std::optional<int> SaleEngine::closeCash(const CashPayment& p, bool postToCash) 
             return std::nullopt;
         }
         if (postToCash) {
-            finance::CashBook cash(ctx_.db());
+            finance::CashBook cash(ctx_.db(), options_.clock);
             const QString caixa = finance::CashBook::registerNumber(ctx_.session.caixa());
             const QString descricao = (QStringLiteral("CUPOM Nº ") + QString::number(*closed)).left(50);
             bool changeTaken = false;
@@ -510,6 +511,68 @@ std::optional<int> SaleEngine::closeCash(const CashPayment& p, bool postToCash) 
     cupom_ = **ordem;
     remember(0);
     return cupom_;
+}
+
+QList<qint64> SaleEngine::writeTerms(const TermsPlan& plan, int cupom) {
+    finance::CashBook cash(ctx_.db(), options_.clock);
+    finance::Accounts accounts(ctx_.db(), cash);
+    const QString number = QString::number(cupom);
+    if (plan.entrada > 0 && ctx_.company && ctx_.company->flag(QStringLiteral("FluxoCaixa")))
+        cash.LancaCaixa(finance::CashBook::registerNumber(ctx_.session.caixa()), numero_,
+                        store::FormatDate(QDate::currentDate()),
+                        QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") + number, plan.entrada,
+                        QStringLiteral("ENTRADA NO CAIXA"), plan.tipoPgto);
+    QList<qint64> written;
+    const int n = int(plan.parcelas.size());
+    for (int i = 0; i < n; ++i) {
+        finance::Accounts::NewAccount a;
+        a.idMov = numero_;
+        a.tipo = QStringLiteral("R");
+        a.tipoDoc = QStringLiteral("000 - PARCELA");
+        a.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(n).arg(number);
+        a.centroCustos = QStringLiteral("002-VENDAS");
+        a.razaoSocial = QStringLiteral("000");
+        a.emissor = cliente_;
+        a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + number;
+        a.valor = a.valorLiquido = plan.parcelas[i].valor;
+        a.emissao = store::FormatDate(plan.dataInicial);
+        a.vencimento = store::FormatDate(plan.parcelas[i].vencimento);
+        written << accounts.IncluiConta(a);
+    }
+    return written;
+}
+
+std::optional<QList<qint64>> SaleEngine::closeOnTerms(const TermsPlan& plan, const QString& dadosPgto) {
+    stock::Closing closing;
+    closing.tipoPgto = plan.tipoPgto;
+    closing.dadosPgto = dadosPgto;
+    closing.valorConta = total();
+    closing.tipoVenda = QStringLiteral("A PRAZO");
+    closing.troco = 0;
+    closing.cliente = cliente_;
+    closing.vendedor = vendedor_;
+    QString refusal;
+    int ordem = 0;
+    const auto written = context::guarded(ctx_, [&]() -> std::optional<QList<qint64>> {
+        store::Transaction tx(ctx_.db());
+        const stock::Outcome<int> closed = writer_.close(numero_, closing);
+        if (!closed) {
+            refusal = closed.message;
+            return std::nullopt;
+        }
+        ordem = *closed;
+        QList<qint64> sequences = writeTerms(plan, ordem);
+        tx.commit();
+        return sequences;
+    });
+    if (!written) return std::nullopt;
+    if (!*written) {
+        ctx_.prompter.warning(refusal);
+        return std::nullopt;
+    }
+    cupom_ = ordem;
+    remember(0);
+    return *written;
 }
 
 bool SaleEngine::cancelEmpty() {

@@ -35,6 +35,8 @@ public:
         // The workstation setting that remembers the sale left open, so that a sale
         // interrupted by a crash is offered again; empty: not remembered.
         QString recoveryKey;
+        // The time written on lines, headers and cash entries; the computer's when unset.
+        stock::MovementWriter::Clock clock;
     };
 
     // A line typed by hand: extras, discounts, quote and service-order lines without a product.
@@ -152,6 +154,10 @@ public:
     // number, the down payment's cash entry and the receivables, in one transaction. The
     // receivables' sequences; nullopt when it failed (said).
     std::optional<QList<qint64>> closeOnTerms(const TermsPlan& plan, const QString& dadosPgto);
+    // The receivables of a plan ("PARCELA REF. VENDA CUPOM …", one per instalment) and its
+    // down payment's cash entry when the shop keeps a cash flow; inside the caller's
+    // transaction. The receivables' sequences.
+    QList<qint64> writeTerms(const TermsPlan& plan, int cupom);
     // A sale left without value is stamped cancelled; false (nothing done) when it has value.
     bool cancelEmpty();
 

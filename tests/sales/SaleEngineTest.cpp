@@ -315,3 +315,36 @@ TEST_F(SaleEngineTest, TwoWorkstationsSellingAtOnceLoseNothing) {
             distinct.insert(c);
     EXPECT_EQ(distinct.size(), 2 * sales);
 }
+
+TEST_F(SaleEngineTest, TermsClosingWritesHeaderDownPaymentAndInstalmentsTogether) {
+    openRegister();
+    engine->start();
+    engine->setCustomer(QStringLiteral("000001"), false);
+    ASSERT_TRUE(sell(QStringLiteral("000002"), 5, 10)); // 50,00
+    sales::TermsPlan plan;
+    plan.entrada = 10;
+    plan.tipoPgto = QStringLiteral("CHEQUE");
+    plan.dataInicial = QDate(2025, 3, 4);
+    plan.parcelas = {{20.01, QDate(2025, 4, 4)}, {19.99, QDate(2025, 5, 4)}};
+    const auto written = engine->closeOnTerms(plan, QStringLiteral("ENTREGAR"));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), 2);
+    const int cupom = engine->cupomTaken();
+    EXPECT_EQ(rows(QStringLiteral("SELECT TipoVenda, TipoPgto, DadosPgto, ValorConta, Troco, Cliente FROM IdMovimento "
+                                  "WHERE Numero = ?"),
+                   {engine->numero()}),
+              QStringList{QStringLiteral("A PRAZO|CHEQUE|ENTREGAR|50|0|000001")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT IdMov, Tipo, Situacao, CodTipoDoc, TipoDoc, NumeroDoc, CodCenCus, "
+                                  "CentroCustos, RazaoSocial, Emissor, Descricao, Valor, ValorLiquido, DataEmissao, "
+                                  "DataVencimento, Pago FROM ContasPagRec ORDER BY Sequencia")),
+              (QStringList{QStringLiteral("%1|R|A|000|PARCELA|1/2-%2|002|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
+                                          "%2|20.01|20.01|20250304|20250404|N")
+                               .arg(engine->numero())
+                               .arg(cupom),
+                           QStringLiteral("%1|R|A|000|PARCELA|2/2-%2|002|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
+                                          "%2|19.99|19.99|20250304|20250504|N")
+                               .arg(engine->numero())
+                               .arg(cupom)}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Descricao, Valor, TipoPgto FROM Caixa WHERE IdMov = ?"), {engine->numero()}),
+              QStringList{QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº %1|10|CHEQUE").arg(cupom)});
+}
