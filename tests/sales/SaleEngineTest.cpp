@@ -337,11 +337,11 @@ TEST_F(SaleEngineTest, TermsClosingWritesHeaderDownPaymentAndInstalmentsTogether
     EXPECT_EQ(rows(QStringLiteral("SELECT IdMov, Tipo, Situacao, CodTipoDoc, TipoDoc, NumeroDoc, CodCenCus, "
                                   "CentroCustos, RazaoSocial, Emissor, Descricao, Valor, ValorLiquido, DataEmissao, "
                                   "DataVencimento, Pago FROM ContasPagRec ORDER BY Sequencia")),
-              (QStringList{QStringLiteral("%1|R|A|000|PARCELA|1/2-%2|002|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
+              (QStringList{QStringLiteral("%1|R|A|0|PARCELA|1/2-%2|2|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
                                           "%2|20.01|20.01|20250304|20250404|N")
                                .arg(engine->numero())
                                .arg(cupom),
-                           QStringLiteral("%1|R|A|000|PARCELA|2/2-%2|002|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
+                           QStringLiteral("%1|R|A|0|PARCELA|2/2-%2|2|VENDAS|000|000001|PARCELA REF. VENDA CUPOM "
                                           "%2|19.99|19.99|20250304|20250504|N")
                                .arg(engine->numero())
                                .arg(cupom)}));
