@@ -11,9 +11,10 @@
 namespace sales {
 
 const QStringList& ClosedSales::headings() {
-    static const QStringList list{QStringLiteral("Nº Id"),    QStringLiteral("Ordem"), QStringLiteral("Documento"),
-                                  QStringLiteral("Vendedor"), QStringLiteral("Data"),  QStringLiteral("Hora"),
-                                  QStringLiteral("Cliente"),  QStringLiteral("Valor Conta")};
+    static const QStringList list{QStringLiteral("Nº Id"),     QStringLiteral("Ordem"),
+                                  QStringLiteral("Documento"), QStringLiteral("Vendedor"),
+                                  QStringLiteral("Data"),      QStringLiteral("Hora"),
+                                  QStringLiteral("Cliente"),   QStringLiteral("Valor Conta")};
     return list;
 }
 
@@ -23,8 +24,9 @@ const QList<int>& ClosedSales::widths() {
 }
 
 QList<ClosedSales::Row> ClosedSales::list(const QDate& de, const QDate& ate) {
-    QString sql = QStringLiteral("SELECT Numero, Ordem, Documento, Vendedor, DataEmissao, HoraEmissao, Cliente, "
-                                 "ValorConta FROM IdMovimento WHERE TipoMov >= ? AND SitConta = ?");
+    QString sql =
+        QStringLiteral("SELECT Numero, Ordem, Documento, Vendedor, DataEmissao, HoraEmissao, Cliente, "
+                       "ValorConta FROM IdMovimento WHERE TipoMov >= ? AND SitConta = ?");
     QVariantList values{QStringLiteral("20"), QStringLiteral("F")};
     if (de.isValid()) {
         sql += QStringLiteral(" AND DataEmissao >= ?");

@@ -16,7 +16,8 @@ bool OverdueCheck::allows(context::AppContext& ctx, const QString& cliente) {
 }
 
 bool OverdueCheck::allows(context::AppContext& ctx, const QString& cliente, const QDate& today) {
-    if (ctx.settings.GetSetting(QStringLiteral("AvisarInadimplente")).trimmed() != QLatin1String("1")) return true;
+    if (ctx.settings.GetSetting(QStringLiteral("AvisarInadimplente")).trimmed() != QLatin1String("1"))
+        return true;
     const auto total = context::guarded(ctx, [&] {
         finance::CashBook cash(ctx.db());
         return finance::Accounts(ctx.db(), cash).overdueTotal(cliente, today);

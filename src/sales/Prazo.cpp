@@ -43,7 +43,8 @@ void Prazo::load() {
     for (const InstalmentPlan::Preset& p : InstalmentPlan::presets())
         prazos << p.name;
     tiposPgto.clear();
-    if (const auto forms = context::guarded(ctx_, [&] { return finance::CashBook(ctx_.db()).paymentForms(); }))
+    if (const auto forms =
+            context::guarded(ctx_, [&] { return finance::CashBook(ctx_.db()).paymentForms(); }))
         tiposPgto = *forms;
     lblTotal = money(total);
     txtEntrada = money(0);
@@ -105,7 +106,8 @@ std::optional<TermsPlan> Prazo::typedPlan() const {
     const QDate start = txtDataInicial.trimmed().isEmpty()
                             ? QDate()
                             : store::ParseDateText(store::NormalizeDate(txtDataInicial));
-    if (!entrada || !juros || *entrada < 0 || n <= 0 || n > 99 || !start.isValid() || (!chkMensal && days <= 0))
+    if (!entrada || !juros || *entrada < 0 || n <= 0 || n > 99 || !start.isValid() ||
+        (!chkMensal && days <= 0))
         return std::nullopt;
     const auto amounts = InstalmentPlan::amounts(total, *entrada, *juros, n);
     // Nothing left to split (or a down payment above the total) is no sale on terms.

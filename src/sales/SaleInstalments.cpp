@@ -25,11 +25,11 @@ QString SaleInstalments::descricaoEntrada(qint64 cupom) {
     return QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") + QString::number(cupom);
 }
 
-QList<qint64> SaleInstalments::write(qint64 numero, qint64 cupom, const QString& cliente, const TermsPlan& plan,
-                                     const DownPayment& down) {
+QList<qint64> SaleInstalments::write(qint64 numero, qint64 cupom, const QString& cliente,
+                                     const TermsPlan& plan, const DownPayment& down) {
     if (plan.entrada > 0 && down.post)
-        cash_.LancaCaixa(down.caixa, numero, store::FormatDate(down.data), descricaoEntrada(cupom), plan.entrada,
-                         contaEntrada, plan.tipoPgto);
+        cash_.LancaCaixa(down.caixa, numero, store::FormatDate(down.data), descricaoEntrada(cupom),
+                         plan.entrada, contaEntrada, plan.tipoPgto);
     QList<qint64> sequences;
     const qsizetype n = plan.parcelas.size();
     for (qsizetype i = 0; i < n; ++i) {

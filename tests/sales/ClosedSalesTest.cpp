@@ -26,15 +26,16 @@ public:
     static void addSales(store::Database& db) {
         const auto header = [&](const char* tipo, const char* sit, const char* vendedor, const char* cliente,
                                 const char* data, int ordem, double valor) {
-            db.insert(QStringLiteral("IdMovimento"), {{QStringLiteral("TipoMov"), QLatin1String(tipo)},
-                                                      {QStringLiteral("SitConta"), QLatin1String(sit)},
-                                                      {QStringLiteral("Documento"), QStringLiteral("BALCAO")},
-                                                      {QStringLiteral("Vendedor"), QLatin1String(vendedor)},
-                                                      {QStringLiteral("Cliente"), QLatin1String(cliente)},
-                                                      {QStringLiteral("DataEmissao"), QLatin1String(data)},
-                                                      {QStringLiteral("HoraEmissao"), QStringLiteral("09:15:00")},
-                                                      {QStringLiteral("Ordem"), ordem},
-                                                      {QStringLiteral("ValorConta"), valor}});
+            db.insert(QStringLiteral("IdMovimento"),
+                      {{QStringLiteral("TipoMov"), QLatin1String(tipo)},
+                       {QStringLiteral("SitConta"), QLatin1String(sit)},
+                       {QStringLiteral("Documento"), QStringLiteral("BALCAO")},
+                       {QStringLiteral("Vendedor"), QLatin1String(vendedor)},
+                       {QStringLiteral("Cliente"), QLatin1String(cliente)},
+                       {QStringLiteral("DataEmissao"), QLatin1String(data)},
+                       {QStringLiteral("HoraEmissao"), QStringLiteral("09:15:00")},
+                       {QStringLiteral("Ordem"), ordem},
+                       {QStringLiteral("ValorConta"), valor}});
         };
         header("20", "F", "0000", "000042", "20250203", 126, 1234.5);
         header("01", "F", "0001", "000042", "20250204", 0, 50);
@@ -56,8 +57,9 @@ TEST_F(ClosedSalesTest, TheClosedExitsByNumberWithTheirNames) {
                               .arg(store::FormatCode(numero, 6));
     const QString second = QStringLiteral("%1|000126|BALCAO|ADMINISTRADOR|03/02/2025|09:15:00|JOANA|1.234,50")
                                .arg(store::FormatCode(numero + 1, 6));
-    const QString third = QStringLiteral("%1|000127|BALCAO|NÃO CADASTRADO|10/02/2025|09:15:00|NÃO CADASTRADO|80,00")
-                              .arg(store::FormatCode(numero + 3, 6));
+    const QString third =
+        QStringLiteral("%1|000127|BALCAO|NÃO CADASTRADO|10/02/2025|09:15:00|NÃO CADASTRADO|80,00")
+            .arg(store::FormatCode(numero + 3, 6));
     EXPECT_EQ(listed({}, {}), (QStringList{first, second, third}));
     EXPECT_EQ(listed(QDate(2025, 2, 1), QDate(2025, 2, 3)), QStringList{second});
     EXPECT_EQ(listed(QDate(2025, 2, 4), {}), QStringList{third});
@@ -94,15 +96,17 @@ TEST(ClosedSalesCommandLine, ListsTheClosedSalesOfAPeriod) {
     const auto tolv = [&](const QStringList& args) { return testing_support::runTolv(home.path(), args); };
     ASSERT_EQ(tolv({QStringLiteral("criar-bd")}).code, 0);
     {
-        auto db = store::Database::open(store::ConnectionInfo::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
+        auto db =
+            store::Database::open(store::ConnectionInfo::sqlite(home.filePath(QStringLiteral("Estoque.db"))));
         db->exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA')"));
         ClosedSalesTest::addSales(*db);
     }
     const QString header =
         QStringLiteral("Nº Id\tOrdem\tDocumento\tVendedor\tData\tHora\tCliente\tValor Conta\n");
-    const QString second = QStringLiteral("000001\t000126\tBALCAO\tADMINISTRADOR\t03/02/2025\t09:15:00\tJOANA\t1.234,50\n");
-    const QString third =
-        QStringLiteral("000003\t000127\tBALCAO\tNÃO CADASTRADO\t10/02/2025\t09:15:00\tNÃO CADASTRADO\t80,00\n");
+    const QString second =
+        QStringLiteral("000001\t000126\tBALCAO\tADMINISTRADOR\t03/02/2025\t09:15:00\tJOANA\t1.234,50\n");
+    const QString third = QStringLiteral(
+        "000003\t000127\tBALCAO\tNÃO CADASTRADO\t10/02/2025\t09:15:00\tNÃO CADASTRADO\t80,00\n");
     const QStringList vendas{QStringLiteral("vendas"), QStringLiteral("fechadas")};
     const auto all = tolv(vendas);
     EXPECT_EQ(all.code, 0) << all.err.toStdString();
@@ -113,7 +117,8 @@ TEST(ClosedSalesCommandLine, ListsTheClosedSalesOfAPeriod) {
 
     for (const auto& [args, says] :
          {std::pair{QStringList{QStringLiteral("vendas")}, QStringLiteral("Uso: tolv vendas fechadas")},
-          std::pair{vendas + QStringList{QStringLiteral("--de")}, QStringLiteral("Uso: tolv vendas fechadas")},
+          std::pair{vendas + QStringList{QStringLiteral("--de")},
+                    QStringLiteral("Uso: tolv vendas fechadas")},
           std::pair{vendas + QStringList{QStringLiteral("--ate"), QStringLiteral("31/02/2025")},
                     QStringLiteral("Data inválida: 31/02/2025")}}) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());

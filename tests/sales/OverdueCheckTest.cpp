@@ -1,8 +1,8 @@
+#include "sales/OverdueCheck.h"
 #include "context/AppContext.h"
 #include "context/DatabaseUpgrade.h"
 #include "finance/Accounts.h"
 #include "finance/CashBook.h"
-#include "sales/OverdueCheck.h"
 #include "shell/Identifica2.h"
 #include "support/ScriptedNavigator.h"
 #include "support/ScriptedPrompter.h"
@@ -113,10 +113,22 @@ TEST_F(OverdueCheckTest, OverdueCustomersNeedSomeoneToReleaseTheSale) {
         {"nothing overdue: silent", "1", "000043", {}, {}, true, {}, {}},
         {"No", "1", "000042", false, {}, false, {}, {}},
         {"Yes, identification cancelled", "1", "000042", true, {}, false, identification, {}},
-        {"Yes, a user who may not release", "1", "000042", true, std::pair{QStringLiteral("6"), QStringLiteral("abc")},
-         false, identification, {refused}},
-        {"Yes, a user who may release", "1", "000042", true, std::pair{QStringLiteral("5"), QStringLiteral("abc")},
-         true, identification, {}},
+        {"Yes, a user who may not release",
+         "1",
+         "000042",
+         true,
+         std::pair{QStringLiteral("6"), QStringLiteral("abc")},
+         false,
+         identification,
+         {refused}},
+        {"Yes, a user who may release",
+         "1",
+         "000042",
+         true,
+         std::pair{QStringLiteral("5"), QStringLiteral("abc")},
+         true,
+         identification,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
+#include "sales/Prazo.h"
 #include "context/Guarded.h"
 #include "finance/InstalmentPlan.h"
-#include "sales/Prazo.h"
 #include "sales/SaleInstalments.h"
 #include "sales/SalesFixture.h"
 #include "store/DbError.h"
@@ -35,7 +35,8 @@ protected:
         return screen;
     }
     QStringList receivables() {
-        return rows(QStringLiteral("SELECT NumeroDoc, DataVencimento, Valor FROM ContasPagRec ORDER BY Sequencia"));
+        return rows(
+            QStringLiteral("SELECT NumeroDoc, DataVencimento, Valor FROM ContasPagRec ORDER BY Sequencia"));
     }
 };
 
@@ -43,45 +44,66 @@ protected:
 
 // The amounts, the cents remainder and the due dates, as the screen records them.
 TEST_F(PrazoTest, InstalmentsAsRecorded) {
+    struct Typed {
+        QString entrada, juros, prazo, parcelas, dataInicial;
+        bool mensal = false;
+    };
+    struct Shown {
+        QString valorParcelar, comJuros, valorParcela;
+    };
     struct Case {
         const char* name;
         double total;
-        QString entrada, juros, prazo, parcelas, dataInicial;
-        bool mensal;
-        QString valorParcelar, comJuros, valorParcela;
+        Typed typed;
+        Shown shown;
         QStringList written;
     };
     const QList<Case> cases{
-        {"the first instalment carries the cents", 100, "", "", "", "3", "01/03/2025", false, "100,00", "100,00",
-         "33,33", {"1/3-125|20250331|33.34", "2/3-125|20250430|33.33", "3/3-125|20250530|33.33"}},
-        {"down payment, then one simple interest on the rest", 100, "10,00", "10", "", "2", "01/03/2025", false,
-         "90,00", "99,00", "49,50", {"1/2-125|20250331|49.5", "2/2-125|20250430|49.5"}},
-        {"28/35/42 starts 21 days on", 100, "", "", "28/35/42", "", "", false, "100,00", "100,00", "33,33",
+        {"the first instalment carries the cents",
+         100,
+         {"", "", "", "3", "01/03/2025"},
+         {"100,00", "100,00", "33,33"},
+         {"1/3-125|20250331|33.34", "2/3-125|20250430|33.33", "3/3-125|20250530|33.33"}},
+        {"down payment, then one simple interest on the rest",
+         100,
+         {"10,00", "10", "", "2", "01/03/2025"},
+         {"90,00", "99,00", "49,50"},
+         {"1/2-125|20250331|49.5", "2/2-125|20250430|49.5"}},
+        {"28/35/42 starts 21 days on",
+         100,
+         {"", "", "28/35/42", "", ""},
+         {"100,00", "100,00", "33,33"},
          {"1/3-125|20250329|33.34", "2/3-125|20250405|33.33", "3/3-125|20250412|33.33"}},
-        {"30/45/60 falls due on day 30 first", 90, "", "", "30/45/60", "", "", false, "90,00", "90,00", "30,00",
+        {"30/45/60 falls due on day 30 first",
+         90,
+         {"", "", "30/45/60", "", ""},
+         {"90,00", "90,00", "30,00"},
          {"1/3-125|20250331|30", "2/3-125|20250415|30", "3/3-125|20250430|30"}},
-        {"monthly from the 31st, as far as the calendar allows", 90, "", "", "", "3", "31/01/2025", true, "90,00",
-         "90,00", "30,00", {"1/3-125|20250228|30", "2/3-125|20250331|30", "3/3-125|20250430|30"}},
+        {"monthly from the 31st, as far as the calendar allows",
+         90,
+         {"", "", "", "3", "31/01/2025", true},
+         {"90,00", "90,00", "30,00"},
+         {"1/3-125|20250228|30", "2/3-125|20250331|30", "3/3-125|20250430|30"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db().exec(QStringLiteral("DELETE FROM ContasPagRec"));
         auto screen = open(c.total);
-        screen->txtEntrada = c.entrada;
-        screen->txtJuros = c.juros;
-        if (!c.prazo.isEmpty()) {
-            screen->txtPrazo = c.prazo;
+        screen->txtEntrada = c.typed.entrada;
+        screen->txtJuros = c.typed.juros;
+        if (!c.typed.prazo.isEmpty()) {
+            screen->txtPrazo = c.typed.prazo;
             screen->changeTxtPrazo();
         } else {
-            screen->txtParcelas = c.parcelas;
-            screen->txtDataInicial = c.dataInicial;
+            screen->txtParcelas = c.typed.parcelas;
+            screen->txtDataInicial = c.typed.dataInicial;
             screen->txtVencimento = QStringLiteral("30");
-            screen->chkMensal = c.mensal;
+            screen->chkMensal = c.typed.mensal;
         }
         screen->recompute();
-        EXPECT_EQ(screen->lblValorParcelar, c.valorParcelar);
-        EXPECT_EQ(screen->lblJuros, c.comJuros);
-        EXPECT_EQ(screen->txtValorParcela, c.valorParcela);
+        EXPECT_EQ(screen->lblValorParcelar, c.shown.valorParcelar);
+        EXPECT_EQ(screen->lblJuros, c.shown.comJuros);
+        EXPECT_EQ(screen->txtValorParcela, c.shown.valorParcela);
         EXPECT_EQ(screen->grdParcelas.size(), c.written.size());
         prompter.answer(true);
         ASSERT_TRUE(screen->btnOK());
@@ -148,7 +170,8 @@ TEST_F(PrazoTest, RefusedOrNotConfirmedWritesNothing) {
         screen->txtDataInicial = c.dataInicial;
         screen->recompute();
         EXPECT_FALSE(screen->btnOK());
-        EXPECT_EQ(prompter.shown(), OneMessage(QStringLiteral("Dados incompletos, verifique!"), Icon::Warning));
+        EXPECT_EQ(prompter.shown(),
+                  OneMessage(QStringLiteral("Dados incompletos, verifique!"), Icon::Warning));
         EXPECT_TRUE(prompter.asked().isEmpty());
     }
 
@@ -202,7 +225,8 @@ TEST_F(PrazoTest, RecordingLocksAndPrintsTheInstalmentsJustWritten) {
     screen->btnNP();
     screen->btnCarne();
     EXPECT_EQ(navigator.opened(), (QStringList{"Relatorios:RELNP", "Relatorios:RELCARNE"}));
-    EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("sequencias")).toString(), QStringLiteral("2,3"));
+    EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("sequencias")).toString(),
+              QStringLiteral("2,3"));
 }
 
 // With the sale's closing as the hook, the screen hands it the plan and writes nothing
@@ -215,7 +239,8 @@ TEST_F(PrazoTest, TheSalesClosingRecordsThePlan) {
         handed << plan;
         return context::guarded(ctx, [&] {
             store::Transaction closing(db());
-            db().exec(QStringLiteral("UPDATE IdMovimento SET TipoVenda = 'A PRAZO' WHERE Numero = ?"), {numero});
+            db().exec(QStringLiteral("UPDATE IdMovimento SET TipoVenda = 'A PRAZO' WHERE Numero = ?"),
+                      {numero});
             const QList<qint64> written =
                 SaleInstalments(db()).write(numero, 125, QStringLiteral("000042"), plan,
                                             SaleInstalments::downPayment(ctx, QDate(2025, 3, 1)));
@@ -249,7 +274,8 @@ TEST_F(PrazoTest, TheSalesClosingRecordsThePlan) {
     EXPECT_EQ(plan.parcelas[0].valor, 30);
     EXPECT_EQ(plan.parcelas[2].vencimento, QDate(2025, 4, 30));
     QList<qint64> stored;
-    for (const QString& sequencia : rows(QStringLiteral("SELECT Sequencia FROM ContasPagRec ORDER BY Sequencia")))
+    for (const QString& sequencia :
+         rows(QStringLiteral("SELECT Sequencia FROM ContasPagRec ORDER BY Sequencia")))
         stored << sequencia.toLongLong();
     EXPECT_EQ(screen->written, stored);
     EXPECT_EQ(stored.size(), 3);

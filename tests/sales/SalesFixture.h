@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         ContextFixture::SetUp();
         context::DatabaseUpgrade::prepareFirstUse(ctx);
-        ctx.company->update({{QStringLiteral("Moeda"), QStringLiteral("R$")}, {QStringLiteral("FluxoCaixa"), 1}});
+        ctx.company->update(
+            {{QStringLiteral("Moeda"), QStringLiteral("R$")}, {QStringLiteral("FluxoCaixa"), 1}});
         ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("002"));
         ctx.session.setWorkingDate(QStringLiteral("31/01/2025"));
         db().exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA')"));

@@ -5,6 +5,7 @@
 #include "sales/view/ContasFechadasView.h"
 #include "sales/view/InfoDeliveryView.h"
 #include "sales/view/PrazoView.h"
+#include "shell/view/QtNavigator.h"
 #include "support/ViewDriver.h"
 #include "widgets/ComboList.h"
 
@@ -82,7 +83,8 @@ TEST_F(SalesViewsTest, ClosingTheInstalmentScreenUnrecordedCancels) {
 
 TEST_F(SalesViewsTest, DeliveryDataAreKeptForTheReceiptOrCleared) {
     const char* fields[] = {"TxtCliente", "TxtEndereco1", "TxtEndereco2", "TxtObs1", "TxtObs2", "TxtObs3"};
-    const QStringList typed{"JOANA", "RUA DAS FLORES, 12", "CENTRO", "CASA AZUL", "TROCO PARA 50", "APÓS 18H"};
+    const QStringList typed{"JOANA",     "RUA DAS FLORES, 12", "CENTRO",
+                            "CASA AZUL", "TROCO PARA 50",      "APÓS 18H"};
     {
         sales::InfoDelivery model(ctx);
         model.load();
@@ -127,4 +129,27 @@ TEST_F(SalesViewsTest, TheClosedSalesListChoosesWithEnter) {
     ViewDriver::press(view, "GrdLst", Qt::Key_Return);
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(model.result, QString::number(numero));
+}
+
+// The counter sale and the reprint open both screens by name and read their answer word.
+TEST_F(SalesViewsTest, TheProgramOpensBothScreensByName) {
+    shell::QtNavigator real;
+    context::AppContext program{context::Workstation(dir.path()), prompter, real};
+    program.database = database.openAnother();
+    program.company = std::make_unique<context::CompanyRecord>(*program.database);
+    program.company->load();
+    real.setContext(program);
+
+    ViewDriver::whenShown<sales::ContasFechadasView>(
+        [](sales::ContasFechadasView* view) { ViewDriver::press(view, "GrdLst", Qt::Key_Return); });
+    EXPECT_EQ(real.openScreen(QStringLiteral("ContasFechadas")), QString::number(numero));
+    ViewDriver::whenShown<sales::ContasFechadasView>(
+        [](sales::ContasFechadasView* view) { ViewDriver::click(view, "BtnCancelar"); });
+    EXPECT_EQ(real.openScreen(QStringLiteral("ContasFechadas")), QStringLiteral("CANCELAR"));
+
+    program.settings.SaveSetting(QStringLiteral("NomeCliente"), QStringLiteral("VENDA ANTERIOR"));
+    ViewDriver::whenShown<sales::InfoDeliveryView>(
+        [](sales::InfoDeliveryView* view) { ViewDriver::press(view, "TxtCliente", Qt::Key_Escape); });
+    EXPECT_EQ(real.openScreen(QStringLiteral("InfoDelivery")), QStringLiteral("CANCELADO"));
+    EXPECT_TRUE(program.settings.GetSetting(QStringLiteral("NomeCliente")).isEmpty());
 }

@@ -44,6 +44,8 @@ PrazoView::PrazoView(Prazo& model, QWidget* parent)
     auto* txtTipoPgto = new widgets::ComboList(this);
     txtTipoPgto->setObjectName(QStringLiteral("TxtTipoPgto"));
     txtTipoPgto->setItems(model_.tiposPgto);
+    txtTipoPgto->setMinimumContentsLength(18);
+    txtTipoPgto->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* txtJuros = new widgets::NumberBox(2, this);
     txtJuros->setObjectName(QStringLiteral("TxtJuros"));
     auto* txtPrazo = new widgets::ComboList(this);
@@ -69,7 +71,8 @@ PrazoView::PrazoView(Prazo& model, QWidget* parent)
     const int amount = txtEntrada->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 16;
     txtParcelas->setFixedWidth(narrow);
     txtVencimento->setFixedWidth(narrow);
-    for (QLineEdit* box : {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtValorParcela})
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtValorParcela})
         box->setFixedWidth(amount);
 
     const auto row = [this](std::initializer_list<QWidget*> widgets) {
@@ -81,7 +84,8 @@ PrazoView::PrazoView(Prazo& model, QWidget* parent)
     };
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Total da venda:"), lblTotal);
-    form->addRow(lblEntradaCaption, row({txtEntrada, new QLabel(QStringLiteral("Pagamento:"), this), txtTipoPgto}));
+    form->addRow(lblEntradaCaption,
+                 row({txtEntrada, new QLabel(QStringLiteral("Pagamento:"), this), txtTipoPgto}));
     form->addRow(lblValorParcelarCaption, lblValorParcelar);
     form->addRow(QStringLiteral("Juros (%):"), row({txtJuros, lblJuros}));
     form->addRow(QStringLiteral("Prazo:"), txtPrazo);
@@ -141,9 +145,9 @@ PrazoView::PrazoView(Prazo& model, QWidget* parent)
         }
         // Once recorded, only the notes, the booklet and leaving remain.
         const bool open = !model_.recorded;
-        for (QWidget* input : std::initializer_list<QWidget*>{txtEntrada, txtTipoPgto, txtJuros, txtPrazo,
-                                                              txtParcelas, txtDataInicial, txtVencimento,
-                                                              chkMensal, btnOK, btnCancelar})
+        for (QWidget* input :
+             std::initializer_list<QWidget*>{txtEntrada, txtTipoPgto, txtJuros, txtPrazo, txtParcelas,
+                                             txtDataInicial, txtVencimento, chkMensal, btnOK, btnCancelar})
             input->setEnabled(open);
         for (QPushButton* button : {btnNP, btnCarne, btnSair})
             button->setEnabled(!open);
@@ -152,8 +156,8 @@ PrazoView::PrazoView(Prazo& model, QWidget* parent)
     const auto recompute = [this] { bindings_.run([this] { model_.recompute(); }); };
     connect(txtPrazo, &widgets::ComboList::activated, this,
             [this] { bindings_.run([this] { model_.changeTxtPrazo(); }); });
-    for (QLineEdit* box : {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtParcelas,
-                           txtVencimento})
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtParcelas, txtVencimento})
         connect(box, &QLineEdit::textEdited, this, recompute);
     connect(txtDataInicial, &QLineEdit::editingFinished, this, recompute);
     connect(chkMensal, &QCheckBox::clicked, this, recompute);
