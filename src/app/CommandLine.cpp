@@ -2,6 +2,7 @@
 
 #include "app/ConsolePrompter.h"
 #include "catalogue/CustomerSearch.h"
+#include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/ConnectionTest.h"
 #include "context/DatabaseUpgrade.h"
@@ -21,6 +22,7 @@
 #include "output/ValorExtenso.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
+#include "sales/ClosedSales.h"
 #include "shell/AllReports.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
@@ -93,6 +95,11 @@ const char* const helpText =
     "                               lista as contas a receber (R) ou a pagar (P) em aberto\n"
     "                               vencidas até a data (padrão: hoje), separadas por\n"
     "                               tabulações, com uma última linha TOTAIS\n"
+    "  vendas fechadas [--de DD/MM/AAAA] [--ate DD/MM/AAAA]\n"
+    "                               lista as vendas fechadas (as que podem ser reimpressas),\n"
+    "                               emitidas no período (padrão: todas), separadas por\n"
+    "                               tabulações: número, cupom, documento, vendedor, data,\n"
+    "                               hora, cliente e valor\n"
     "  confia saldo CODIGO          mostra o cliente e o seu saldo no CONFIA (controle de\n"
     "                               fiados): compras anotadas menos pagamentos\n"
     "  clientes buscar TEXTO        lista os clientes com o texto em qualquer parte do nome\n"
@@ -452,6 +459,43 @@ int overdueAccounts(context::AppContext& ctx, const QStringList& args, const QSt
     return 0;
 }
 
+// The closed sales, as the list a reprint chooses from shows them, one tab-separated line
+// each under the list's headings.
+int closedSales(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv vendas fechadas [--de DD/MM/AAAA] [--ate DD/MM/AAAA]");
+    if (args.size() < 2 || args[1] != QLatin1String("fechadas")) return usageError(usage);
+    QString de, ate;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--de") && i + 1 < args.size())
+            de = args[++i];
+        else if (args[i] == QLatin1String("--ate") && i + 1 < args.size())
+            ate = args[++i];
+        else
+            return usageError(usage);
+    }
+    QDate from, to;
+    for (const auto& [typed, date] : {std::pair{de, &from}, std::pair{ate, &to}}) {
+        if (typed.isEmpty()) continue;
+        *date = store::ParseDateText(store::NormalizeDate(typed));
+        if (!date->isValid()) return usageError(QStringLiteral("Data inválida: ") + typed);
+    }
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    QStringList lines{sales::ClosedSales::headings().join(QLatin1Char('\t'))};
+    try {
+        const int casas2 = catalogue::companyCasas2(ctx.company.get());
+        for (const sales::ClosedSales::Row& row : sales::ClosedSales(ctx.db()).list(from, to))
+            lines << sales::ClosedSales::texts(row, casas2).join(QLatin1Char('\t'));
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& line : lines)
+        out << line << '\n';
+    out.flush();
+    return 0;
+}
+
 // A customer's balance on the credit ledger, under the customer's code and name.
 int ledgerBalance(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage = QStringLiteral("Uso: tolv confia saldo CODIGO");
@@ -669,6 +713,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
+    if (command == QLatin1String("vendas")) return closedSales(ctx, options.command, options.banco);
     if (command == QLatin1String("confia")) return ledgerBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("clientes") || command == QLatin1String("fornecedores"))
         return searchCustomers(ctx, options.command, options.banco);

@@ -69,6 +69,11 @@
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
 #include "shell/AllReports.h"
+// Sales.
+#include "sales/ContasFechadas.h"
+#include "sales/InfoDelivery.h"
+#include "sales/view/ContasFechadasView.h"
+#include "sales/view/InfoDeliveryView.h"
 
 #include "catalogue/ExcProGru.h"
 #include "catalogue/view/ExcProGruView.h"
@@ -364,6 +369,10 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelClientes"), &show<catalogue::RelClientes, catalogue::RelClientesView>},
         {QStringLiteral("RelVenCliVista"), &showRelMovimentos<6>},
         {QStringLiteral("RelVenCliPrazo"), &showRelMovimentos<7>},
+        // Sales: the delivery data of a cash sale ("OK" or "CANCELADO"), and the closed
+        // sales to reprint (the chosen sale's number, or "CANCELAR").
+        {QStringLiteral("InfoDelivery"), &show<sales::InfoDelivery, sales::InfoDeliveryView>},
+        {QStringLiteral("ContasFechadas"), &show<sales::ContasFechadas, sales::ContasFechadasView>},
     };
     return table;
 }
