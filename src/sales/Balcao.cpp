@@ -7,6 +7,7 @@
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
 #include "sales/IncluiExtras.h"
+#include "sales/OverdueCheck.h"
 #include "store/Numbers.h"
 
 #include <QFileInfo>
@@ -46,6 +47,7 @@ Balcao::Balcao(context::AppContext& ctx) : ctx_(ctx), engine_(ctx, counterSale()
     lblTrocoCaption = QStringLiteral("Troco ") + moeda_ + QStringLiteral(":");
     for (int tier = 1; tier <= 4; ++tier)
         cmbPrecoItems << (ctx_.company ? ctx_.company->text(QStringLiteral("NomePv%1").arg(tier)).trimmed() : QString());
+    overdueCheck = [this](const QString& cliente) { return OverdueCheck::allows(ctx_, cliente); };
 }
 
 Balcao::~Balcao() = default;
@@ -443,7 +445,16 @@ bool Balcao::btnPrazo() {
 }
 
 bool Balcao::closeOnTerms() {
-    return false;
+    if (!termsDialog) return false;
+    Prazo prazo(ctx_);
+    prazo.total = engine_.total();
+    prazo.numero = engine_.numero();
+    prazo.cupom = engine_.cupomTaken();
+    prazo.cliente = engine_.customer();
+    prazo.record = [this](const TermsPlan& plan) { return engine_.closeOnTerms(plan, txtDadosPgto); };
+    prazo.load();
+    termsDialog(prazo);
+    return prazo.result == QLatin1String("OK");
 }
 
 void Balcao::btnAbrirGaveta() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/Prazo.h"
 #include "sales/SaleEngine.h"
 
 #include <QList>
@@ -15,7 +16,6 @@ struct AppContext;
 namespace sales {
 
 class IncluiExtras;
-class Prazo;
 
 // The counter sale: items rung up one by one, discounts, payment in one or two forms or on
 // terms, the receipt, the next sale. The screen always has a sale open; every rule of the
@@ -32,7 +32,6 @@ public:
     static const QList<int>& widths();
 
     using ExtrasDialog = std::function<bool(IncluiExtras&)>;
-    using TermsDialog = std::function<bool(Prazo&)>;
     using Printer = std::function<bool(qint64 numero, const QString& delivery)>;
     using Drawer = std::function<bool()>;
 
@@ -41,11 +40,11 @@ public:
 
     // The views' dialogs (tests give their own); unset, the extras and terms are refused.
     ExtrasDialog extrasDialog;
-    TermsDialog termsDialog;
+    Prazo::Dialog termsDialog;
     // The receipt and the drawer; unset, nothing is printed or opened.
     Printer printer;
     Drawer drawer;
-    // Whether selling to a customer may go on (the overdue-accounts check).
+    // Whether selling to a customer may go on (the overdue-accounts check, unless replaced).
     std::function<bool(const QString& cliente)> overdueCheck;
     // The delivery details typed for the receipt.
     std::function<QString()> deliveryText;

@@ -5,8 +5,8 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
-#include "finance/Accounts.h"
 #include "finance/CashBook.h"
+#include "sales/SaleInstalments.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -514,32 +514,8 @@ std::optional<int> SaleEngine::closeCash(const CashPayment& p, bool postToCash) 
 }
 
 QList<qint64> SaleEngine::writeTerms(const TermsPlan& plan, int cupom) {
-    finance::CashBook cash(ctx_.db(), options_.clock);
-    finance::Accounts accounts(ctx_.db(), cash);
-    const QString number = QString::number(cupom);
-    if (plan.entrada > 0 && ctx_.company && ctx_.company->flag(QStringLiteral("FluxoCaixa")))
-        cash.LancaCaixa(finance::CashBook::registerNumber(ctx_.session.caixa()), numero_,
-                        store::FormatDate(QDate::currentDate()),
-                        QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") + number, plan.entrada,
-                        QStringLiteral("ENTRADA NO CAIXA"), plan.tipoPgto);
-    QList<qint64> written;
-    const int n = int(plan.parcelas.size());
-    for (int i = 0; i < n; ++i) {
-        finance::Accounts::NewAccount a;
-        a.idMov = numero_;
-        a.tipo = QStringLiteral("R");
-        a.tipoDoc = QStringLiteral("000 - PARCELA");
-        a.numeroDoc = QStringLiteral("%1/%2-%3").arg(i + 1).arg(n).arg(number);
-        a.centroCustos = QStringLiteral("002-VENDAS");
-        a.razaoSocial = QStringLiteral("000");
-        a.emissor = cliente_;
-        a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + number;
-        a.valor = a.valorLiquido = plan.parcelas[i].valor;
-        a.emissao = store::FormatDate(plan.dataInicial);
-        a.vencimento = store::FormatDate(plan.parcelas[i].vencimento);
-        written << accounts.IncluiConta(a);
-    }
-    return written;
+    return SaleInstalments(ctx_.db(), options_.clock)
+        .write(numero_, cupom, cliente_, plan, SaleInstalments::downPayment(ctx_, options_.clock ? options_.clock().date() : QDate::currentDate()));
 }
 
 std::optional<QList<qint64>> SaleEngine::closeOnTerms(const TermsPlan& plan, const QString& dadosPgto) {

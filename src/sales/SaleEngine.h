@@ -154,14 +154,12 @@ public:
     // number, the down payment's cash entry and the receivables, in one transaction. The
     // receivables' sequences; nullopt when it failed (said).
     std::optional<QList<qint64>> closeOnTerms(const TermsPlan& plan, const QString& dadosPgto);
-    // The receivables of a plan ("PARCELA REF. VENDA CUPOM …", one per instalment) and its
-    // down payment's cash entry when the shop keeps a cash flow; inside the caller's
-    // transaction. The receivables' sequences.
-    QList<qint64> writeTerms(const TermsPlan& plan, int cupom);
+
     // A sale left without value is stamped cancelled; false (nothing done) when it has value.
     bool cancelEmpty();
 
 private:
+    QList<qint64> writeTerms(const TermsPlan& plan, int cupom);
     std::optional<qint64> writeFree(const FreeItem& item);
     bool limitAllows(double amount);
     void append(const SaleLine& line);

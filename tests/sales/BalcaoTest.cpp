@@ -135,3 +135,39 @@ TEST_F(BalcaoTest, ASaleLeftOpenIsOfferedOnTheNextOpening) {
     EXPECT_EQ(again->lstSaidas.size(), 1);
     EXPECT_EQ(again->lblTotal, QStringLiteral("2,50"));
 }
+
+// F7: a customer, the instalment screen, and the sale closed on terms with its receipt.
+TEST_F(BalcaoTest, ASaleOnTermsGoesThroughTheInstalmentScreen) {
+    auto screen = open();
+    screen->btnPrazo();
+    EXPECT_EQ(prompter.lastText(), QStringLiteral("Favor informar o cliente!"));
+    screen->txtCliente = QStringLiteral("1"); // padded when the shop numbers its customers
+    ctx.company->update({{QStringLiteral("CodCliNum"), 1}});
+    screen->leaveTxtCliente();
+    EXPECT_EQ(screen->lblCliente, QStringLiteral("ANA COMPRADORA"));
+    scan(*screen, QStringLiteral("7891000000028"));
+    ASSERT_TRUE(screen->btnIncluiMov());
+
+    bool cancel = true;
+    screen->termsDialog = [&](sales::Prazo& prazo) {
+        EXPECT_EQ(prazo.total, 10);
+        EXPECT_EQ(prazo.cliente, QStringLiteral("000001"));
+        if (cancel) return prazo.btnCancelar();
+        prazo.txtParcelas = QStringLiteral("3");
+        prazo.recompute();
+        prompter.answer(true); // the entries are to be made
+        EXPECT_TRUE(prazo.btnOK());
+    };
+    EXPECT_FALSE(screen->btnPrazo());
+    EXPECT_EQ(screen->lblTotal, QStringLiteral("10,00")); // still open
+    cancel = false;
+    const qint64 numero = screen->engine().numero();
+    prompter.answer(true); // a new sale
+    ASSERT_TRUE(screen->btnPrazo());
+    EXPECT_EQ(printed, QList<qint64>{numero});
+    EXPECT_EQ(screen->lblTotal, QStringLiteral("CX. LIVRE"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TipoVenda, Cliente FROM IdMovimento WHERE Numero = ?"), {numero}),
+              QStringList{QStringLiteral("A PRAZO|000001")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Valor FROM ContasPagRec WHERE IdMov = ? ORDER BY Sequencia"), {numero}),
+              (QStringList{"3.34", "3.33", "3.33"}));
+}
