@@ -84,16 +84,19 @@ void SaleEngine::remember(qint64 numero) {
 }
 
 qint64 SaleEngine::start() {
-    stock::DocumentHeader header;
-    header.tipoMov = options_.tipoMov;
-    header.documento = options_.documento;
-    header.vendedor = vendedor_;
-    header.dataEmissao = workingDate();
+    return start(stock::DocumentHeader{});
+}
+
+qint64 SaleEngine::start(stock::DocumentHeader header) {
+    if (header.tipoMov.isEmpty()) header.tipoMov = options_.tipoMov;
+    if (header.documento.isEmpty()) header.documento = options_.documento;
+    if (header.vendedor.isEmpty()) header.vendedor = vendedor_;
+    if (!header.dataEmissao.isValid()) header.dataEmissao = workingDate();
     numero_ = writer_.open(header);
     cupom_ = 0;
     lines_.clear();
     total_ = 0;
-    cliente_.clear();
+    cliente_ = header.cliente;
     limite_ = 0;
     limiteLiberado_ = false;
     remember(numero_);

@@ -88,6 +88,9 @@ public:
 
     // Starts a new sale: its header, with the number the database gave this very row.
     qint64 start();
+    // Starts a document whose header the caller fills (an exit document's number, customer,
+    // date and freight); the type and document of the options when left empty.
+    qint64 start(stock::DocumentHeader header);
     // Goes on with a sale already written (its lines read again).
     void resume(qint64 numero);
     qint64 numero() const { return numero_; }
