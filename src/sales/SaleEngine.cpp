@@ -286,8 +286,9 @@ std::optional<qint64> SaleEngine::include(const Item& item, bool avisarEstoque, 
         return std::nullopt;
     }
     const SaleProduct& p = **found;
-    const QList<stock::Component> pieces = writer_.components(p.codigo);
     if (avisarEstoque) {
+        // Only the warnings need the kit's components here (the writer reads them again).
+        const QList<stock::Component> pieces = writer_.components(p.codigo);
         if (!pieces.isEmpty()) {
             for (const stock::Component& piece : pieces)
                 if (piece.estoque == 1 && piece.onHand <= 0 &&
