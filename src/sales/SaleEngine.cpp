@@ -510,7 +510,9 @@ std::optional<int> SaleEngine::closeCash(const CashPayment& p, bool postToCash) 
         return std::nullopt;
     }
     cupom_ = **ordem;
-    remember(0);
+    // The number stays remembered: the next sale's start replaces it, and a closed sale is
+    // never offered again (interrupted() finds it closed and forgets it). That spares the
+    // settings file a write to disk per sale.
     return cupom_;
 }
 
@@ -572,7 +574,7 @@ std::optional<QList<qint64>> SaleEngine::closeOnTerms(const TermsPlan& plan, con
         return std::nullopt;
     }
     cupom_ = ordem;
-    remember(0);
+    // Remembered until the next start, as a cash closing leaves it.
     return *written;
 }
 
