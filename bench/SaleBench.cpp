@@ -47,15 +47,17 @@ constexpr int closingItems = 20;
 void fill(store::Database& db) {
     store::Transaction tx(db);
     for (int i = 1; i <= ownProducts; ++i) {
-        db.exec(QStringLiteral("INSERT INTO Produtos (Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, "
-                               "Estoque, Quant, QuantInicial, Vendas, VendasAno, Pc, Pv, Pv2, Pv3, Pv4, PS) "
-                               "VALUES (?, ?, ?, 'UN', '', '', 1, 100, 0, '', 0, 1, ?, 0, 0, 0, 'P')"),
-                {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
-                 QStringLiteral("789%1").arg(i, 10, 10, QLatin1Char('0')),
-                 QStringLiteral("PRODUTO DE TESTE %1").arg(i), 1.5 + i % 100});
+        db.exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, "
+                           "Estoque, Quant, QuantInicial, Vendas, VendasAno, Pc, Pv, Pv2, Pv3, Pv4, PS) "
+                           "VALUES (?, ?, ?, 'UN', '', '', 1, 100, 0, '', 0, 1, ?, 0, 0, 0, 'P')"),
+            {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+             QStringLiteral("789%1").arg(i, 10, 10, QLatin1Char('0')),
+             QStringLiteral("PRODUTO DE TESTE %1").arg(i), 1.5 + i % 100});
         if (i % 10 == 0)
-            db.exec(QStringLiteral("INSERT INTO Lotes (CodProd, DataCompra, Quant) VALUES (?, '20240101', 100)"),
-                    {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))});
+            db.exec(
+                QStringLiteral("INSERT INTO Lotes (CodProd, DataCompra, Quant) VALUES (?, '20240101', 100)"),
+                {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))});
     }
     tx.commit();
 }
@@ -97,9 +99,10 @@ struct Counter {
         finance::CashBook(ctx->db()).LancaCaixa(QStringLiteral("001"), 0, ctx->session.workingDate(),
                                                 finance::CashBook::abertura, 0, finance::CashBook::abertura,
                                                 QStringLiteral("DINHEIRO"));
-        for (auto rows = ctx->db().cursor(QStringLiteral(
-                 "SELECT p.Codigo, p.CodBarra FROM Produtos p WHERE p.Estoque = 1 AND p.Pv > 0 AND p.CodBarra <> '' "
-                 "AND NOT EXISTS (SELECT 1 FROM Composicao c WHERE c.Codigo = p.Codigo)"));
+        for (auto rows = ctx->db().cursor(
+                 QStringLiteral("SELECT p.Codigo, p.CodBarra FROM Produtos p WHERE p.Estoque = 1 AND p.Pv > "
+                                "0 AND p.CodBarra <> '' "
+                                "AND NOT EXISTS (SELECT 1 FROM Composicao c WHERE c.Codigo = p.Codigo)"));
              rows.next();) {
             codes << rows.value(0).toString();
             barcodes << rows.value(1).toString();
@@ -108,9 +111,9 @@ struct Counter {
 };
 
 // The product's columns the sale shows and writes.
-const QString shownColumns =
-    QStringLiteral("SELECT Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, PS, CFOP, NCM, Pc, Pv, Pv2, "
-                   "Pv3, Pv4, AliqICMS, AliqISS, QuantInicial, Quant, Estoque FROM Produtos ");
+const QString shownColumns = QStringLiteral(
+    "SELECT Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, PS, CFOP, NCM, Pc, Pv, Pv2, "
+    "Pv3, Pv4, AliqICMS, AliqISS, QuantInicial, Quant, Estoque FROM Produtos ");
 
 // Reading a barcode as the scanner types it into the code field, against the bare indexed
 // SELECT of the same columns.
@@ -210,10 +213,11 @@ void bareClosing(store::Database& db, qint64 numero) {
     db.exec(QStringLiteral("UPDATE IdMovimento SET Ordem = ?, TipoPgto = 'DINHEIRO', ValorConta = 10, "
                            "TipoVenda = 'A VISTA' WHERE Numero = ?"),
             {ordem, numero});
-    db.exec(QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Conta, Descricao, TipoPgto, IdMov, Data, DataSis, "
-                           "Hora, Valor) VALUES ('001', 'E', '002', 'CUPOM', 'DINHEIRO', ?, '20250101', "
-                           "'20250101', '10:00:00', 10)"),
-            {numero});
+    db.exec(
+        QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Conta, Descricao, TipoPgto, IdMov, Data, DataSis, "
+                       "Hora, Valor) VALUES ('001', 'E', '002', 'CUPOM', 'DINHEIRO', ?, '20250101', "
+                       "'20250101', '10:00:00', 10)"),
+        {numero});
     tx.commit();
 }
 
@@ -249,9 +253,11 @@ void CloseInCash(benchmark::State& state) {
             bareClosing(db, spare);
             bare.push_back(seconds(timer));
         }
-        const qint64 rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'CUPOM N%'"))
-                                .toLongLong();
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa")).toLongLong() - rowsBefore != 2 * closings ||
+        const qint64 rows =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'CUPOM N%'"))
+                .toLongLong();
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa")).toLongLong() - rowsBefore !=
+                2 * closings ||
             rows < closings)
             state.SkipWithError("a closing did not post its cash row");
         bench::report(state, median(closed), median(bare));
@@ -262,9 +268,21 @@ void CloseInCash(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BarcodeRead)->Name("op/sale_barcode_read")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(IncludeItems)->Name("op/sale_include_item")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CloseInCash)->Name("op/sale_close_cash")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BarcodeRead)
+    ->Name("op/sale_barcode_read")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IncludeItems)
+    ->Name("op/sale_include_item")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CloseInCash)
+    ->Name("op/sale_close_cash")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -468,7 +468,8 @@ void DemoYear::payOnTerms(qint64 numero, const QDate& day) {
     for (int i = 0; i < parcelas; ++i) {
         const QString numeroDoc =
             ctx_.db()
-                .scalar(QStringLiteral("SELECT NumeroDoc FROM ContasPagRec WHERE Sequencia = ?"), {written->at(i)})
+                .scalar(QStringLiteral("SELECT NumeroDoc FROM ContasPagRec WHERE Sequencia = ?"),
+                        {written->at(i)})
                 .toString();
         receivables_.emplace(due[i], Receivable{written->at(i), numeroDoc, values[i], false});
         ++counts_.instalments;
@@ -476,7 +477,8 @@ void DemoYear::payOnTerms(qint64 numero, const QDate& day) {
     // The shop keeps no cash flow, so the closing leaves the down payment to the till here.
     if (plan.entrada > 0)
         cashIn(numero, day,
-               QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") + QString::number(engine_->cupomTaken()),
+               QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") +
+                   QString::number(engine_->cupomTaken()),
                plan.entrada, plan.tipoPgto);
 }
 

@@ -51,8 +51,8 @@ public:
 // The sample shop's year: the opening purchases, then day by day the counter sales, the
 // purchases that restock what ran low, and the month changes, each written through the
 // program's own movement writer (the sales through its sale engine, as the counter sale
-// writes them). Batches of lines share one transaction, so a year of a
-// large shop is written in minutes; a failure leaves the last batches rolled back.
+// writes them). Batches of lines share one transaction, so a year of a large shop is
+// written in minutes; a failure leaves the last batches rolled back.
 class DemoYear {
 public:
     struct Counts {
@@ -125,7 +125,7 @@ private:
     finance::CashBook cash_;
     finance::Accounts accounts_;
     std::unique_ptr<sales::SaleEngine> engine_;
-    DemoPrompter* prompter_ = nullptr; // the context's, when it is the demo's
+    DemoPrompter* prompter_ = nullptr;               // the context's, when it is the demo's
     const QString register_ = QStringLiteral("001"); // the shop's one till
     QDate cashDay_;                                  // the day the register is open for, null when closed
     double cashBalance_ = 0;

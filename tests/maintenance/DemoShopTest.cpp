@@ -247,10 +247,11 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
                                          "MIN(Sequencia) + 1 > COUNT(*)) g"))
                   .toInt(),
               0);
-    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Sinal = '-' AND Unidade = 'DES' "
-                                         "AND Descricao LIKE 'DESCONTO DE%'"))
-                  .toInt(),
-              0);
+    EXPECT_GT(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Sinal = '-' AND Unidade = 'DES' "
+                                   "AND Descricao LIKE 'DESCONTO DE%'"))
+            .toInt(),
+        0);
 
     // A kit sold moved its components, through lines of their own.
     EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Conta = 777")).toInt(), 0);
@@ -278,19 +279,23 @@ TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
     // Some paid with notes and got change, some in two forms; the change left in cash.
     EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20' AND Troco > 0"), 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20' AND TipoPgto LIKE '%/%'"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.Troco > 0 AND NOT EXISTS "
-                    "(SELECT 1 FROM Caixa c WHERE c.IdMov = i.Numero AND c.TipoPgto = 'DINHEIRO')"),
-              0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.Troco > 0 AND NOT EXISTS "
+              "(SELECT 1 FROM Caixa c WHERE c.IdMov = i.Numero AND c.TipoPgto = 'DINHEIRO')"),
+        0);
     EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'R'")).toInt(), 0);
-    EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoVenda = 'A PRAZO' AND "
-                                      "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
-                                      "c.IdMov = i.Numero) - (SELECT COALESCE(SUM(x.Valor), 0) FROM Caixa x "
-                                      "WHERE x.IdMov = i.Numero AND x.Descricao LIKE 'ENTRADA REF.%')) > 0.001"))
-                    .isEmpty());
-    EXPECT_GT(count("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'ENTRADA REF. VENDA A PRAZO CUPOM%'"), 0);
-    EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.TipoVenda = 'A PRAZO' AND "
-                    "NOT EXISTS (SELECT 1 FROM Caixa x WHERE x.IdMov = i.Numero)"),
+    EXPECT_TRUE(
+        column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoVenda = 'A PRAZO' AND "
+                              "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
+                              "c.IdMov = i.Numero) - (SELECT COALESCE(SUM(x.Valor), 0) FROM Caixa x "
+                              "WHERE x.IdMov = i.Numero AND x.Descricao LIKE 'ENTRADA REF.%')) > 0.001"))
+            .isEmpty());
+    EXPECT_GT(count("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'ENTRADA REF. VENDA A PRAZO CUPOM%'"),
               0);
+    EXPECT_GT(
+        count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.TipoVenda = 'A PRAZO' AND "
+              "NOT EXISTS (SELECT 1 FROM Caixa x WHERE x.IdMov = i.Numero)"),
+        0);
     // Purchases on terms owe their suppliers; every instalment a customer paid has its cash
     // row (suppliers are paid at the bank); every closing takes the day's balance, so the
     // balance is nothing after it.
