@@ -171,6 +171,9 @@ void IncludeItems(benchmark::State& state) {
         }
         store::Database& db = counter.ctx->db();
         QRandomGenerator random(11);
+        // The tables' pages read once before anything is measured.
+        for (int i = 0; i < 100; ++i)
+            bareItem(db, counter.codes.at(random.bounded(int(counter.codes.size()))));
         // Rounds of each in turn, so that a slow spell of the shared disk falls on both.
         constexpr int rounds = 10;
         std::vector<double> items, bare;
