@@ -200,6 +200,10 @@ void IncludeItems(benchmark::State& state) {
             state.SkipWithError("the sale does not list every item");
         bench::report(state, median(items), median(bare));
         state.counters["items_per_s"] = double(saleItems) / including;
+        double floorTotal = 0;
+        for (const double t : bare)
+            floorTotal += t;
+        state.counters["bare_per_s"] = double(bare.size()) / floorTotal;
         const std::vector<double> first(items.begin(), items.begin() + 100);
         const std::vector<double> last(items.end() - 100, items.end());
         state.counters["first100_ms"] = median(first) * 1e3;
