@@ -31,6 +31,9 @@ OPERATIONS = {
     "report_500_images": ("Relatório 500 págs. em imagens", "500 JPEG em branco", 4.0, None),
     "report_500_pdf": ("Relatório 500 págs. em PDF", "500 JPEG em branco", 2.0, None),
     "picker_peak": ("Memória máxima: listagem aberta", "janela vazia", None, 200),
+    "sale_barcode_read": ("Balcão: ler código de barras", "SELECT das mesmas colunas", None, 5),
+    "sale_include_item": ("Balcão: incluir item", "transação INSERT+UPDATE", 6.0, 1),
+    "sale_close_cash": ("Balcão: fechar venda de 20 itens", "ordem + cabeçalho + caixa", None, 20),
 }
 
 

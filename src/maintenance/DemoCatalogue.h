@@ -77,6 +77,7 @@ struct DemoParty {
     int leadDays = 2;    // suppliers: days from order to delivery
     int weekday = 1;     // suppliers: the day of the week they deliver (1 Monday .. 6 Saturday)
     int nextInvoice = 1; // suppliers: their next invoice number
+    double desconto = 0; // customers: the discount rate of their register
 };
 
 struct DemoCatalogue {

@@ -534,7 +534,9 @@ private:
                  random_.chance(0.3) ? random_.pick(catalogue_.sellers.mid(0, 2)) : QString()},
             };
             writer.insert(row);
-            catalogue_.customers.push_back(DemoParty{codigo, nome, company});
+            DemoParty party{codigo, nome, company};
+            party.desconto = row.value(QStringLiteral("Desconto")).toDouble();
+            catalogue_.customers.push_back(party);
         });
         summary_.customers = size_.customers;
     }

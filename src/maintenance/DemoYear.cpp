@@ -3,12 +3,15 @@
 #include "catalogue/ProductPricing.h"
 #include "context/AppContext.h"
 #include "finance/InstalmentPlan.h"
+#include "sales/SaleEngine.h"
+#include "sales/TermsPlan.h"
 #include "stock/MudaMes.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 #include "store/Transaction.h"
 
+#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +51,15 @@ DemoYear::DemoYear(context::AppContext& ctx, DemoCatalogue& catalogue, DemoRando
                    const DemoShop::Progress& progress)
     : ctx_(ctx), catalogue_(catalogue), random_(random), progress_(progress),
       writer_(ctx.db(), [this] { return clock_; }), cash_(ctx.db(), [this] { return clock_; }),
-      accounts_(ctx.db(), cash_) {}
+      accounts_(ctx.db(), cash_) {
+    sales::SaleEngine::Options options;
+    options.clock = [this] { return clock_; };
+    engine_ = std::make_unique<sales::SaleEngine>(ctx_, options);
+    // The sellers may delete a line they rang up by mistake, and confirm it.
+    ctx_.session.setPermission(QStringLiteral("ExcLanc"), 1);
+    prompter_ = dynamic_cast<DemoPrompter*>(&ctx_.prompter);
+    if (prompter_) prompter_->yesTo << QStringLiteral("Tem certeza que deseja excluir o lançamento");
+}
 
 DemoYear::~DemoYear() = default;
 
@@ -338,81 +349,144 @@ void DemoYear::sale(const QDate& day) {
                                                                               : 2,
                                                                    catalogue_.sellers.size() - 1)];
     const int tier = customer && customer->company && random_.chance(0.5) ? 1 : random_.chance(0.03) ? 3 : 0;
+    // Now and then one item is rung up and then given up before paying.
+    const int dropped = items.size() > 1 && random_.chance(0.05) ? random_.below(int(items.size())) : -1;
 
-    stock::DocumentHeader header;
-    header.tipoMov = QStringLiteral("20");
-    header.documento = QStringLiteral("BALCAO");
-    header.vendedor = seller;
-    header.cliente = customer ? customer->codigo : QString();
-    header.dataEmissao = day;
-    const qint64 numero = writer_.open(header);
-    double total = 0;
+    // The seller at the shop's one till, on the sale's day, as the counter sale has them.
+    if (prompter_) prompter_->lastError.clear();
+    ctx_.session.setUser(seller, QString(), register_);
+    ctx_.session.setWorkingDate(store::FormatDate(day));
+    engine_->setSeller(seller, QString());
+    const qint64 numero = engine_->start();
     int written = 0;
-    for (const Item& item : items) {
+    qint64 droppedLine = 0;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const Item& item = items[i];
         const DemoProduct& product = catalogue_.products[std::size_t(item.product)];
-        stock::MovementLine line;
-        line.numero = numero;
-        line.natMov = QStringLiteral("S");
-        line.tipoMov = header.tipoMov;
-        line.dataMov = day;
-        line.conta = 999;
-        line.sitConta = QStringLiteral("A");
-        line.descricao = product.descricao;
-        line.codProd = product.codigo;
-        line.vendedor = seller;
-        line.cliente = header.cliente;
-        line.quant = item.quantity;
-        line.unidade = product.unidade;
-        line.preCompra = product.pc;
-        line.preUnit = product.pv[tier] > 0 ? product.pv[tier] : product.pv[0];
-        line.preTot = store::Round(line.preUnit * item.quantity, 2);
-        line.documento = header.documento;
-        line.ps = product.ps;
-        line.aliqICMS = product.aliqICMS;
-        line.cfop = product.cfop;
-        line.ncm = product.ncm;
-        line.aliqISSQN = product.aliqISS;
-        writer_.addSaleLine(line, day, casas);
-        sold(item.product, item.quantity, day);
-        total += line.preTot;
-        written += 1 + int(product.components.size());
+        sales::SaleEngine::Item typed;
+        typed.codigo = product.codigo;
+        typed.quant = item.quantity;
+        typed.preco = product.pv[tier] > 0 ? product.pv[tier] : product.pv[0];
+        typed.tier = tier;
+        const std::optional<qint64> sequencia = engine_->include(typed, false, false);
+        check();
         clock_ = clock_.addSecs(random_.between(3, 20));
+        if (!sequencia) continue; // refused (said to nobody): left out
+        written += 1 + int(product.components.size());
+        if (i == dropped)
+            droppedLine = *sequencia;
+        else
+            sold(item.product, item.quantity, day);
     }
-    total = store::Round(total, 2);
+    if (droppedLine) {
+        const Item& item = items[dropped];
+        if (engine_->remove(droppedLine, false))
+            written -= 1 + int(catalogue_.products[std::size_t(item.product)].components.size());
+        else
+            sold(item.product, item.quantity, day);
+        check();
+    }
+    if (engine_->lines().isEmpty()) {
+        engine_->cancelEmpty();
+        check();
+        wrote(written);
+        return;
+    }
+    if (customer) {
+        engine_->setCustomer(customer->codigo, false);
+        // Firms with a discount of their own mostly get it at the counter.
+        if (customer->desconto > 0 && random_.chance(0.8) && engine_->customerDiscount()) ++written;
+        check();
+    }
 
-    stock::Closing closing;
-    closing.dataSaida = day;
-    const double p = random_.unit();
-    closing.tipoPgto = catalogue_.paymentForms[p < 0.35 ? 0 : p < 0.6 ? 1 : p < 0.8 ? 2 : 3];
-    closing.valorConta = total;
-    closing.tipoVenda = QStringLiteral("A VISTA");
-    double troco = 0;
-    if (closing.tipoPgto == catalogue_.paymentForms[0]) {
-        // Paid with the next round note: 5, 10, 20, 50 or 100.
-        for (const double note : {5.0, 10.0, 20.0, 50.0, 100.0})
-            if (total <= note * 20) {
-                troco = store::Round(std::ceil(total / note) * note - total, 2);
-                break;
-            }
-    }
-    closing.troco = troco;
-    closing.cliente = header.cliente;
-    closing.vendedor = seller;
     // Some customers buy on terms.
-    const bool terms = customer && total >= 50 && random_.chance(0.2);
-    if (terms) {
-        closing.tipoVenda = QStringLiteral("A PRAZO");
-        closing.troco = 0;
-    }
-    const auto ordem = writer_.close(numero, closing);
-    if (!ordem) throw store::DbError(ordem.message);
-    if (terms)
-        onTerms(numero, *ordem, header.cliente, total, day);
+    if (customer && engine_->total() >= 50 && random_.chance(0.2))
+        payOnTerms(numero, day);
     else
-        cashIn(numero, day, QStringLiteral("VENDA CUPOM Nº %1").arg(*ordem, 6, 10, QLatin1Char('0')), total,
-               closing.tipoPgto);
+        payCash(numero, day);
     ++counts_.sales;
     wrote(written);
+}
+
+namespace {
+
+// Cash is paid with the next round note (5, 10, 20, 50 or 100); large sums exactly.
+double inNotes(double amount) {
+    for (const double note : {5.0, 10.0, 20.0, 50.0, 100.0})
+        if (amount <= note * 20) return store::Round(std::ceil(amount / note) * note, 2);
+    return amount;
+}
+
+} // namespace
+
+void DemoYear::payCash(qint64 numero, const QDate& day) {
+    const QStringList& forms = catalogue_.paymentForms;
+    const double total = engine_->total();
+    sales::SaleEngine::CashPayment payment;
+    const double p = random_.unit();
+    payment.tipoPgto = forms[p < 0.35 ? 0 : p < 0.6 ? 1 : p < 0.8 ? 2 : 3];
+    if (total >= 20 && random_.chance(0.1)) {
+        // Part on a card or by PIX, the rest in cash.
+        payment.tipoPgto = forms[1 + random_.below(3)];
+        payment.recebido = std::floor(total * random_.between(0.3, 0.7));
+        payment.tipoPgto2 = forms[0];
+        payment.recebido2 = inNotes(store::Round(total - payment.recebido, 2));
+    } else if (payment.tipoPgto == forms[0]) {
+        payment.recebido = inNotes(total);
+    }
+    // Left at 0 the amount received is the total.
+    if (!engine_->checkCash(payment, false)) throw store::DbError(QStringLiteral("Pagamento recusado."));
+    const double troco = engine_->change(payment.recebido, payment.recebido2);
+    // The register is opened before the sale's rows go into it.
+    openCash(day);
+    const auto cupom = engine_->closeCash(payment, true);
+    check();
+    if (!cupom) throw store::DbError(QStringLiteral("A venda %1 não pôde ser fechada.").arg(numero));
+    // What the closing put in the till: the amounts received less the change.
+    cashBalance_ = store::Round(cashBalance_ + payment.recebido + payment.recebido2 - troco, 2);
+}
+
+void DemoYear::payOnTerms(qint64 numero, const QDate& day) {
+    const QStringList& forms = catalogue_.paymentForms;
+    const double total = engine_->total();
+    sales::TermsPlan plan;
+    plan.dataInicial = day;
+    const double p = random_.unit();
+    plan.tipoPgto = forms[p < 0.35 ? 0 : p < 0.6 ? 1 : p < 0.8 ? 2 : 3];
+    // A third put something down: a round part of the total.
+    if (random_.chance(0.33)) plan.entrada = std::max(1.0, std::floor(total * random_.between(0.1, 0.4)));
+    const int parcelas = 1 + random_.below(3);
+    const auto amounts = finance::InstalmentPlan::amounts(total, plan.entrada, 0, parcelas);
+    const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
+    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, true, 30);
+    for (int i = 0; i < parcelas; ++i)
+        plan.parcelas << sales::TermsPlan::Instalment{values[i], due[i]};
+    const auto written = engine_->closeOnTerms(plan, QString());
+    check();
+    if (!written || written->size() != parcelas)
+        throw store::DbError(QStringLiteral("A venda %1 não pôde ser fechada.").arg(numero));
+    for (int i = 0; i < parcelas; ++i) {
+        const QString numeroDoc =
+            ctx_.db()
+                .scalar(QStringLiteral("SELECT NumeroDoc FROM ContasPagRec WHERE Sequencia = ?"),
+                        {written->at(i)})
+                .toString();
+        receivables_.emplace(due[i], Receivable{written->at(i), numeroDoc, values[i], false});
+        ++counts_.instalments;
+    }
+    // The shop keeps no cash flow, so the closing leaves the down payment to the till here.
+    if (plan.entrada > 0)
+        cashIn(numero, day,
+               QStringLiteral("ENTRADA REF. VENDA A PRAZO CUPOM Nº ") +
+                   QString::number(engine_->cupomTaken()),
+               plan.entrada, plan.tipoPgto);
+}
+
+void DemoYear::check() {
+    if (!prompter_ || prompter_->lastError.isEmpty()) return;
+    const QString error = prompter_->lastError;
+    prompter_->lastError.clear();
+    throw store::DbError(error);
 }
 
 void DemoYear::openCash(const QDate& day) {
@@ -461,18 +535,6 @@ void DemoYear::instalments(finance::Accounts::NewAccount base, double total, con
         receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, a.valor, payable});
         ++(payable ? counts_.payables : counts_.instalments);
     }
-}
-
-void DemoYear::onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day) {
-    const QString cupom = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
-    finance::Accounts::NewAccount a;
-    a.idMov = numero;
-    a.tipo = QStringLiteral("R");
-    a.tipoDoc = QStringLiteral("000 - PARCELA");
-    a.centroCustos = QStringLiteral("002-VENDAS");
-    a.emissor = cliente;
-    a.descricao = QStringLiteral("PARCELA REF. VENDA CUPOM ") + cupom;
-    instalments(a, total, day, true, 1, cupom);
 }
 
 void DemoYear::payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day) {

@@ -9,12 +9,16 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace context {
 struct AppContext;
+}
+namespace sales {
+class SaleEngine;
 }
 namespace store {
 class Transaction;
@@ -23,26 +27,32 @@ class Transaction;
 namespace maintenance {
 
 // The screens the sample shop runs (the login's preparation of a new database, the month
-// change) talk to nobody: their notices are dropped, and the last error is kept for the
-// report.
+// change, the sales) talk to nobody: their notices are dropped, and the last error is kept
+// for the report. Questions are answered No, except those that begin with one of `yesTo`.
 class DemoPrompter : public context::Prompter {
 public:
     void message(const QString& text, Icon icon, const QString& = {}) override {
         if (icon == Icon::Critical) lastError = text;
     }
-    bool question(const QString&, bool = false, const QString& = {}) override { return false; }
+    bool question(const QString& text, bool = false, const QString& = {}) override {
+        for (const QString& start : yesTo)
+            if (text.startsWith(start)) return true;
+        return false;
+    }
     std::optional<QString> input(const QString&, const QString& = {}, const QString& = {}) override {
         return std::nullopt;
     }
     std::optional<QString> password(const QString&, const QString& = {}) override { return std::nullopt; }
 
     QString lastError;
+    QStringList yesTo;
 };
 
 // The sample shop's year: the opening purchases, then day by day the counter sales, the
 // purchases that restock what ran low, and the month changes, each written through the
-// program's own movement writer. Batches of lines share one transaction, so a year of a
-// large shop is written in minutes; a failure leaves the last batches rolled back.
+// program's own movement writer (the sales through its sale engine, as the counter sale
+// writes them). Batches of lines share one transaction, so a year of a large shop is
+// written in minutes; a failure leaves the last batches rolled back.
 class DemoYear {
 public:
     struct Counts {
@@ -83,7 +93,6 @@ private:
                 const QString& tipoPgto);
     // Most customers pay an instalment on its due day; the others stay overdue.
     void collect(const QDate& day);
-    void onTerms(qint64 numero, int ordem, const QString& cliente, double total, const QDate& day);
     // One to three instalments of `total` from `base`, monthly or 30 days apart, numbered
     // "i/N-" + `suffix` with `numberWidth` digits.
     void instalments(finance::Accounts::NewAccount base, double total, const QDate& day, bool monthly,
@@ -93,6 +102,12 @@ private:
     void deliver(const QDate& day, bool everything);
     void purchase(int supplier, const QList<int>& products, const QDate& day, bool opening);
     void sale(const QDate& day);
+    // The payment of a cash sale: one or two forms, cash paid with round notes.
+    void payCash(qint64 numero, const QDate& day);
+    // The plan of a sale on terms (a down payment now and then) and its instalments.
+    void payOnTerms(qint64 numero, const QDate& day);
+    // A failure the engine reported (with the critical icon) stops the shop.
+    void check();
     bool sellable(const DemoProduct& product, double quantity) const;
     double quantityFor(const DemoProduct& product);
     int pickProduct();
@@ -109,6 +124,8 @@ private:
     stock::MovementWriter writer_;
     finance::CashBook cash_;
     finance::Accounts accounts_;
+    std::unique_ptr<sales::SaleEngine> engine_;
+    DemoPrompter* prompter_ = nullptr;               // the context's, when it is the demo's
     const QString register_ = QStringLiteral("001"); // the shop's one till
     QDate cashDay_;                                  // the day the register is open for, null when closed
     double cashBalance_ = 0;

@@ -106,7 +106,9 @@ bool Balcao::load() {
 }
 
 void Balcao::newSale() {
-    ctx_.settings.SaveSetting(QStringLiteral("PrecoVenda"), QStringLiteral("0"));
+    // Rewriting the settings file costs a write to disk: only when the tier changed.
+    if (setting(QStringLiteral("PrecoVenda")) != QLatin1String("0"))
+        ctx_.settings.SaveSetting(QStringLiteral("PrecoVenda"), QStringLiteral("0"));
     cmbPreco = 0;
     engine_.setSeller(ctx_.session.userCode(), ctx_.session.userName());
     if (!context::guarded(ctx_, [&] { engine_.start(); })) return;

@@ -289,8 +289,9 @@ std::optional<qint64> SaleEngine::include(const Item& item, bool avisarEstoque, 
         return std::nullopt;
     }
     const SaleProduct& p = **found;
-    const QList<stock::Component> pieces = writer_.components(p.codigo);
     if (avisarEstoque) {
+        // Only the warnings need the kit's components here (the writer reads them again).
+        const QList<stock::Component> pieces = writer_.components(p.codigo);
         if (!pieces.isEmpty()) {
             for (const stock::Component& piece : pieces)
                 if (piece.estoque == 1 && piece.onHand <= 0 &&
@@ -512,7 +513,9 @@ std::optional<int> SaleEngine::closeCash(const CashPayment& p, bool postToCash) 
         return std::nullopt;
     }
     cupom_ = **ordem;
-    remember(0);
+    // The number stays remembered: the next sale's start replaces it, and a closed sale is
+    // never offered again (interrupted() finds it closed and forgets it). That spares the
+    // settings file a write to disk per sale.
     return cupom_;
 }
 
@@ -550,7 +553,7 @@ std::optional<QList<qint64>> SaleEngine::closeOnTerms(const TermsPlan& plan, con
         return std::nullopt;
     }
     cupom_ = ordem;
-    remember(0);
+    // Remembered until the next start, as a cash closing leaves it.
     return *written;
 }
 

@@ -1,6 +1,7 @@
 // The sample shop of `tolv demo`: valid tax numbers and barcodes, stock and statistics that
-// agree with the movements, the same shop for the same seed, the refusal of an existing
-// database, and the command line with logins that work.
+// agree with the movements, sales whose cash rows and instalments agree with their value,
+// the same shop for the same seed, the refusal of an existing database, and the command
+// line with logins that work.
 #include "maintenance/DemoShop.h"
 #include "context/AdminPassword.h"
 #include "context/AppContext.h"
@@ -234,6 +235,24 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
     }
     EXPECT_GT(checked, 400);
 
+    // Each sale is worth its listed lines (items less discounts), whatever was deleted
+    // from it; a few had a line deleted, a few firms their discount.
+    EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoMov = '20' AND "
+                                      "ABS(i.ValorConta - (SELECT SUM(CASE WHEN m.Sinal = '-' THEN -m.PreTot "
+                                      "ELSE m.PreTot END) FROM Movimentos m WHERE m.Numero = i.Numero AND "
+                                      "m.Conta <> '777')) > 0.001"))
+                    .isEmpty());
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT Numero FROM Movimentos m WHERE "
+                                         "m.TipoMov = '20' GROUP BY Numero HAVING MAX(Sequencia) - "
+                                         "MIN(Sequencia) + 1 > COUNT(*)) g"))
+                  .toInt(),
+              0);
+    EXPECT_GT(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Sinal = '-' AND Unidade = 'DES' "
+                                   "AND Descricao LIKE 'DESCONTO DE%'"))
+            .toInt(),
+        0);
+
     // A kit sold moved its components, through lines of their own.
     EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Conta = 777")).toInt(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Produtos WHERE Estoque = 1 AND Codigo IN "
@@ -244,18 +263,39 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
 
 TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
     const auto money = [](const QVariant& v) { return std::llround(v.toDouble() * 100); };
-    // Cash sales went into the till; sales and purchases on terms into instalments of the
-    // same total.
+    const auto count = [](const char* sql) { return db().scalar(QString::fromLatin1(sql)).toInt(); };
+    // Cash sales went into the till, each with rows that add up to its value (what was
+    // received less the change); sales on terms into instalments that, with the down
+    // payment, add up to theirs; purchases on terms into instalments of their total.
     EXPECT_EQ(
-        money(
-            db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'VENDA CUPOM%'"))),
+        money(db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'CUPOM N%'"))),
         money(db().scalar(QStringLiteral(
             "SELECT SUM(ValorConta) FROM IdMovimento WHERE TipoMov = '20' AND TipoVenda = 'A VISTA'"))));
-    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'R'")).toInt(), 0);
-    EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoVenda = 'A PRAZO' AND "
-                                      "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
-                                      "c.IdMov = i.Numero)) > 0.001"))
+    EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoMov = '20' AND "
+                                      "i.TipoVenda = 'A VISTA' AND ABS(i.ValorConta - (SELECT "
+                                      "COALESCE(SUM(c.Valor), 0) FROM Caixa c WHERE c.IdMov = i.Numero AND "
+                                      "c.Descricao = 'CUPOM Nº ' || i.Ordem)) > 0.001"))
                     .isEmpty());
+    // Some paid with notes and got change, some in two forms; the change left in cash.
+    EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20' AND Troco > 0"), 0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20' AND TipoPgto LIKE '%/%'"), 0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.Troco > 0 AND NOT EXISTS "
+              "(SELECT 1 FROM Caixa c WHERE c.IdMov = i.Numero AND c.TipoPgto = 'DINHEIRO')"),
+        0);
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ContasPagRec WHERE Tipo = 'R'")).toInt(), 0);
+    EXPECT_TRUE(
+        column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoVenda = 'A PRAZO' AND "
+                              "ABS(i.ValorConta - (SELECT SUM(c.Valor) FROM ContasPagRec c WHERE "
+                              "c.IdMov = i.Numero) - (SELECT COALESCE(SUM(x.Valor), 0) FROM Caixa x "
+                              "WHERE x.IdMov = i.Numero AND x.Descricao LIKE 'ENTRADA REF.%')) > 0.001"))
+            .isEmpty());
+    EXPECT_GT(count("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'ENTRADA REF. VENDA A PRAZO CUPOM%'"),
+              0);
+    EXPECT_GT(
+        count("SELECT COUNT(*) FROM IdMovimento i WHERE i.TipoMov = '20' AND i.TipoVenda = 'A PRAZO' AND "
+              "NOT EXISTS (SELECT 1 FROM Caixa x WHERE x.IdMov = i.Numero)"),
+        0);
     // Purchases on terms owe their suppliers; every instalment a customer paid has its cash
     // row (suppliers are paid at the bank); every closing takes the day's balance, so the
     // balance is nothing after it.

@@ -188,6 +188,10 @@ TEST_F(SaleEngineTest, CashClosingWritesHeaderCupomAndOneCashRowPerForm) {
                            QStringLiteral("001|E|002|CUPOM Nº %1|9|DINHEIRO|%2").arg(*cupom).arg(engine->numero())}));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT Cliente, Vendedor FROM Movimentos WHERE CodProd <> '000000'")),
               QStringList{QStringLiteral("000001|0002")});
+    // A closed sale is never offered again on this workstation.
+    SaleEngine later(ctx, options());
+    EXPECT_FALSE(later.interrupted());
+    EXPECT_EQ(ctx.settings.GetSetting(QStringLiteral("VendaTeste")), QString());
 }
 
 TEST_F(SaleEngineTest, CashClosingChecks) {
