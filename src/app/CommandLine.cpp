@@ -531,13 +531,15 @@ int receipt(context::AppContext& ctx, const QStringList& args, const QString& ba
             return usageError(usage);
     }
     if (ordem.isNull()) return usageError(usage);
-    if (!store::AllDigits(ordem) || ordem.size() > 9) return usageError(QStringLiteral("Número de cupom inválido: ") + ordem);
+    if (!store::AllDigits(ordem) || ordem.size() > 9)
+        return usageError(QStringLiteral("Número de cupom inválido: ") + ordem);
     if (args.contains(QStringLiteral("--porta")) && porta.isEmpty()) return usageError(usage);
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;
     const bool print = !porta.isEmpty();
     try {
         const QVariant numero = ctx.db().scalar(
-            QStringLiteral("SELECT MAX(Numero) FROM IdMovimento WHERE TipoMov >= '20' AND Ordem = ?"), {ordem.toInt()});
+            QStringLiteral("SELECT MAX(Numero) FROM IdMovimento WHERE TipoMov >= '20' AND Ordem = ?"),
+            {ordem.toInt()});
         if (!numero.isValid() || numero.isNull()) {
             ctx.prompter.critical(QStringLiteral("Cupom não encontrado!"));
             return 1;

@@ -17,10 +17,11 @@ struct ReceiptLayout;
 class ConfigCupom {
 public:
     static inline const QString caption = QStringLiteral("Configurar cupom");
-    static inline const QString warningText = QStringLiteral(
-        "Atenção! Esta configuração só é válida para\nimpressoras matriciais e comandas!\n"
-        "Veja se a configuração está correta no cadastro da empresa!");
-    static inline const QString restoredText = QStringLiteral("Configurações padrões restauradas com sucesso!");
+    static inline const QString warningText =
+        QStringLiteral("Atenção! Esta configuração só é válida para\nimpressoras matriciais e comandas!\n"
+                       "Veja se a configuração está correta no cadastro da empresa!");
+    static inline const QString restoredText =
+        QStringLiteral("Configurações padrões restauradas com sucesso!");
     static constexpr int messageField = 8;
     // The largest width or count a field takes.
     static constexpr int largest = 999;

@@ -27,7 +27,8 @@ QString deviceProblem(int error) {
         return QStringLiteral("o dispositivo não existe (verifique se a impressora está ligada e conectada)");
     case EACCES:
     case EPERM:
-        return QStringLiteral("sem permissão para gravar no dispositivo (o usuário precisa pertencer ao grupo lp)");
+        return QStringLiteral(
+            "sem permissão para gravar no dispositivo (o usuário precisa pertencer ao grupo lp)");
     case EBUSY:
         return QStringLiteral("a porta está ocupada por outro programa");
     case ENXIO:
@@ -42,8 +43,10 @@ QString deviceProblem(int error) {
 
 } // namespace
 
-PrinterPort::PrinterPort(const QString& port, const context::AppContext* ctx) : port_(port.trimmed()), ctx_(ctx) {
-    static const QRegularExpression lpt(QStringLiteral("^LPT([1-9])$"), QRegularExpression::CaseInsensitiveOption);
+PrinterPort::PrinterPort(const QString& port, const context::AppContext* ctx)
+    : port_(port.trimmed()), ctx_(ctx) {
+    static const QRegularExpression lpt(QStringLiteral("^LPT([1-9])$"),
+                                        QRegularExpression::CaseInsensitiveOption);
     if (const auto match = lpt.match(port_); match.hasMatch()) {
         kind_ = Kind::Device;
         target_ = QStringLiteral("/dev/lp%1").arg(match.captured(1).toInt() - 1);
@@ -55,12 +58,14 @@ PrinterPort::PrinterPort(const QString& port, const context::AppContext* ctx) : 
         target_ = port_;
     } else {
         kind_ = Kind::File;
-        target_ = QDir::isAbsolutePath(port_) || !ctx ? port_ : QDir(ctx->workstation.folder()).filePath(port_);
+        target_ =
+            QDir::isAbsolutePath(port_) || !ctx ? port_ : QDir(ctx->workstation.folder()).filePath(port_);
     }
 }
 
 QString PrinterPort::shownName() const {
-    if (kind_ == Kind::Device && target_ != port_) return port_ + QStringLiteral(" (") + target_ + QLatin1Char(')');
+    if (kind_ == Kind::Device && target_ != port_)
+        return port_ + QStringLiteral(" (") + target_ + QLatin1Char(')');
     return port_;
 }
 
@@ -114,7 +119,8 @@ bool PrinterPort::sendToQueue(const QByteArray& bytes, QString* reason) const {
     }
     QProcess lp;
     lp.setProcessChannelMode(QProcess::MergedChannels);
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), target_, QStringLiteral("-o"), QStringLiteral("raw")});
+    lp.start(QStringLiteral("lp"),
+             {QStringLiteral("-d"), target_, QStringLiteral("-o"), QStringLiteral("raw")});
     if (!lp.waitForStarted(10000)) {
         *reason = QStringLiteral("o programa lp (CUPS) não pôde ser executado");
         return false;

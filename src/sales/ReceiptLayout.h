@@ -33,7 +33,7 @@ struct ReceiptLayout {
     static inline const QString fileName = QStringLiteral("Cupom.cfg");
 
     std::array<qint16, 10> p{29, 22, 23, 53, 26, 6, 4, 8, 5, 0}; // P0 to P9
-    QString message = defaultMessage;                              // blanks trimmed
+    QString message = defaultMessage;                            // blanks trimmed
     qint16 condensado = 1;
 
     bool condensed() const { return condensado != 0; }

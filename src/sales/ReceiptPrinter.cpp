@@ -65,14 +65,16 @@ QStringList ReceiptPrinter::deliveryLines(const QString& text, int width) {
 }
 
 store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool print,
-                                                  const QString& delivery) const {
+                                                   const QString& delivery) const {
     const QList<SaleRecord::Line> lines = sale.listedLines();
     if (sale.lines.isEmpty()) return store::Outcome<TextReport>::refused(noLines);
 
     const auto company = [this](const char* column) {
         return company_ ? company_->text(QLatin1String(column)).trimmed() : QString();
     };
-    const auto setting = [this](const char* key) { return settings_.GetSetting(QLatin1String(key)).trimmed(); };
+    const auto setting = [this](const char* key) {
+        return settings_.GetSetting(QLatin1String(key)).trimmed();
+    };
     const int casas = company_ ? std::clamp(company_->integer(QStringLiteral("Casas")), 0, 6) : 2;
     const int casas2 = catalogue::companyCasas2(company_);
     const QString moeda = company("Moeda");
@@ -114,8 +116,8 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     if (const QString ie = company("CadEst"); !ie.isEmpty()) line(QStringLiteral("INSC. ESTADUAL: ") + ie);
     if (const QString fone = company("Telefone"); !fone.isEmpty()) {
         const QString ddd = company("DDD");
-        line(QStringLiteral("Fone/Fax: ") + (ddd.isEmpty() ? QString() : QLatin1Char('(') + ddd + QStringLiteral(") ")) +
-             fone);
+        line(QStringLiteral("Fone/Fax: ") +
+             (ddd.isEmpty() ? QString() : QLatin1Char('(') + ddd + QStringLiteral(") ")) + fone);
     }
 
     // The customer and the seller.
@@ -160,7 +162,8 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     }
 
     // The document line: the receipt's name and number on the left, date and time on the right.
-    const QString palavra = setting("PalavraCupom").isEmpty() ? QStringLiteral("CUPOM") : setting("PalavraCupom");
+    const QString palavra =
+        setting("PalavraCupom").isEmpty() ? QStringLiteral("CUPOM") : setting("PalavraCupom");
     const QString left = palavra + QStringLiteral(": ") + QString::number(sale.ordem);
     const QString right = store::FormatDate(sale.date()) + QLatin1Char(' ') + sale.time();
     line(left + QString(std::max<qsizetype>(1, p3 - left.size() - right.size()), QLatin1Char(' ')) + right);
@@ -184,7 +187,8 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     const double scale = std::pow(10.0, casas2);
     qint64 scaled = 0;
     const auto item = [&](const QString& descricao, const QString& referencia, const QString& quant,
-                          const QString& unidade, const QString& unit, const QString& total, const QString& sign) {
+                          const QString& unidade, const QString& unit, const QString& total,
+                          const QString& sign) {
         r.field(margin);
         r.field(descricao, descWidth);
         if (wide) r.field(referencia, 20);
@@ -195,8 +199,8 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
         r.field(sign, 1, esq, nl);
     };
     for (const SaleRecord::Line& l : lines) {
-        item(l.descricao, l.referencia, store::FormatNumber(l.quant, casas), l.unidade, fmt(l.preUnit), fmt(l.preTot),
-             l.adds() ? QString() : QStringLiteral("-"));
+        item(l.descricao, l.referencia, store::FormatNumber(l.quant, casas), l.unidade, fmt(l.preUnit),
+             fmt(l.preTot), l.adds() ? QString() : QStringLiteral("-"));
         scaled = store::RoundToInteger(l.adds() ? scaled + l.preTot * scale : scaled - l.preTot * scale);
     }
     double total = double(scaled) / scale;
@@ -204,8 +208,8 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     if (company_ && company_->integer(QStringLiteral("ComissaoVendedor")) == 1) {
         const double subtotal = total;
         line(QStringLiteral("SUB-TOTAL ") + moeda + QStringLiteral("     ") + fmt(subtotal), p3, dir);
-        const double rate = sale.vendedorComissao != 0 ? sale.vendedorComissao
-                                                       : company_->number(QStringLiteral("Comissao"));
+        const double rate =
+            sale.vendedorComissao != 0 ? sale.vendedorComissao : company_->number(QStringLiteral("Comissao"));
         const double commission = store::Round(subtotal * rate / 100, 2);
         item(rateText(rate) + QStringLiteral("% do vendedor"), QString(), QString(), QString(), QString(),
              fmt(commission), QString());

@@ -39,7 +39,8 @@ public:
     // The receipt of the sale, printed (bytes with control codes) or previewed; `delivery`
     // is the delivery information given at the sale's closing (empty: none). Refused with
     // noLines when the sale has no line. Reads the instalments of a sale on credit.
-    store::Outcome<TextReport> receipt(const SaleRecord& sale, bool print, const QString& delivery = {}) const;
+    store::Outcome<TextReport> receipt(const SaleRecord& sale, bool print,
+                                       const QString& delivery = {}) const;
     // The same by the sale's number; refused with notFound when there is no such sale.
     // Throws store::DbError.
     store::Outcome<TextReport> receipt(qint64 numero, bool print, const QString& delivery = {}) const;

@@ -65,7 +65,8 @@ QString SaleReceipt::port(const context::AppContext& ctx) {
 
 QString SaleReceipt::deliveryText(const context::SettingsStore& settings) {
     QStringList given;
-    for (const char* key : {"NomeCliente", "Endereco1", "Endereco2", "ObsDelivery1", "ObsDelivery2", "ObsDelivery3"}) {
+    for (const char* key :
+         {"NomeCliente", "Endereco1", "Endereco2", "ObsDelivery1", "ObsDelivery2", "ObsDelivery3"}) {
         const QString value = settings.GetSetting(QLatin1String(key)).trimmed();
         if (!value.isEmpty()) given << value;
     }
@@ -96,7 +97,8 @@ bool SaleReceipt::printText(context::AppContext& ctx, qint64 numero, const QStri
     }
     const bool preview = where.compare(previewPort, Qt::CaseInsensitive) == 0;
     const auto built = context::guarded(ctx, [&] {
-        return ReceiptPrinter(ctx.db(), ctx.company.get(), ctx.settings, layout).receipt(**sale, !preview, delivery);
+        return ReceiptPrinter(ctx.db(), ctx.company.get(), ctx.settings, layout)
+            .receipt(**sale, !preview, delivery);
     });
     if (!built) return false;
     if (!*built) {
@@ -130,7 +132,8 @@ bool SaleReceipt::reprint(context::AppContext& ctx) {
 
 bool SaleReceipt::openDrawer(context::AppContext& ctx) {
     QString where = port(ctx);
-    if (where.isEmpty() || where.compare(previewPort, Qt::CaseInsensitive) == 0) where = QStringLiteral("LPT1");
+    if (where.isEmpty() || where.compare(previewPort, Qt::CaseInsensitive) == 0)
+        where = QStringLiteral("LPT1");
     QString error;
     if (PrinterPort(where, &ctx).send(ReceiptPrinter::drawerKick(), &error)) return true;
     ctx.prompter.critical(error);

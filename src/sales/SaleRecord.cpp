@@ -38,8 +38,8 @@ std::optional<SaleRecord> SaleRecord::read(store::Database& db, qint64 numero) {
     sale.valorConta = number(*header, "ValorConta");
     sale.troco = number(*header, "Troco");
 
-    if (const auto seller =
-            db.selectOne(QStringLiteral("SELECT Nome, Comissao FROM Vendedores WHERE Codigo = ?"), {sale.vendedor})) {
+    if (const auto seller = db.selectOne(
+            QStringLiteral("SELECT Nome, Comissao FROM Vendedores WHERE Codigo = ?"), {sale.vendedor})) {
         sale.vendedorNome = text(*seller, "Nome");
         sale.vendedorComissao = number(*seller, "Comissao");
     } else if (sale.vendedor == QLatin1String("0000")) {
@@ -47,7 +47,8 @@ std::optional<SaleRecord> SaleRecord::read(store::Database& db, qint64 numero) {
     }
 
     if (!sale.cliente.isEmpty()) {
-        if (const auto row = db.selectOne(QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?"), {sale.cliente})) {
+        if (const auto row =
+                db.selectOne(QStringLiteral("SELECT * FROM Clientes WHERE Codigo = ?"), {sale.cliente})) {
             Customer c;
             c.codigo = sale.cliente;
             c.nome = text(*row, "Nome");
@@ -83,8 +84,9 @@ std::optional<SaleRecord> SaleRecord::read(store::Database& db, qint64 numero) {
         line.codProd = text(row, "CodProd");
         line.descricao = text(row, "Descricao");
         if (line.descricao.isEmpty())
-            line.descricao = row.value(QStringLiteral("ProdCodigo")).isNull() ? QStringLiteral("NAO CADASTRADO")
-                                                                              : text(row, "ProdDescricao");
+            line.descricao = row.value(QStringLiteral("ProdCodigo")).isNull()
+                                 ? QStringLiteral("NAO CADASTRADO")
+                                 : text(row, "ProdDescricao");
         line.referencia = text(row, "ProdReferencia");
         line.unidade = text(row, "Unidade");
         line.quant = number(row, "Quant");
@@ -100,8 +102,8 @@ std::optional<SaleRecord> SaleRecord::read(store::Database& db, qint64 numero) {
              db.select(QStringLiteral("SELECT NumeroDoc, DataVencimento, Valor FROM ContasPagRec "
                                       "WHERE IdMov = ? AND Tipo = 'R' ORDER BY DataVencimento, Sequencia"),
                        {numero}))
-            sale.instalments << Instalment{text(row, "NumeroDoc"), store::DateFromDb(text(row, "DataVencimento")),
-                                           number(row, "Valor")};
+            sale.instalments << Instalment{
+                text(row, "NumeroDoc"), store::DateFromDb(text(row, "DataVencimento")), number(row, "Valor")};
     }
     return sale;
 }

@@ -17,8 +17,8 @@ namespace sales {
 struct SaleRecord {
     struct Line {
         qint64 sequencia = 0;
-        int conta = 0;  // 777: a component of a kit, which moves stock only
-        QString sinal;  // "+", or "-" for discounts
+        int conta = 0; // 777: a component of a kit, which moves stock only
+        QString sinal; // "+", or "-" for discounts
         QString codProd;
         QString descricao;  // the line's, else the product's, else "NAO CADASTRADO"
         QString referencia; // the product's
@@ -45,20 +45,22 @@ struct SaleRecord {
     int ordem = 0; // the cupom number
     QString tipoMov, documento;
     QString vendedor, vendedorNome;
-    double vendedorComissao = 0; // the seller's commission rate, in percent
-    QString cliente;             // as the header holds it
+    double vendedorComissao = 0;      // the seller's commission rate, in percent
+    QString cliente;                  // as the header holds it
     std::optional<Customer> customer; // when registered
     QString dataEmissao, horaEmissao; // stored forms
     QString tipoPgto, dadosPgto, tipoVenda;
     double valorConta = 0;
     double troco = 0;
-    QList<Line> lines; // by `Sequencia`, kit components included
+    QList<Line> lines;             // by `Sequencia`, kit components included
     QList<Instalment> instalments; // by due date
 
     // Reads sale `numero`; nullopt when there is no such header. Throws store::DbError.
     static std::optional<SaleRecord> read(store::Database& db, qint64 numero);
 
-    bool onCredit() const { return tipoVenda.trimmed().compare(QLatin1String("A PRAZO"), Qt::CaseInsensitive) == 0; }
+    bool onCredit() const {
+        return tipoVenda.trimmed().compare(QLatin1String("A PRAZO"), Qt::CaseInsensitive) == 0;
+    }
     // The payment forms and the payment details, as the receipt prints them.
     QString paymentText() const;
     // What the customer handed over: the amount of a cash sale plus its change; 0 on credit.

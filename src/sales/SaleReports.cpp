@@ -23,7 +23,8 @@ SaleRecord readSale(const reports::ReportInputs& in) {
     if (!store::AllDigits(numero))
         throw reports::ReportRefused(QStringLiteral("RelConta: Número de identificação não encontrado!"));
     std::optional<SaleRecord> sale = SaleRecord::read(in.db, numero.toLongLong());
-    if (!sale) throw reports::ReportRefused(QStringLiteral("RelConta: Número de identificação não encontrado!"));
+    if (!sale)
+        throw reports::ReportRefused(QStringLiteral("RelConta: Número de identificação não encontrado!"));
     if (sale->lines.isEmpty())
         throw reports::ReportRefused(QStringLiteral("Não há nenhum movimento referente a este número"));
     return *sale;
@@ -60,11 +61,12 @@ int casasOf(const reports::ReportInputs& in) {
 
 // The document on a full page: its heading lines, its lines in columns, the total and
 // what the caller adds under it.
-int fullPage(reports::UsrXRel& x, const reports::ReportInputs& in, const QString& title, const SaleRecord& sale,
-             const QStringList& footer) {
+int fullPage(reports::UsrXRel& x, const reports::ReportInputs& in, const QString& title,
+             const SaleRecord& sale, const QStringList& footer) {
     const int casas = casasOf(in), casas2 = catalogue::companyCasas2(in.company);
     QStringList lines{QStringLiteral("CLIENTE: ") + customerText(sale),
-                      QStringLiteral("VENDEDOR: ") + (sale.vendedorNome.isEmpty() ? sale.vendedor : sale.vendedorNome)};
+                      QStringLiteral("VENDEDOR: ") +
+                          (sale.vendedorNome.isEmpty() ? sale.vendedor : sale.vendedorNome)};
     if (!sale.paymentText().isEmpty()) lines << QStringLiteral("PAGAMENTO: ") + sale.paymentText();
     const reports::PageHeader header{title,
                                      QStringLiteral("      CUPOM Nº ") + QString::number(sale.ordem) +
@@ -116,11 +118,12 @@ int relConta(reports::UsrXRel& x, const reports::ReportInputs& in) {
     if (sale.onCredit() && !sale.instalments.isEmpty()) {
         footer << QStringLiteral("VENDA A PRAZO - VALOR DE CADA PARCELA: ") + companyText(in, "Moeda") +
                       QLatin1Char(' ') +
-                      store::FormatNumber(sale.instalments.front().valor, catalogue::companyCasas2(in.company));
+                      store::FormatNumber(sale.instalments.front().valor,
+                                          catalogue::companyCasas2(in.company));
         footer << QStringLiteral("VENCIMENTOS: ") + dueDates(sale);
     }
-    return fullPage(x, in, titulo.isEmpty() ? QStringLiteral("CONTA REFERENTE À VENDA NO BALCÃO") : titulo, sale,
-                    footer);
+    return fullPage(x, in, titulo.isEmpty() ? QStringLiteral("CONTA REFERENTE À VENDA NO BALCÃO") : titulo,
+                    sale, footer);
 }
 
 int relFechamento(reports::UsrXRel& x, const reports::ReportInputs& in) {
@@ -153,41 +156,49 @@ int relComandaGraf(reports::UsrXRel& x, const reports::ReportInputs& in) {
     if (!reduced) {
         const QString endereco = companyText(in, "Endereco"), cidade = companyText(in, "Cidade");
         if (!endereco.isEmpty() || !cidade.isEmpty())
-            rollLine(x, endereco + QLatin1Char('-') + cidade + QLatin1Char('(') + companyText(in, "UF") +
-                            QLatin1Char(')'),
+            rollLine(x,
+                     endereco + QLatin1Char('-') + cidade + QLatin1Char('(') + companyText(in, "UF") +
+                         QLatin1Char(')'),
                      "Cen");
         if (const QString cnpj = companyText(in, "CGC"); !cnpj.isEmpty())
             rollLine(x, QStringLiteral("CNPJ: ") + cnpj, "Cen");
     }
-    rollLine(x, QStringLiteral("CUPOM Nº ") + QString::number(sale.ordem) + QStringLiteral("   ") +
-                    store::FormatDate(sale.date()) + QLatin1Char(' ') + sale.time(),
+    rollLine(x,
+             QStringLiteral("CUPOM Nº ") + QString::number(sale.ordem) + QStringLiteral("   ") +
+                 store::FormatDate(sale.date()) + QLatin1Char(' ') + sale.time(),
              "Esq", true);
     if (!reduced) {
         rollLine(x, QStringLiteral("CLIENTE: ") + customerText(sale));
-        rollLine(x, QStringLiteral("VENDEDOR: ") + (sale.vendedorNome.isEmpty() ? sale.vendedor : sale.vendedorNome));
+        rollLine(x, QStringLiteral("VENDEDOR: ") +
+                        (sale.vendedorNome.isEmpty() ? sale.vendedor : sale.vendedorNome));
     }
     x.Linha();
     for (const SaleRecord::Line& l : sale.listedLines()) {
         rollLine(x, l.descricao);
         rollLine(x,
                  store::FormatNumber(l.quant, casas) + QLatin1Char(' ') + l.unidade + QStringLiteral(" x ") +
-                     store::FormatNumber(l.preUnit, casas2) + QStringLiteral(" = ") + (l.adds() ? QString() : QStringLiteral("-")) +
-                     store::FormatNumber(l.preTot, casas2),
+                     store::FormatNumber(l.preUnit, casas2) + QStringLiteral(" = ") +
+                     (l.adds() ? QString() : QStringLiteral("-")) + store::FormatNumber(l.preTot, casas2),
                  "Dir");
     }
     x.Linha();
-    rollLine(x, QStringLiteral("TOTAL ") + moeda + QLatin1Char(' ') + store::FormatNumber(saleTotal(sale, casas2), casas2),
+    rollLine(x,
+             QStringLiteral("TOTAL ") + moeda + QLatin1Char(' ') +
+                 store::FormatNumber(saleTotal(sale, casas2), casas2),
              "Dir", true, 10);
     if (!reduced) {
-        if (!sale.paymentText().isEmpty()) rollLine(x, QStringLiteral("TIPO DO PAGAMENTO: ") + sale.paymentText());
+        if (!sale.paymentText().isEmpty())
+            rollLine(x, QStringLiteral("TIPO DO PAGAMENTO: ") + sale.paymentText());
         if (!sale.onCredit() && sale.received() != 0)
-            rollLine(x, QStringLiteral("VALOR PAGO ") + moeda + QLatin1Char(' ') + store::FormatNumber(sale.received(), casas2) +
-                            QStringLiteral("   TROCO ") + moeda + QLatin1Char(' ') + store::FormatNumber(sale.troco, casas2));
+            rollLine(x, QStringLiteral("VALOR PAGO ") + moeda + QLatin1Char(' ') +
+                            store::FormatNumber(sale.received(), casas2) + QStringLiteral("   TROCO ") +
+                            moeda + QLatin1Char(' ') + store::FormatNumber(sale.troco, casas2));
         if (sale.onCredit() && !sale.instalments.isEmpty()) {
-            rollLine(x, QStringLiteral("VALOR PARCELA: ") + store::FormatNumber(sale.instalments.front().valor, casas2));
+            rollLine(x, QStringLiteral("VALOR PARCELA: ") +
+                            store::FormatNumber(sale.instalments.front().valor, casas2));
             for (const SaleRecord::Instalment& i : sale.instalments)
-                rollLine(x, i.numeroDoc + QStringLiteral("   ") + store::FormatDate(i.vencimento) + QStringLiteral("   ") +
-                                store::FormatNumber(i.valor, casas2));
+                rollLine(x, i.numeroDoc + QStringLiteral("   ") + store::FormatDate(i.vencimento) +
+                                QStringLiteral("   ") + store::FormatNumber(i.valor, casas2));
         }
     }
     return x.FINALIZA();
@@ -195,7 +206,8 @@ int relComandaGraf(reports::UsrXRel& x, const reports::ReportInputs& in) {
 
 void registerReports(reports::ReportCatalogue& catalogue) {
     using reports::ReportParam;
-    catalogue.add(QStringLiteral("RELCONTA"), relConta, {ReportParam::text("numero"), ReportParam::text("titulo")});
+    catalogue.add(QStringLiteral("RELCONTA"), relConta,
+                  {ReportParam::text("numero"), ReportParam::text("titulo")});
     catalogue.add(QStringLiteral("RELFECHAMENTO"), relFechamento, {ReportParam::text("numero")});
     catalogue.add(QStringLiteral("RELCOMANDAGRAF"), relComandaGraf,
                   {ReportParam::text("numero"), ReportParam::text("reduzido")});

@@ -42,7 +42,8 @@ public:
     // then cut to the maximum line length. `lineMode` "NOVALINHA" (any case) ends the line
     // after the field; `style` "NEGRITO" (any case) prints it bold where the model allows.
     void field(const QString& text, int width = 0, const QString& align = QStringLiteral("ESQ"),
-               const QString& lineMode = QStringLiteral("LINHA"), const QString& style = QStringLiteral("NORMAL"));
+               const QString& lineMode = QStringLiteral("LINHA"),
+               const QString& style = QStringLiteral("NORMAL"));
     // An empty line (or the end of the current one).
     void newLine() { field(QString(), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha")); }
 

@@ -72,8 +72,8 @@ TEST_F(ConfigCupomTest, WithoutTheFileTheDefaultsApply) {
     EXPECT_EQ(layout.p, (std::array<qint16, 10>{29, 22, 23, 53, 26, 6, 4, 8, 5, 0}));
     EXPECT_EQ(layout.message, QStringLiteral("OBRIGADO PELA PREFERÊNCIA, VOLTE SEMPRE!"));
     EXPECT_TRUE(layout.condensed());
-    EXPECT_EQ(layout.toBytes(),
-              windowsRecord({29, 22, 23, 53, 26, 6, 4, 8, 5, 0}, "OBRIGADO PELA PREFER\xCANCIA, VOLTE SEMPRE!", 1));
+    EXPECT_EQ(layout.toBytes(), windowsRecord({29, 22, 23, 53, 26, 6, 4, 8, 5, 0},
+                                              "OBRIGADO PELA PREFER\xCANCIA, VOLTE SEMPRE!", 1));
     writeFile(QByteArray());
     EXPECT_EQ(ReceiptLayout::read(path()), ReceiptLayout::defaults());
 }
@@ -81,11 +81,12 @@ TEST_F(ConfigCupomTest, WithoutTheFileTheDefaultsApply) {
 TEST_F(ConfigCupomTest, TheScreenWarnsRestoresWithoutWritingAndWritesOnOK) {
     ConfigCupom s(ctx);
     s.load();
-    EXPECT_EQ(prompter.shown(), OneMessage(QStringLiteral("Atenção! Esta configuração só é válida para\n"
-                                                          "impressoras matriciais e comandas!\n"
-                                                          "Veja se a configuração está correta no cadastro da "
-                                                          "empresa!"),
-                                           Icon::Warning));
+    EXPECT_EQ(prompter.shown(),
+              OneMessage(QStringLiteral("Atenção! Esta configuração só é válida para\n"
+                                        "impressoras matriciais e comandas!\n"
+                                        "Veja se a configuração está correta no cadastro da "
+                                        "empresa!"),
+                         Icon::Warning));
     EXPECT_EQ(fields(s), (QStringList{"29", "22", "23", "53", "26", "6", "4", "8",
                                       "OBRIGADO PELA PREFERÊNCIA, VOLTE SEMPRE!", "5", "0"}));
 
@@ -93,8 +94,8 @@ TEST_F(ConfigCupomTest, TheScreenWarnsRestoresWithoutWritingAndWritesOnOK) {
     s.txtPos[3] = QStringLiteral("40");
     s.chkCondensado = false;
     s.btnRestaurar();
-    EXPECT_EQ(prompter.shown(),
-              OneMessage(QStringLiteral("Configurações padrões restauradas com sucesso!"), Icon::Information));
+    EXPECT_EQ(prompter.shown(), OneMessage(QStringLiteral("Configurações padrões restauradas com sucesso!"),
+                                           Icon::Information));
     EXPECT_EQ(fields(s), (QStringList{"25", "20", "21", "49", "22", "6", "4", "8",
                                       "OBRIGADO PELA PREFERÊNCIA, VOLTE SEMPRE!", "5", "1"}));
     EXPECT_TRUE(s.chkCondensado);
@@ -116,7 +117,8 @@ TEST_F(ConfigCupomTest, ANumberThatDoesNotReadIsRefusedAndCancelWritesNothing) {
         SCOPED_TRACE(typed);
         s.txtPos[5] = QLatin1String(typed);
         EXPECT_FALSE(s.btnOK());
-        EXPECT_EQ(prompter.shown(), OneMessage(QStringLiteral("Informe um número inteiro de 0 a 999!"), Icon::Warning));
+        EXPECT_EQ(prompter.shown(),
+                  OneMessage(QStringLiteral("Informe um número inteiro de 0 a 999!"), Icon::Warning));
         EXPECT_EQ(s.focus, QStringLiteral("TxtPos5"));
         prompter.clear();
     }

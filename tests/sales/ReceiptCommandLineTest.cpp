@@ -11,9 +11,10 @@ namespace {
 class ReceiptCommandLineTest : public testing_support::SaleFixture {
 protected:
     testing_support::TolvRun run(const QStringList& args) {
-        return testing_support::runTolv(dir.path(), QStringList{QStringLiteral("--banco"), database.dbInfo().toText(),
-                                                                QStringLiteral("cupom")} +
-                                                        args);
+        return testing_support::runTolv(
+            dir.path(),
+            QStringList{QStringLiteral("--banco"), database.dbInfo().toText(), QStringLiteral("cupom")} +
+                args);
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(ReceiptCommandLineTest, TheReceiptOfAClosedSaleByItsCupomNumber) {
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Cupom não encontrado!"))) << missing.err.toStdString();
     const auto badPort = run({QStringLiteral("1"), QStringLiteral("--porta"), QStringLiteral("LPT9")});
     EXPECT_EQ(badPort.code, 1);
-    EXPECT_TRUE(badPort.err.contains(QStringLiteral("Não foi possível abrir a porta da impressora LPT9 (/dev/lp8)")))
+    EXPECT_TRUE(
+        badPort.err.contains(QStringLiteral("Não foi possível abrir a porta da impressora LPT9 (/dev/lp8)")))
         << badPort.err.toStdString();
     EXPECT_EQ(run({QStringLiteral("x")}).code, 2);
 }

@@ -44,27 +44,26 @@ const QStringList shopHeading{
 TEST_F(ReceiptPrinterTest, ACashSaleListsItsLinesWithoutKitComponents) {
     const qint64 numero = addCashSale();
     const QStringList expected =
-        shopHeading +
-        QStringList{
-            QStringLiteral(" CLIENTE: NAO CADASTRADO"),
-            QStringLiteral(" VENDEDOR: ANA"),
-            QStringLiteral(" DADOS PGTO: DINHEIRO"),
-            QStringLiteral(" CUPOM: 1                 10/03/2025 14:05:09"),
-            dashes(),
-            QStringLiteral(" DESCRICAO         QTD UN   UNIT    TOTAL"),
-            dashes(),
-            // The product's description for a line without one; a long one cut to its
-            // column; "Nº" printed "N."; the discount signed.
-            QStringLiteral(" CAFE TORRADO     2,00 UN  12,50    25,00 "),
-            QStringLiteral(" CESTA BASICA N.  1,00 UN  80,00    80,00 "),
-            QStringLiteral(" DESCONTO DE 10,0 1,00DES  10,50    10,50-"),
-            dashes(),
-            right(QStringLiteral("TOTAL R$     94,50")),
-            dashes(),
-            QStringLiteral(" VOLTE SEMPRE!"),
-            QString(),
-            QString(),
-        };
+        shopHeading + QStringList{
+                          QStringLiteral(" CLIENTE: NAO CADASTRADO"),
+                          QStringLiteral(" VENDEDOR: ANA"),
+                          QStringLiteral(" DADOS PGTO: DINHEIRO"),
+                          QStringLiteral(" CUPOM: 1                 10/03/2025 14:05:09"),
+                          dashes(),
+                          QStringLiteral(" DESCRICAO         QTD UN   UNIT    TOTAL"),
+                          dashes(),
+                          // The product's description for a line without one; a long one cut to its
+                          // column; "Nº" printed "N."; the discount signed.
+                          QStringLiteral(" CAFE TORRADO     2,00 UN  12,50    25,00 "),
+                          QStringLiteral(" CESTA BASICA N.  1,00 UN  80,00    80,00 "),
+                          QStringLiteral(" DESCONTO DE 10,0 1,00DES  10,50    10,50-"),
+                          dashes(),
+                          right(QStringLiteral("TOTAL R$     94,50")),
+                          dashes(),
+                          QStringLiteral(" VOLTE SEMPRE!"),
+                          QString(),
+                          QString(),
+                      };
     EXPECT_EQ(lines(numero), expected);
 
     // Asked for, the amount handed over and the change: the total plus the change.
@@ -86,9 +85,9 @@ TEST_F(ReceiptPrinterTest, AWideDescriptionColumnMakesRoomForTheReference) {
     EXPECT_EQ(printed.value(heading + 2), QStringLiteral("CAFE TORRADO").leftJustified(50) +
                                               QStringLiteral("REF-CAFE").leftJustified(20) +
                                               QStringLiteral(" 2,00 UN  12,50    25,00 "));
-    EXPECT_EQ(printed.value(heading + 3), QStringLiteral("CESTA BASICA N. 1 COM ACAO DE GRACAS").leftJustified(50) +
-                                              QStringLiteral("KIT-1").leftJustified(20) +
-                                              QStringLiteral(" 1,00 UN  80,00    80,00 "));
+    EXPECT_EQ(printed.value(heading + 3),
+              QStringLiteral("CESTA BASICA N. 1 COM ACAO DE GRACAS").leftJustified(50) +
+                  QStringLiteral("KIT-1").leftJustified(20) + QStringLiteral(" 1,00 UN  80,00    80,00 "));
     EXPECT_EQ(printed.filter(QStringLiteral("COMPONENTE")), QStringList()) << "kit components never print";
 }
 
@@ -96,19 +95,20 @@ TEST_F(ReceiptPrinterTest, ACreditSaleToACustomerWithCommissionAndDelivery) {
     ctx.company->update({{QStringLiteral("ComissaoVendedor"), 1}});
     ctx.settings.SaveSetting(QStringLiteral("PalavraCupom"), QStringLiteral("PEDIDO"));
     ctx.settings.SaveSetting(QStringLiteral("ValorPago"), QStringLiteral("1")); // nothing paid on credit
-    const qint64 numero =
-        addSale({{{"000001", "", 4, 25}}, "000042", "A PRAZO", "CREDIARIO", "3X", 0});
+    const qint64 numero = addSale({{{"000001", "", 4, 25}}, "000042", "A PRAZO", "CREDIARIO", "3X", 0});
     const struct {
         const char* numeroDoc;
         const char* vencimento;
         double valor;
-    } instalments[] = {{"2/3-1", "20250510", 33.33}, {"1/3-1", "20250410", 33.34}, {"3/3-1", "20250610", 33.33}};
+    } instalments[] = {
+        {"2/3-1", "20250510", 33.33}, {"1/3-1", "20250410", 33.34}, {"3/3-1", "20250610", 33.33}};
     for (const auto& i : instalments)
-        ctx.db().insert(QStringLiteral("ContasPagRec"), {{QStringLiteral("IdMov"), numero},
-                                                         {QStringLiteral("Tipo"), QStringLiteral("R")},
-                                                         {QStringLiteral("NumeroDoc"), QLatin1String(i.numeroDoc)},
-                                                         {QStringLiteral("DataVencimento"), QLatin1String(i.vencimento)},
-                                                         {QStringLiteral("Valor"), i.valor}});
+        ctx.db().insert(QStringLiteral("ContasPagRec"),
+                        {{QStringLiteral("IdMov"), numero},
+                         {QStringLiteral("Tipo"), QStringLiteral("R")},
+                         {QStringLiteral("NumeroDoc"), QLatin1String(i.numeroDoc)},
+                         {QStringLiteral("DataVencimento"), QLatin1String(i.vencimento)},
+                         {QStringLiteral("Valor"), i.valor}});
     const QStringList expected =
         shopHeading +
         QStringList{
@@ -142,15 +142,18 @@ TEST_F(ReceiptPrinterTest, ACreditSaleToACustomerWithCommissionAndDelivery) {
             QString(),
             QString(),
         };
-    EXPECT_EQ(lines(numero, QStringLiteral("JOANA DA SILVA\nRUA DAS FLORES, 12 - APTO 3 DO BLOCO B DO CONDOMINIO")),
-              expected);
+    EXPECT_EQ(
+        lines(numero, QStringLiteral("JOANA DA SILVA\nRUA DAS FLORES, 12 - APTO 3 DO BLOCO B DO CONDOMINIO")),
+        expected);
 }
 
 TEST_F(ReceiptPrinterTest, DeliveryInformationIsCutIntoLinesAndStopsAtItsEndMark) {
     using sales::ReceiptPrinter;
-    EXPECT_EQ(ReceiptPrinter::deliveryLines(QString(49, QLatin1Char('A'))), QStringList{QString(49, QLatin1Char('A'))});
+    EXPECT_EQ(ReceiptPrinter::deliveryLines(QString(49, QLatin1Char('A'))),
+              QStringList{QString(49, QLatin1Char('A'))});
     EXPECT_EQ(ReceiptPrinter::deliveryLines(QString(120, QLatin1Char('B'))),
-              (QStringList{QString(50, QLatin1Char('B')), QString(50, QLatin1Char('B')), QString(20, QLatin1Char('B'))}));
+              (QStringList{QString(50, QLatin1Char('B')), QString(50, QLatin1Char('B')),
+                           QString(20, QLatin1Char('B'))}));
     EXPECT_EQ(ReceiptPrinter::deliveryLines(QStringLiteral("NOME\nRUA\nfim #$* daqui\nDEPOIS")),
               (QStringList{QStringLiteral("NOME"), QStringLiteral("RUA")}));
     EXPECT_EQ(ReceiptPrinter::deliveryLines(QString(2000, QLatin1Char('C'))).size(), 20);
@@ -175,7 +178,12 @@ TEST_F(ReceiptPrinterTest, PrinterModelDecidesTheBoldAndCondensedCodes) {
         EXPECT_EQ(bytes.startsWith('\x0f'), c.condensed);
         // After the margin, the name centred on the line.
         const QByteArray name = QByteArray(17, ' ') + "LOJA DO ZE";
-        EXPECT_EQ(bytes.contains(" \x1b" "E" + name + "\x1b" "F\r\n"), c.bold);
+        EXPECT_EQ(bytes.contains(" \x1b"
+                                 "E" +
+                                 name +
+                                 "\x1b"
+                                 "F\r\n"),
+                  c.bold);
         EXPECT_EQ(bytes.contains(" " + name + "\r\n"), !c.bold);
         EXPECT_EQ(bytes.count("\x1b"), c.bold ? 4 : 0) << "the name and the total only";
     }

@@ -29,11 +29,12 @@ protected:
                              {QStringLiteral("ComissaoVendedor"), 0},
                              {QStringLiteral("Comissao"), 0},
                              {QStringLiteral("Bloqueio"), 0}});
-        ctx.db().exec(QStringLiteral("INSERT INTO Vendedores (Codigo, Nome, Comissao) VALUES ('0001', 'ANA', 5)"));
         ctx.db().exec(
-            QStringLiteral("INSERT INTO Clientes (Codigo, Nome, CGC, Fone, Endereco, Numero, Bairro, Cidade, UF) "
-                           "VALUES ('000042', 'JOANA DA SILVA', '123.456.789-09', '3333-4444', 'RUA DAS FLORES', "
-                           "'12', 'CENTRO', 'CAMPINAS', 'SP')"));
+            QStringLiteral("INSERT INTO Vendedores (Codigo, Nome, Comissao) VALUES ('0001', 'ANA', 5)"));
+        ctx.db().exec(QStringLiteral(
+            "INSERT INTO Clientes (Codigo, Nome, CGC, Fone, Endereco, Numero, Bairro, Cidade, UF) "
+            "VALUES ('000042', 'JOANA DA SILVA', '123.456.789-09', '3333-4444', 'RUA DAS FLORES', "
+            "'12', 'CENTRO', 'CAMPINAS', 'SP')"));
         ctx.db().exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Referencia, Unidade, Imagem) "
                                      "VALUES ('000001', 'CAFÉ TORRADO', 'REF-CAFE', 'PC', '')"));
         ctx.db().exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Referencia, Unidade, Imagem) "
@@ -71,8 +72,8 @@ protected:
     qint64 addSale(const Sale& sale) {
         stock::MovementWriter writer(ctx.db(), [] { return QDateTime(QDate(2025, 3, 10), QTime(14, 5, 9)); });
         const QDate date(2025, 3, 10);
-        const qint64 numero = writer.open({QStringLiteral("20"), QStringLiteral("BALCAO"), QStringLiteral("0001"),
-                                           QLatin1String(sale.cliente), date});
+        const qint64 numero = writer.open({QStringLiteral("20"), QStringLiteral("BALCAO"),
+                                           QStringLiteral("0001"), QLatin1String(sale.cliente), date});
         double total = 0;
         for (const Item& item : sale.items) {
             stock::MovementLine line;

@@ -1,11 +1,11 @@
 // Printing a sale's receipt as the workstation's printer takes it: the port (a file, a
 // device, a CUPS queue, the preview), the graphic types through the report screen, the
 // reprint of a closed sale, the failures told with the port's name, the drawer.
+#include "sales/SaleReceipt.h"
+#include "SaleFixture.h"
 #include "sales/PrinterPort.h"
 #include "sales/ReceiptPrinter.h"
-#include "sales/SaleReceipt.h"
 #include "shell/Estoque.h"
-#include "SaleFixture.h"
 
 #include <QFile>
 #include <QProcess>
@@ -60,10 +60,11 @@ TEST_F(SaleReceiptTest, FailuresAreToldAndNothingIsPrinted) {
     prompter.clear();
     ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), QString());
     EXPECT_FALSE(SaleReceipt::print(ctx, numero));
-    EXPECT_EQ(prompter.shown(),
-              OneMessage(QStringLiteral("Informe a porta da impressora no cadastro da empresa ou em Configurações "
-                                        "Gerais!"),
-                         Icon::Warning));
+    EXPECT_EQ(
+        prompter.shown(),
+        OneMessage(QStringLiteral("Informe a porta da impressora no cadastro da empresa ou em Configurações "
+                                  "Gerais!"),
+                   Icon::Warning));
 
     // A device that is not there is never made: the message names the port and why.
     const struct {
@@ -77,8 +78,9 @@ TEST_F(SaleReceiptTest, FailuresAreToldAndNothingIsPrinted) {
         EXPECT_FALSE(SaleReceipt::print(ctx, numero));
         ASSERT_EQ(prompter.shown().size(), 1);
         EXPECT_EQ(prompter.shown().front().icon, Icon::Critical);
-        EXPECT_TRUE(prompter.lastText().startsWith(QStringLiteral("Não foi possível abrir a porta da impressora ") +
-                                                   QLatin1String(p.shown) + QStringLiteral(": o dispositivo não existe")))
+        EXPECT_TRUE(prompter.lastText().startsWith(
+            QStringLiteral("Não foi possível abrir a porta da impressora ") + QLatin1String(p.shown) +
+            QStringLiteral(": o dispositivo não existe")))
             << prompter.lastText().toStdString();
         EXPECT_FALSE(QFile::exists(QLatin1String(p.port)));
     }
@@ -87,7 +89,8 @@ TEST_F(SaleReceiptTest, FailuresAreToldAndNothingIsPrinted) {
     ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), QStringLiteral("Cupom.cfg"));
     const QByteArray layoutBytes = sales::ReceiptLayout::read(layoutPath()).toBytes();
     EXPECT_FALSE(SaleReceipt::print(ctx, numero));
-    EXPECT_TRUE(prompter.lastText().startsWith(QStringLiteral("Não foi possível abrir a porta da impressora Cupom.cfg")));
+    EXPECT_TRUE(prompter.lastText().startsWith(
+        QStringLiteral("Não foi possível abrir a porta da impressora Cupom.cfg")));
     EXPECT_EQ(sales::ReceiptLayout::read(layoutPath()).toBytes(), layoutBytes);
     EXPECT_EQ(bloqueio(), 0);
 }
@@ -103,7 +106,8 @@ TEST_F(SaleReceiptTest, ThePortIsTheWorkstationsThenTheCompanys) {
 
     EXPECT_EQ(sales::PrinterPort(QStringLiteral("lpt2")).target(), QStringLiteral("/dev/lp1"));
     EXPECT_EQ(sales::PrinterPort(QStringLiteral("cups:Balcao")).kind(), sales::PrinterPort::Kind::Cups);
-    EXPECT_EQ(sales::PrinterPort(QStringLiteral("cupom.txt"), &ctx).target(), dir.filePath(QStringLiteral("cupom.txt")));
+    EXPECT_EQ(sales::PrinterPort(QStringLiteral("cupom.txt"), &ctx).target(),
+              dir.filePath(QStringLiteral("cupom.txt")));
 }
 
 TEST_F(SaleReceiptTest, GraphicPrintersGetTheirReportAndVideoThePreview) {
@@ -114,7 +118,8 @@ TEST_F(SaleReceiptTest, GraphicPrintersGetTheirReportAndVideoThePreview) {
         const char* opened;
         QVariantMap params;
     } cases[] = {
-        {"03 - Impressora de cupom Térmica/Gráfica", "Relatorios:RELCOMANDAGRAF",
+        {"03 - Impressora de cupom Térmica/Gráfica",
+         "Relatorios:RELCOMANDAGRAF",
          {{QStringLiteral("numero"), id}, {QStringLiteral("reduzido"), 0}}},
         {"04 - Jato de Tinta (modo gráfico)", "Relatorios:RELCONTA", {{QStringLiteral("numero"), id}}},
         {"06 - Impressora padrão do Windows", "Relatorios:RELCONTA", {{QStringLiteral("numero"), id}}},
@@ -131,7 +136,8 @@ TEST_F(SaleReceiptTest, GraphicPrintersGetTheirReportAndVideoThePreview) {
 
     // The workstation says nothing: the company's type.
     ctx.settings.SaveSetting(QStringLiteral("TipoImpressora"), QString());
-    ctx.company->update({{QStringLiteral("TipoImpressora"), QStringLiteral("02 - Comanda em LPT1, LPT2, ...")}});
+    ctx.company->update(
+        {{QStringLiteral("TipoImpressora"), QStringLiteral("02 - Comanda em LPT1, LPT2, ...")}});
     ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), QStringLiteral("video"));
     EXPECT_TRUE(SaleReceipt::print(ctx, numero));
     EXPECT_EQ(navigator.opened().back(), QStringLiteral("TxtRel"));
@@ -163,7 +169,8 @@ TEST_F(SaleReceiptTest, ReprintingAClosedSaleTakesItFromTheClosedSaleList) {
         navigator.answerScreen(QStringLiteral("ContasFechadas"), QString::number(numero));
         EXPECT_TRUE(SaleReceipt::reprint(ctx));
         EXPECT_EQ(navigator.opened().back(), QLatin1String(g.opened));
-        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("numero")).toString(), QString::number(numero));
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("numero")).toString(),
+                  QString::number(numero));
     }
     EXPECT_EQ(navigator.opened().count(QStringLiteral("ContasFechadas")), 5);
     EXPECT_TRUE(prompter.shown().isEmpty());
@@ -201,7 +208,8 @@ TEST_F(SaleReceiptTest, TheCheckerReadsTheBytesAsAPrinterWould) {
     ASSERT_TRUE(show.waitForFinished(30000));
     const QString text = QString::fromUtf8(show.readAllStandardOutput());
     EXPECT_EQ(show.exitCode(), 0) << show.readAllStandardError().toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral(" [B+]") + QString(17, QLatin1Char(' ')) + QStringLiteral("LOJA DO ZE[B-]")))
+    EXPECT_TRUE(text.contains(QStringLiteral(" [B+]") + QString(17, QLatin1Char(' ')) +
+                              QStringLiteral("LOJA DO ZE[B-]")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" [B+]") + QString(26, QLatin1Char(' ')) +
                               QStringLiteral("TOTAL R$     94,50[B-]")));
@@ -215,10 +223,11 @@ TEST_F(SaleReceiptTest, ACupsQueueGetsTheBytesRawThroughLp) {
     const QString log = bin.filePath(QStringLiteral("args")), data = bin.filePath(QStringLiteral("data"));
     QFile lp(bin.filePath(QStringLiteral("lp")));
     ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
-    lp.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\ncat > '%2'\n[ \"$2\" = Balcao ] || { echo "
-                            "\"lp: The printer or class does not exist.\"; exit 1; }\n")
-                 .arg(log, data)
-                 .toUtf8());
+    lp.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\ncat > '%2'\n[ \"$2\" = Balcao ] || { echo "
+                       "\"lp: The printer or class does not exist.\"; exit 1; }\n")
+            .arg(log, data)
+            .toUtf8());
     lp.close();
     lp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -233,8 +242,9 @@ TEST_F(SaleReceiptTest, ACupsQueueGetsTheBytesRawThroughLp) {
 
     ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), QStringLiteral("cups:Outra"));
     EXPECT_FALSE(SaleReceipt::openDrawer(ctx));
-    EXPECT_EQ(prompter.lastText(), QStringLiteral("Não foi possível abrir a porta da impressora cups:Outra: lp: The "
-                                                  "printer or class does not exist."));
+    EXPECT_EQ(prompter.lastText(),
+              QStringLiteral("Não foi possível abrir a porta da impressora cups:Outra: lp: The "
+                             "printer or class does not exist."));
     ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), QStringLiteral("cups:-x; rm"));
     EXPECT_FALSE(SaleReceipt::openDrawer(ctx));
     EXPECT_TRUE(prompter.lastText().endsWith(QStringLiteral("nome de fila de impressão inválido")));

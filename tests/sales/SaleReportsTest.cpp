@@ -1,11 +1,11 @@
 // The graphic receipts of a sale: each makes its page for the sale, and refuses a sale that
 // is not there.
+#include "SaleFixture.h"
 #include "reports/RecordingPageSink.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRefused.h"
 #include "reports/UsrXRel.h"
 #include "shell/AllReports.h"
-#include "SaleFixture.h"
 #include "support/PrintedLines.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +42,16 @@ TEST_F(SaleReportsTest, EachGraphicReceiptMakesItsPageForTheSale) {
         const char* title;
     } cases[] = {
         {"RELCONTA", {{QStringLiteral("numero"), numero}}, "CONTA REFERENTE À VENDA NO BALCÃO"},
-        {"RELCONTA", {{QStringLiteral("numero"), numero}, {QStringLiteral("titulo"), QStringLiteral("VENDA")}}, "VENDA"},
+        {"RELCONTA",
+         {{QStringLiteral("numero"), numero}, {QStringLiteral("titulo"), QStringLiteral("VENDA")}},
+         "VENDA"},
         {"RELFECHAMENTO", {{QStringLiteral("numero"), numero}}, "RELATÓRIO DE FECHAMENTO DE CUPOM/DOCUMENTO"},
-        {"RELCOMANDAGRAF", {{QStringLiteral("numero"), numero}, {QStringLiteral("reduzido"), 0}}, "TIPO DO PAGAMENTO: DINHEIRO"},
-        {"RELCOMANDAGRAF", {{QStringLiteral("numero"), numero}, {QStringLiteral("reduzido"), 1}}, "CUPOM Nº 1"},
+        {"RELCOMANDAGRAF",
+         {{QStringLiteral("numero"), numero}, {QStringLiteral("reduzido"), 0}},
+         "TIPO DO PAGAMENTO: DINHEIRO"},
+        {"RELCOMANDAGRAF",
+         {{QStringLiteral("numero"), numero}, {QStringLiteral("reduzido"), 1}},
+         "CUPOM Nº 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -65,7 +71,8 @@ TEST_F(SaleReportsTest, ASaleThatIsNotThereIsRefused) {
                 try {
                     build(QLatin1String(code), {{QStringLiteral("numero"), QStringLiteral("77")}});
                 } catch (const reports::ReportRefused& refused) {
-                    EXPECT_EQ(refused.text(), QStringLiteral("RelConta: Número de identificação não encontrado!"));
+                    EXPECT_EQ(refused.text(),
+                              QStringLiteral("RelConta: Número de identificação não encontrado!"));
                     throw;
                 }
             },

@@ -35,7 +35,8 @@ TEST_F(SalesViewsTest, ConfigCupomViewRestoresAndWrites) {
     click(&view, "BtnOK");
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(model.result, QStringLiteral("OK"));
-    const sales::ReceiptLayout written = sales::ReceiptLayout::read(sales::ReceiptLayout::filePath(ctx.workstation));
+    const sales::ReceiptLayout written =
+        sales::ReceiptLayout::read(sales::ReceiptLayout::filePath(ctx.workstation));
     EXPECT_EQ(written.p[3], 49);
     EXPECT_EQ(written.message, QStringLiteral("ATÉ LOGO"));
     EXPECT_EQ(prompter.texts().size(), 2) << "the warning on opening and the restore";
@@ -44,7 +45,8 @@ TEST_F(SalesViewsTest, ConfigCupomViewRestoresAndWrites) {
 TEST_F(SalesViewsTest, TxtRelViewShowsThePreview) {
     sales::TextReport r;
     r.start(20, true, false, QString());
-    r.field(QStringLiteral("LOJA"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"), QStringLiteral("NEGRITO"));
+    r.field(QStringLiteral("LOJA"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"),
+            QStringLiteral("NEGRITO"));
     r.field(QStringLiteral("TOTAL 9,50"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"));
     sales::TextPreview preview = r.preview();
     preview.title = QStringLiteral("Cupom Nº 7");

@@ -47,12 +47,17 @@ TEST(TextReport, BoldAndCondensedCodesFollowThePrinterModel) {
         SCOPED_TRACE(c.modelo);
         TextReport r;
         r.start(40, true, true, QString::fromUtf8(c.modelo));
-        r.field(QStringLiteral("TOTAL"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"), QStringLiteral("Negrito"));
-        r.field(QStringLiteral("fim"), 0, QStringLiteral("ESQ"), QStringLiteral("NOVALINHA"), QStringLiteral("NORMAL"));
+        r.field(QStringLiteral("TOTAL"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"),
+                QStringLiteral("Negrito"));
+        r.field(QStringLiteral("fim"), 0, QStringLiteral("ESQ"), QStringLiteral("NOVALINHA"),
+                QStringLiteral("NORMAL"));
         r.end();
         QByteArray expected;
         if (c.condensed) expected += '\x0f';
-        expected += c.bold ? QByteArray("\x1b" "ETOTAL\x1b" "F\r\n") : QByteArray("TOTAL\r\n");
+        expected += c.bold ? QByteArray("\x1b"
+                                        "ETOTAL\x1b"
+                                        "F\r\n")
+                           : QByteArray("TOTAL\r\n");
         expected += "fim\r\n";
         EXPECT_EQ(r.bytes(), expected);
         EXPECT_EQ(r.lineCount(), 2);
@@ -63,7 +68,8 @@ TEST(TextReport, PreviewDrawsRunsWhereThePrinterWouldPrintThem) {
     TextReport r;
     r.start(20, true, false, QStringLiteral("BEMATECH"));
     r.field(QStringLiteral("  "));
-    r.field(QStringLiteral("TOTAL"), 8, QStringLiteral("ESQ"), QStringLiteral("LINHA"), QStringLiteral("NEGRITO"));
+    r.field(QStringLiteral("TOTAL"), 8, QStringLiteral("ESQ"), QStringLiteral("LINHA"),
+            QStringLiteral("NEGRITO"));
     r.field(QStringLiteral("9,50"), 6, QStringLiteral("DIR"), QStringLiteral("NovaLinha"));
     r.newLine();
     r.field(QStringLiteral("VOLTE"), 0, QStringLiteral("ESQ"), QStringLiteral("NovaLinha"));
@@ -77,7 +83,8 @@ TEST(TextReport, PreviewDrawsRunsWhereThePrinterWouldPrintThem) {
                                               {QStringLiteral("  9,50"), 10, 0, false},
                                               {QStringLiteral("VOLTE"), 0, 2, false}};
     EXPECT_EQ(p.runs, runs);
-    EXPECT_EQ(p.lines(), (QStringList{QStringLiteral("  TOTAL     9,50"), QString(), QStringLiteral("VOLTE")}));
+    EXPECT_EQ(p.lines(),
+              (QStringList{QStringLiteral("  TOTAL     9,50"), QString(), QStringLiteral("VOLTE")}));
 }
 
 TEST(TextReport, OtherCharactersGoOutInCodePage850) {

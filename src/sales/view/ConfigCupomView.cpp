@@ -18,9 +18,17 @@ ConfigCupomView::ConfigCupomView(ConfigCupom& model, QWidget* parent)
     setModal(true);
 
     static const char* const captions[11] = {
-        "Largura do CNPJ/CPF do cliente:", "Reservado 1:", "Reservado 2:", "Largura da linha:",
-        "Coluna da descrição:", "Coluna da quantidade:", "Coluna da unidade:", "Coluna do preço unitário:",
-        "Mensagem no final do cupom:", "Linhas em branco após o cupom:", "Margem esquerda (espaços):",
+        "Largura do CNPJ/CPF do cliente:",
+        "Reservado 1:",
+        "Reservado 2:",
+        "Largura da linha:",
+        "Coluna da descrição:",
+        "Coluna da quantidade:",
+        "Coluna da unidade:",
+        "Coluna do preço unitário:",
+        "Mensagem no final do cupom:",
+        "Linhas em branco após o cupom:",
+        "Margem esquerda (espaços):",
     };
     auto* form = new QFormLayout;
     QList<QWidget*> order;

@@ -40,8 +40,8 @@ protected:
         const int advance = metrics.horizontalAdvance(QLatin1Char('M'));
         for (const TextPreview::Run& run : preview_.runs) {
             painter.setFont(run.bold ? bold_ : font_);
-            painter.drawText(margin + run.column * advance, margin + run.line * metrics.lineSpacing() + metrics.ascent(),
-                             run.text);
+            painter.drawText(margin + run.column * advance,
+                             margin + run.line * metrics.lineSpacing() + metrics.ascent(), run.text);
         }
     }
 
