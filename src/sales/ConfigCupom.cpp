@@ -1,8 +1,11 @@
 #include "sales/ConfigCupom.h"
 
 #include "context/AppContext.h"
+#include "context/Guarded.h"
+#include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "sales/ReceiptLayout.h"
+#include "sales/ReceiptPrinter.h"
 #include "store/Numbers.h"
 
 namespace sales {
@@ -45,14 +48,17 @@ void ConfigCupom::load() {
     ctx_.prompter.warning(warningText);
 }
 
+bool ConfigCupom::typedLayout(ReceiptLayout& out) {
+    int bad = 0;
+    if (layout(out, &bad)) return true;
+    ctx_.prompter.warning(QStringLiteral("Informe um número inteiro de 0 a %1!").arg(largest));
+    focus = QStringLiteral("TxtPos%1").arg(bad);
+    return false;
+}
+
 bool ConfigCupom::btnOK() {
     ReceiptLayout written;
-    int bad = 0;
-    if (!layout(written, &bad)) {
-        ctx_.prompter.warning(QStringLiteral("Informe um número inteiro de 0 a %1!").arg(largest));
-        focus = QStringLiteral("TxtPos%1").arg(bad);
-        return false;
-    }
+    if (!typedLayout(written)) return false;
     QString error;
     if (!written.write(ReceiptLayout::filePath(ctx_.workstation), &error)) {
         ctx_.prompter.critical(error);
@@ -67,6 +73,28 @@ void ConfigCupom::btnRestaurar() {
     chkCondensado = true;
     ctx_.prompter.info(restoredText);
     focus = QStringLiteral("TxtPos0");
+}
+
+void ConfigCupom::btnVisualizar() {
+    ReceiptLayout shown;
+    if (!typedLayout(shown)) return;
+    const auto built = context::guarded(ctx_, [&]() -> std::optional<store::Outcome<TextReport>> {
+        const qint64 numero = SaleRecord::lastClosed(ctx_.db());
+        if (numero == 0) return std::nullopt;
+        return ReceiptPrinter(ctx_.db(), ctx_.company.get(), ctx_.settings, shown).receipt(numero, false);
+    });
+    if (!built) return;
+    if (!*built) {
+        ctx_.prompter.info(noSaleText);
+        return;
+    }
+    if (!**built) {
+        ctx_.prompter.warning((*built)->message);
+        return;
+    }
+    TextPreview preview = (**built)->preview();
+    preview.title = caption;
+    ctx_.navigator.openTextPreview(preview);
 }
 
 } // namespace sales

@@ -22,6 +22,7 @@ public:
                        "Veja se a configuração está correta no cadastro da empresa!");
     static inline const QString restoredText =
         QStringLiteral("Configurações padrões restauradas com sucesso!");
+    static inline const QString noSaleText = QStringLiteral("Não há nenhuma venda fechada para visualizar!");
     static constexpr int messageField = 8;
     // The largest width or count a field takes.
     static constexpr int largest = 999;
@@ -43,6 +44,9 @@ public:
     // Fills the fields with the standard layout; the file is written only by btnOK.
     void btnRestaurar();
     void btnCancelar() { result = QStringLiteral("CANCELAR"); }
+    // The receipt of the last closed sale as the fields lay it out, on the preview screen,
+    // before anything is written.
+    void btnVisualizar();
 
     // The layout the fields hold over the one in the file; false when a number does not read
     // (its field in *bad).
@@ -50,6 +54,9 @@ public:
     void show(const ReceiptLayout& layout);
 
 private:
+    // The layout typed, or a warning about the field that does not read.
+    bool typedLayout(ReceiptLayout& out);
+
     context::AppContext& ctx_;
 };
 

@@ -108,6 +108,13 @@ std::optional<SaleRecord> SaleRecord::read(store::Database& db, qint64 numero) {
     return sale;
 }
 
+qint64 SaleRecord::lastClosed(store::Database& db) {
+    return db
+        .scalar(QStringLiteral("SELECT MAX(Numero) FROM IdMovimento WHERE TipoMov >= '20' AND SitConta = 'F' "
+                               "AND TipoVenda <> 'CANCELADO'"))
+        .toLongLong();
+}
+
 QString SaleRecord::paymentText() const {
     return (tipoPgto + QLatin1Char(' ') + dadosPgto).trimmed();
 }

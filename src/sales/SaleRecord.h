@@ -57,6 +57,9 @@ struct SaleRecord {
 
     // Reads sale `numero`; nullopt when there is no such header. Throws store::DbError.
     static std::optional<SaleRecord> read(store::Database& db, qint64 numero);
+    // The number of the last sale (exit document) closed on any workstation; 0 when there is
+    // none. Throws store::DbError.
+    static qint64 lastClosed(store::Database& db);
 
     bool onCredit() const {
         return tipoVenda.trimmed().compare(QLatin1String("A PRAZO"), Qt::CaseInsensitive) == 0;

@@ -3,6 +3,7 @@
 // reprint of a closed sale, the failures told with the port's name, the drawer.
 #include "sales/SaleReceipt.h"
 #include "SaleFixture.h"
+#include "sales/ConfigCupom.h"
 #include "sales/PrinterPort.h"
 #include "sales/ReceiptPrinter.h"
 #include "shell/Estoque.h"
@@ -265,4 +266,29 @@ TEST_F(SaleReceiptTest, TheMainWindowsReprintCommandNeedsTheReportsPermission) {
     window.runCommand(QStringLiteral("MenuConFec"));
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
     EXPECT_TRUE(printed().contains("VOLTE SEMPRE!"));
+}
+
+TEST_F(SaleReceiptTest, TheLayoutScreenPreviewsTheLastClosedSaleAsTyped) {
+    sales::ConfigCupom screen(ctx);
+    screen.load();
+    prompter.clear();
+    screen.btnVisualizar();
+    EXPECT_EQ(prompter.shown(),
+              OneMessage(QStringLiteral("Não há nenhuma venda fechada para visualizar!"), Icon::Information));
+
+    prompter.clear();
+    addCashSale();
+    stock::MovementWriter(ctx.db()).open({QStringLiteral("20"), QStringLiteral("BALCAO"),
+                                          QStringLiteral("0001"), QString(),
+                                          QDate(2025, 3, 11)}); // still open: not it
+    screen.txtPos[3] = QStringLiteral("30");
+    screen.txtPos[10] = QStringLiteral("0");
+    screen.btnVisualizar();
+    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+    EXPECT_EQ(navigator.opened().back(), QStringLiteral("TxtRel"));
+    const QStringList shown = navigator.lastTextPreview().lines();
+    EXPECT_TRUE(shown.contains(QString(30, QLatin1Char('-')))) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("CUPOM: 1   10/03/2025 14:05:09")));
+    EXPECT_EQ(sales::ReceiptLayout::read(layoutPath()).p[3], 44) << "nothing written";
+    EXPECT_TRUE(printed().isEmpty());
 }

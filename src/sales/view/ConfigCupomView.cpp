@@ -56,12 +56,15 @@ ConfigCupomView::ConfigCupomView(ConfigCupom& model, QWidget* parent)
 
     auto* btnOK = pushButton(QStringLiteral("BtnOK"), QStringLiteral("&OK"));
     auto* btnRestaurar = pushButton(QStringLiteral("BtnRestaurar"), QStringLiteral("&Restaurar padrões"));
+    auto* btnVisualizar = pushButton(QStringLiteral("BtnVisualizar"), QStringLiteral("&Visualizar"));
+    btnVisualizar->setToolTip(QStringLiteral("Mostra a última venda fechada com estas configurações"));
     auto* btnCancelar = pushButton(QStringLiteral("BtnCancelar"), QStringLiteral("&Cancelar"));
-    order << btnOK << btnRestaurar << btnCancelar;
-    bodyAndButtons(form, {btnOK, btnRestaurar, btnCancelar});
+    order << btnOK << btnRestaurar << btnVisualizar << btnCancelar;
+    bodyAndButtons(form, {btnOK, btnRestaurar, btnVisualizar, btnCancelar});
     chainTabOrder(order);
     connect(btnOK, &QPushButton::clicked, this, &ConfigCupomView::ok);
     connect(btnRestaurar, &QPushButton::clicked, this, &ConfigCupomView::restaurar);
+    connect(btnVisualizar, &QPushButton::clicked, this, &ConfigCupomView::visualizar);
     connect(btnCancelar, &QPushButton::clicked, this, &ConfigCupomView::reject);
     widgets::FormKeys::install(this, true);
 
@@ -77,6 +80,10 @@ void ConfigCupomView::ok() {
 
 void ConfigCupomView::restaurar() {
     bindings_.run([this] { model_.btnRestaurar(); });
+}
+
+void ConfigCupomView::visualizar() {
+    bindings_.run([this] { model_.btnVisualizar(); });
 }
 
 void ConfigCupomView::reject() {

@@ -23,6 +23,7 @@ protected:
 private:
     void ok();
     void restaurar();
+    void visualizar();
 
     ConfigCupom& model_;
     Bindings<ConfigCupom> bindings_;

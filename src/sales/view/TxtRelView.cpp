@@ -26,15 +26,12 @@ public:
             columns = std::max(columns, run.column + int(run.text.size()));
         setFixedSize(margin * 2 + metrics.horizontalAdvance(QLatin1Char('M')) * std::max(columns, 40),
                      margin * 2 + metrics.lineSpacing() * std::max(preview.lineCount + 1, 10));
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Qt::white);
-        setPalette(colours);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
         painter.setPen(Qt::black);
         const QFontMetrics metrics(font_);
         const int advance = metrics.horizontalAdvance(QLatin1Char('M'));
