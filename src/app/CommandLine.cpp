@@ -23,6 +23,9 @@
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "sales/ClosedSales.h"
+#include "sales/PrinterPort.h"
+#include "sales/ReceiptLayout.h"
+#include "sales/ReceiptPrinter.h"
 #include "shell/AllReports.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
@@ -107,6 +110,11 @@ const char* const helpText =
     "                               dígitos com ou sem pontuação, com esse CPF/CNPJ: código,\n"
     "                               nome, cidade e UF separados por tabulações\n"
     "  fornecedores buscar TEXTO    o mesmo para os fornecedores, pelo nome ou CNPJ/CPF\n"
+    "  cupom ORDEM [--porta DESTINO]\n"
+    "                               o cupom da venda fechada com esse número, como a impressora\n"
+    "                               de cupom o imprime (layout do Cupom.cfg desta estação): em\n"
+    "                               texto na saída padrão, ou com os códigos da impressora na\n"
+    "                               porta: LPT1, /dev/usb/lp0, cups:FILA ou um arquivo\n"
     "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
     "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
@@ -553,6 +561,60 @@ int searchCustomers(context::AppContext& ctx, const QStringList& args, const QSt
     return 0;
 }
 
+// The text receipt of a closed sale, found by its cupom number: its lines on standard output,
+// or its bytes, control codes included, sent to a printer port.
+int receipt(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv cupom ORDEM [--porta DESTINO]");
+    QString ordem, porta;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--porta") && i + 1 < args.size())
+            porta = args[++i].trimmed();
+        else if (!args[i].startsWith(QLatin1Char('-')) && ordem.isNull())
+            ordem = args[i].trimmed();
+        else
+            return usageError(usage);
+    }
+    if (ordem.isNull()) return usageError(usage);
+    if (!store::AllDigits(ordem) || ordem.size() > 9)
+        return usageError(QStringLiteral("Número de cupom inválido: ") + ordem);
+    if (args.contains(QStringLiteral("--porta")) && porta.isEmpty()) return usageError(usage);
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    const bool print = !porta.isEmpty();
+    try {
+        const QVariant numero = ctx.db().scalar(
+            QStringLiteral("SELECT MAX(Numero) FROM IdMovimento WHERE TipoMov >= '20' AND Ordem = ?"),
+            {ordem.toInt()});
+        if (!numero.isValid() || numero.isNull()) {
+            ctx.prompter.critical(QStringLiteral("Cupom não encontrado!"));
+            return 1;
+        }
+        const sales::ReceiptLayout layout =
+            sales::ReceiptLayout::read(sales::ReceiptLayout::filePath(ctx.workstation));
+        const auto built = sales::ReceiptPrinter(ctx.db(), ctx.company.get(), ctx.settings, layout)
+                               .receipt(numero.toLongLong(), print);
+        if (!built) {
+            ctx.prompter.critical(built.message);
+            return 1;
+        }
+        if (print) {
+            QString error;
+            if (!sales::PrinterPort(porta, &ctx).send(built->bytes(), &error)) {
+                ctx.prompter.critical(error);
+                return 1;
+            }
+            return 0;
+        }
+        QTextStream out(stdout);
+        for (const QString& line : built->preview().lines())
+            out << line << '\n';
+        out.flush();
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    return 0;
+}
+
 // An amount in words, in reais, or a date in words, as the promissory notes write them.
 int inWords(const QStringList& args) {
     const QString usage = QStringLiteral("Uso: tolv extenso VALOR | tolv extenso --data DD/MM/AAAA");
@@ -717,6 +779,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("confia")) return ledgerBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("clientes") || command == QLatin1String("fornecedores"))
         return searchCustomers(ctx, options.command, options.banco);
+    if (command == QLatin1String("cupom")) return receipt(ctx, options.command, options.banco);
     if (command == QLatin1String("extenso")) return inWords(options.command);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }

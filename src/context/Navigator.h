@@ -7,6 +7,9 @@
 namespace reports {
 class ListDocument;
 }
+namespace sales {
+struct TextPreview;
+}
 
 namespace context {
 
@@ -50,6 +53,9 @@ public:
     // The listing viewer `LstRel` showing a list document: the cells of the row the user
     // chose, or {"ESC"} when the viewer was closed without a choice.
     virtual QStringList openList(const reports::ListDocument& list) = 0;
+    // The preview screen `TxtRel` drawing a text listing (a receipt) in place of its printer.
+    // Does nothing where no screen can be shown.
+    virtual void openTextPreview(const sales::TextPreview& preview) { (void)preview; }
     // The product picker (`ListaProd`, or `ListaProdNet` when the workstation asks for it):
     // the chosen product's code, or an empty text when closed without a choice.
     virtual QString listaProd() = 0;

@@ -8,6 +8,7 @@
 #include "finance/CashBook.h"
 #include "sales/IncluiExtras.h"
 #include "sales/OverdueCheck.h"
+#include "sales/SaleReceipt.h"
 #include "store/Numbers.h"
 
 #include <QFileInfo>
@@ -48,6 +49,9 @@ Balcao::Balcao(context::AppContext& ctx) : ctx_(ctx), engine_(ctx, counterSale()
     for (int tier = 1; tier <= 4; ++tier)
         cmbPrecoItems << (ctx_.company ? ctx_.company->text(QStringLiteral("NomePv%1").arg(tier)).trimmed() : QString());
     overdueCheck = [this](const QString& cliente) { return OverdueCheck::allows(ctx_, cliente); };
+    printer = [this](qint64 numero, const QString& delivery) { return SaleReceipt::print(ctx_, numero, delivery); };
+    drawer = [this] { return SaleReceipt::openDrawer(ctx_); };
+    deliveryText = [this] { return SaleReceipt::deliveryText(ctx_.settings); };
 }
 
 Balcao::~Balcao() = default;

@@ -41,12 +41,12 @@ public:
     // The views' dialogs (tests give their own); unset, the extras and terms are refused.
     ExtrasDialog extrasDialog;
     Prazo::Dialog termsDialog;
-    // The receipt and the drawer; unset, nothing is printed or opened.
+    // The receipt and the drawer (the receipt printer's port unless replaced).
     Printer printer;
     Drawer drawer;
     // Whether selling to a customer may go on (the overdue-accounts check, unless replaced).
     std::function<bool(const QString& cliente)> overdueCheck;
-    // The delivery details typed for the receipt.
+    // The delivery details typed for the receipt (the workstation's, unless replaced).
     std::function<QString()> deliveryText;
     // Shows a product's picture with its description.
     std::function<void(const QString& path, const QString& title)> pictureViewer;

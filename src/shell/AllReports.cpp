@@ -4,6 +4,7 @@
 #include "finance/FinanceReports.h"
 #include "office/AgendaReport.h"
 #include "reports/ReportCatalogue.h"
+#include "sales/SaleReports.h"
 #include "stock/StockReports.h"
 
 namespace shell {
@@ -15,6 +16,7 @@ const reports::ReportCatalogue& allReports() {
         catalogue::registerReports(c);
         finance::registerReports(c);
         stock::registerReports(c);
+        sales::registerReports(c);
         return c;
     }();
     return everything;

@@ -167,7 +167,8 @@ const Row menuRows[] = {
 
     {"MenuConsultas", "Consultas", "", Sub},
     {"MenuTabPre", "Tabela de preços de produtos", "MenuConsultas", Scr, "ListaProd"},
-    {"MenuConFec", "Reimprimir Cupons/Documentos fechados", "MenuConsultas", Scr, "CuponsFechados",
+    // Chooses a closed sale on the closed-sale list and prints its receipt again.
+    {"MenuConFec", "Reimprimir Cupons/Documentos fechados", "MenuConsultas", Run, "ContasFechadas",
      "Relatorios"},
     {"MenuKardexVideo", "Kardex (movimentações por item)", "MenuConsultas", Scr, "KardexVideo"},
     {"MenuContasPagRec", "Contas a pagar/receber", "MenuConsultas", Scr, "ContasVencVideo", "Pagar|Receber"},

@@ -10,6 +10,7 @@
 #include "finance/AccountFilter.h"
 #include "finance/Accounts.h"
 #include "office/Calendario.h"
+#include "sales/SaleReceipt.h"
 #include "shell/Commands.h"
 #include "shell/ConfGeral.h"
 #include "shell/DailyCopy.h"
@@ -327,6 +328,8 @@ void Estoque::runShell(const Command& command) {
         if (ctx_.prompter.question(QStringLiteral(
                 "Tem certeza que deseja imprimir a relação de cupons fechados na impressora?")))
             printClosedReceipts();
+    } else if (name == QLatin1String("MenuConFec")) {
+        sales::SaleReceipt::reprint(ctx_);
     } else if (name == QLatin1String("MenuTopicos")) {
         MenuTopicos();
     } else if (name == QLatin1String("MenuReorganizarIcones")) {

@@ -50,6 +50,11 @@ void ScriptedNavigator::openReport(const QString& code, const QVariantMap& param
     lastReportParams_ = params;
 }
 
+void ScriptedNavigator::openTextPreview(const sales::TextPreview& preview) {
+    opened_ << QStringLiteral("TxtRel");
+    lastTextPreview_ = preview;
+}
+
 QStringList ScriptedNavigator::openList(const reports::ListDocument& list) {
     opened_ << QStringLiteral("LstRel:") + list.titulo;
     lastListRows_.clear();

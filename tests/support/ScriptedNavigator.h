@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/Navigator.h"
+#include "sales/TextPreview.h"
 
 #include <QStringList>
 #include <deque>
@@ -28,6 +29,9 @@ public:
     // scripted choice: a row number, or -1 for Esc (the default).
     QStringList openList(const reports::ListDocument& list) override;
     void chooseListRow(int row) { listChoices_.push_back(row); }
+    // Records "TxtRel" and keeps the preview.
+    void openTextPreview(const sales::TextPreview& preview) override;
+    const sales::TextPreview& lastTextPreview() const { return lastTextPreview_; }
     // Records "ListaProd" and answers the next scripted product code (default: none chosen).
     QString listaProd() override;
     void chooseProduct(const QString& code) { products_.push_back(code); }
@@ -57,6 +61,7 @@ private:
     std::deque<QString> products_;
     QVariantMap lastReportParams_;
     QList<QStringList> lastListRows_;
+    sales::TextPreview lastTextPreview_;
 };
 
 } // namespace testing_support

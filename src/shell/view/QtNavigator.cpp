@@ -68,6 +68,9 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
+#include "sales/ConfigCupom.h"
+#include "sales/view/ConfigCupomView.h"
+#include "sales/view/TxtRelView.h"
 #include "shell/AllReports.h"
 // Sales.
 #include "sales/ContasFechadas.h"
@@ -302,6 +305,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ContasVencidas"),
          &showContasVencVideo<0, finance::ContasVencVideoView::Mode::PrintedOnly>},
         {QStringLiteral("ConfGeral"), &show<ConfGeral, ConfGeralView>},
+        {QStringLiteral("ConfigCupom"), &show<sales::ConfigCupom, sales::ConfigCupomView>},
         {QStringLiteral("ConfListaProd"), &show<catalogue::ConfListaProd, catalogue::ConfListaProdView>},
         {QStringLiteral("Config"), &show<Config, ConfigView>},
         {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
@@ -438,6 +442,11 @@ bool QtNavigator::hasReport(const QString& code) const {
 
 QStringList QtNavigator::openList(const reports::ListDocument& list) {
     return reports::LstRelView::choose(*ctx_, list, parent_);
+}
+
+void QtNavigator::openTextPreview(const sales::TextPreview& preview) {
+    sales::TxtRelView view(preview, parent_);
+    view.exec();
 }
 
 QString QtNavigator::listaProd() {

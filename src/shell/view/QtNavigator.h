@@ -28,6 +28,7 @@ public:
     void openReport(const QString& code, const QVariantMap& params) override;
     bool hasReport(const QString& code) const override;
     QStringList openList(const reports::ListDocument& list) override;
+    void openTextPreview(const sales::TextPreview& preview) override;
     QString listaProd() override;
 
 private:
