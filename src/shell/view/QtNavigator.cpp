@@ -68,6 +68,10 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
+#include "sales/Balcao.h"
+#include "sales/IncluiExtras.h"
+#include "sales/view/BalcaoView.h"
+#include "sales/view/IncluiExtrasView.h"
 #include "shell/AllReports.h"
 
 #include "catalogue/ExcProGru.h"
@@ -278,6 +282,23 @@ QString showConsultaCliente(context::AppContext& ctx, QWidget* parent) {
     return finance::ConsultaClienteView::open(ctx, parent);
 }
 
+// The counter sale, filling the screen; its extras dialog and the product's picture open
+// over it. Not opened when its model refuses (the user not identified again).
+QString showBalcao(context::AppContext& ctx, QWidget* parent) {
+    QWidget* over = parent;
+    sales::Balcao model(ctx);
+    model.extrasDialog = [&over](sales::IncluiExtras& extras) { return sales::IncluiExtrasView::ask(extras, over); };
+    model.pictureViewer = [&over](const QString& path, const QString& title) {
+        sales::BalcaoView::showPicture(path, title, over);
+    };
+    if (!model.load()) return QStringLiteral("CANCELAR");
+    sales::BalcaoView view(model, parent);
+    over = &view;
+    view.setWindowState(view.windowState() | Qt::WindowMaximized);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -288,6 +309,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
+        {QStringLiteral("Balcao"), &showBalcao},
         {QStringLiteral("RelatorioCaixa"), &show<finance::RelatorioCaixa, finance::RelatorioCaixaView>},
         {QStringLiteral("BaixarContasPagar"), &showBaixarContas<'P'>},
         {QStringLiteral("BaixarContasReceber"), &showBaixarContas<'R'>},
