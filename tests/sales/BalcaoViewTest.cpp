@@ -1,9 +1,9 @@
 // The counter sale as the till's user works it, from the keyboard: codes read and items
 // included with Enter, the function keys, the extras dialog, the drawer on Esc, the list
 // and the total, and a screen that cannot be left with a sale of value open.
+#include "sales/view/BalcaoView.h"
 #include "sales/Balcao.h"
 #include "sales/IncluiExtras.h"
-#include "sales/view/BalcaoView.h"
 #include "sales/view/IncluiExtrasView.h"
 
 #include "SaleFixture.h"
@@ -181,7 +181,8 @@ TEST_F(BalcaoViewTest, CodeQuantityGroupingExtrasAndDeletingFromTheKeyboard) {
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->pixmap().isNull());
     QTest::mouseClick(picture, Qt::LeftButton);
-    EXPECT_EQ(pictures, QStringList{dir.filePath(QStringLiteral("caneta.png")) + QStringLiteral("|CANETA AZUL")});
+    EXPECT_EQ(pictures,
+              QStringList{dir.filePath(QStringLiteral("caneta.png")) + QStringLiteral("|CANETA AZUL")});
     child(screen, "TxtQuant")->setFocus();
     key(Qt::Key_Return);
     EXPECT_TRUE(picture->pixmap().isNull());

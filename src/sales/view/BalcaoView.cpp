@@ -77,7 +77,8 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     txtCodigo_->setObjectName(QStringLiteral("TxtCodigo"));
     txtCodigo_->setMaxLength(20);
     txtCodigo_->setFont(sized(font(), 1.3, true));
-    txtCodigo_->setMinimumWidth(QFontMetrics(txtCodigo_->font()).horizontalAdvance(QString(15, QLatin1Char('0'))));
+    txtCodigo_->setMinimumWidth(
+        QFontMetrics(txtCodigo_->font()).horizontalAdvance(QString(15, QLatin1Char('0'))));
     txtCodigo_->setToolTip(QStringLiteral("F1: lista de produtos"));
     chkCodBarra_ = new QCheckBox(QStringLiteral("Código de barras"), this);
     chkCodBarra_->setObjectName(QStringLiteral("ChkCodBarra"));
@@ -125,6 +126,8 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     lstSaidas_ = new widgets::ColumnList(this);
     lstSaidas_->setObjectName(QStringLiteral("LstSaidas"));
     lstSaidas_->setColumns(Balcao::columns(), Balcao::widths());
+    // The description takes the room the other columns leave (see fitDescription).
+    lstSaidas_->header()->setStretchLastSection(false);
     for (const int column : {quantColumn, unitColumn, totalColumn})
         lstSaidas_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     lstSaidas_->setToolTip(QStringLiteral("Duplo clique ou Enter: excluir o item"));
@@ -132,50 +135,6 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     int listWidth = lstSaidas_->frameWidth() * 2 + 4;
     for (int column = 0; column < lstSaidas_->columnCount(); ++column)
         listWidth += lstSaidas_->columnWidth(column);
-
-    // Beside them: the cupom, the picture, the number of lines and the total.
-    QLabel* lblCupom = shown("LblCupom", this);
-    lblCupom->setFont(sized(font(), 1.2, true));
-    imgImagem_ = shown("ImgImagem", this);
-    imgImagem_->setFixedSize(240, 180);
-    imgImagem_->setFrameShape(QFrame::StyledPanel);
-    imgImagem_->setAlignment(Qt::AlignCenter);
-    imgImagem_->setCursor(Qt::PointingHandCursor);
-    imgImagem_->setToolTip(QStringLiteral("Clique para ampliar a imagem"));
-    QLabel* lblTotalItens = shown("LblTotalItens", this);
-    lblTotalItens->setFont(sized(font(), 1.0, true));
-    auto* itens = new QHBoxLayout;
-    itens->addWidget(caption(QStringLiteral("Itens:"), this));
-    itens->addWidget(lblTotalItens, 1);
-
-    auto* totalPanel = new QFrame(this);
-    totalPanel->setObjectName(QStringLiteral("PnlTotal"));
-    totalPanel->setFrameShape(QFrame::StyledPanel);
-    totalPanel->setAutoFillBackground(true);
-    QPalette dark = totalPanel->palette();
-    dark.setColor(QPalette::Window, QColor(0x10, 0x3b, 0x2c));
-    dark.setColor(QPalette::WindowText, QColor(0xf2, 0xff, 0xf4));
-    totalPanel->setPalette(dark);
-    QLabel* lblTotalCaption = shown("LblTotalCaption", totalPanel);
-    lblTotalCaption->setFont(sized(font(), 1.2, true));
-    QLabel* lblTotal = shown("LblTotal", totalPanel);
-    lblTotal->setFont(sized(font(), 3.2, true));
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotal->setMinimumWidth(QFontMetrics(lblTotal->font()).horizontalAdvance(QStringLiteral("00.000,00")) + 8);
-    auto* totalBox = new QVBoxLayout(totalPanel);
-    totalBox->addWidget(lblTotalCaption);
-    totalBox->addWidget(lblTotal);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(lblCupom);
-    side->addWidget(imgImagem_, 0, Qt::AlignHCenter);
-    side->addLayout(itens);
-    side->addStretch();
-    side->addWidget(totalPanel);
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(lstSaidas_, 1);
-    middle->addLayout(side);
 
     // The customer and the seller.
     txtCliente_ = new QLineEdit(this);
@@ -188,10 +147,13 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     btnLocCli->setMaximumWidth(32);
     widgets::PickerButton::keepOutOfTheKeys(btnLocCli);
     QLabel* lblCliente = shown("LblCliente", this);
-    lblCliente->setFont(sized(font(), 1.0, true));
-    auto* btnClientes = pushButton(QStringLiteral("BtnClientes"), QStringLiteral("Novo cliente"));
     QLabel* lblVendedor = shown("LblVendedor", this);
-    lblVendedor->setFont(sized(font(), 1.0, true));
+    for (QLabel* name : {lblCliente, lblVendedor}) {
+        name->setFont(sized(font(), 1.0, true));
+        // A long name is cut at the screen's edge rather than widening it.
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    auto* btnClientes = pushButton(QStringLiteral("BtnClientes"), QStringLiteral("Novo cliente"));
     auto* btnLogOut = pushButton(QStringLiteral("BtnLogOut"), QStringLiteral("Trocar usuário"));
 
     // The payment.
@@ -200,23 +162,17 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     txtTipoPgto2_ = new widgets::ComboList(this);
     txtTipoPgto2_->setObjectName(QStringLiteral("TxtTipoPgto2"));
     for (widgets::ComboList* forms : {txtTipoPgto_, txtTipoPgto2_})
-        forms->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('N'))));
+        forms->setMinimumWidth(fontMetrics().horizontalAdvance(QString(18, QLatin1Char('N'))));
     txtTipoPgto_->setItems(model_.tiposPgto);
     txtTipoPgto2_->setItems(QStringList{QString()} + model_.tiposPgto);
     txtRecebido_ = numberBox("TxtRecebido", casas2, QStringLiteral("0.000.000,00"), this);
     txtRecebido2_ = numberBox("TxtRecebido2", casas2, QStringLiteral("0.000.000,00"), this);
     for (widgets::NumberBox* received : {txtRecebido_, txtRecebido2_})
         received->setFont(sized(font(), 1.2, true));
-    auto* txtDadosPgto = new QLineEdit(this);
-    txtDadosPgto->setObjectName(QStringLiteral("TxtDadosPgto"));
-    txtDadosPgto->setMaxLength(100);
+    txtDadosPgto_ = new QLineEdit(this);
+    txtDadosPgto_->setObjectName(QStringLiteral("TxtDadosPgto"));
+    txtDadosPgto_->setMaxLength(100);
     QLabel* lblRecebidoCaption = shown("LblRecebidoCaption", this);
-    QLabel* lblTrocoCaption = shown("LblTrocoCaption", this);
-    lblTrocoCaption->setFont(sized(font(), 1.2, true));
-    QLabel* lblTroco = shown("LblTroco", this);
-    lblTroco->setFont(sized(font(), 2.0, true));
-    lblTroco->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTroco->setMinimumWidth(QFontMetrics(lblTroco->font()).horizontalAdvance(QStringLiteral("00.000,00")) + 8);
 
     // The discount.
     txtDesconto_ = numberBox("TxtDesconto", casas2, QStringLiteral("000.000,00"), this);
@@ -236,25 +192,22 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     customer->addWidget(lblCliente, 1);
     customer->addWidget(btnClientes);
     below->addLayout(customer, 0, 1, 1, 3);
-    below->addWidget(caption(QStringLiteral("Vendedor:"), this), 0, 4);
+    below->addWidget(caption(QStringLiteral("Vendedor:"), this), 1, 0);
     auto* seller = new QHBoxLayout;
     seller->addWidget(lblVendedor, 1);
     seller->addWidget(btnLogOut);
-    below->addLayout(seller, 0, 5, 1, 2);
-
-    below->addWidget(caption(QStringLiteral("Pagamento (F6):"), this), 1, 0);
-    below->addWidget(txtTipoPgto_, 1, 1);
-    below->addWidget(lblRecebidoCaption, 1, 2, Qt::AlignRight);
-    below->addWidget(txtRecebido_, 1, 3);
-    below->addWidget(caption(QStringLiteral("Pagamento 2:"), this), 2, 0);
-    below->addWidget(txtTipoPgto2_, 2, 1);
-    below->addWidget(caption(QStringLiteral("Valor recebido 2:"), this), 2, 2, Qt::AlignRight);
-    below->addWidget(txtRecebido2_, 2, 3);
-    below->addWidget(caption(QStringLiteral("Dados do pagamento:"), this), 3, 0);
-    below->addWidget(txtDadosPgto, 3, 1, 1, 3);
-
-    below->addWidget(lblTrocoCaption, 1, 4, Qt::AlignRight);
-    below->addWidget(lblTroco, 1, 5, 2, 2, Qt::AlignRight | Qt::AlignTop);
+    below->addLayout(seller, 1, 1, 1, 3);
+    below->addWidget(caption(QStringLiteral("Pagamento (F6):"), this), 2, 0);
+    below->addWidget(txtTipoPgto_, 2, 1);
+    below->addWidget(lblRecebidoCaption, 2, 2, Qt::AlignRight);
+    below->addWidget(txtRecebido_, 2, 3);
+    below->addWidget(caption(QStringLiteral("Pagamento 2:"), this), 3, 0);
+    below->addWidget(txtTipoPgto2_, 3, 1);
+    below->addWidget(caption(QStringLiteral("Valor recebido 2:"), this), 3, 2, Qt::AlignRight);
+    below->addWidget(txtRecebido2_, 3, 3);
+    below->addWidget(caption(QStringLiteral("Dados do pagamento:"), this), 4, 0);
+    below->addWidget(txtDadosPgto_, 4, 1, 1, 3);
+    below->addWidget(caption(QStringLiteral("Desconto (F8):"), this), 5, 0);
     auto* discount = new QHBoxLayout;
     discount->addWidget(txtDesconto_);
     discount->addWidget(optValor_);
@@ -262,10 +215,68 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     discount->addWidget(btnDesconto);
     discount->addWidget(btnIncluiDesconto);
     discount->addStretch();
-    below->addWidget(caption(QStringLiteral("Desconto (F8):"), this), 3, 4, Qt::AlignRight);
-    below->addLayout(discount, 3, 5, 1, 2);
+    below->addLayout(discount, 5, 1, 1, 3);
     below->setColumnStretch(1, 1);
-    below->setColumnStretch(5, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lstSaidas_, 1);
+    left->addLayout(below);
+
+    // Beside them: the cupom, the picture, the number of lines, the total and the change,
+    // large on dark panels.
+    QLabel* lblCupom = shown("LblCupom", this);
+    lblCupom->setFont(sized(font(), 1.2, true));
+    imgImagem_ = shown("ImgImagem", this);
+    imgImagem_->setFixedSize(240, 180);
+    imgImagem_->setFrameShape(QFrame::StyledPanel);
+    imgImagem_->setAlignment(Qt::AlignCenter);
+    imgImagem_->setCursor(Qt::PointingHandCursor);
+    imgImagem_->setToolTip(QStringLiteral("Clique para ampliar a imagem"));
+    QLabel* lblTotalItens = shown("LblTotalItens", this);
+    lblTotalItens->setFont(sized(font(), 1.0, true));
+    auto* itens = new QHBoxLayout;
+    itens->addWidget(caption(QStringLiteral("Itens:"), this));
+    itens->addWidget(lblTotalItens, 1);
+    const auto panel = [this](const char* name, const QColor& background, QLabel* title, QLabel* value,
+                              double size) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setAutoFillBackground(true);
+        QPalette colours = frame->palette();
+        colours.setColor(QPalette::Window, background);
+        colours.setColor(QPalette::WindowText, QColor(0xf4, 0xfb, 0xff));
+        frame->setPalette(colours);
+        title->setParent(frame);
+        title->setFont(sized(font(), 1.2, true));
+        value->setParent(frame);
+        value->setFont(sized(font(), size, true));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("00.000,00")) +
+                               8);
+        auto* box = new QVBoxLayout(frame);
+        box->addWidget(title);
+        box->addWidget(value);
+        return frame;
+    };
+    QLabel* lblTotalCaption = shown("LblTotalCaption", this);
+    QLabel* lblTotal = shown("LblTotal", this);
+    QLabel* lblTrocoCaption = shown("LblTrocoCaption", this);
+    QLabel* lblTroco = shown("LblTroco", this);
+    QFrame* totalPanel = panel("PnlTotal", QColor(0x10, 0x3b, 0x2c), lblTotalCaption, lblTotal, 3.0);
+    QFrame* trocoPanel = panel("PnlTroco", QColor(0x1d, 0x2f, 0x4f), lblTrocoCaption, lblTroco, 2.0);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(lblCupom);
+    side->addWidget(imgImagem_, 0, Qt::AlignHCenter);
+    side->addLayout(itens);
+    side->addStretch();
+    side->addWidget(totalPanel);
+    side->addWidget(trocoPanel);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addLayout(side);
 
     // The commands.
     auto* btnExtra = pushButton(QStringLiteral("BtnExtra"), QStringLiteral("Extras (F4)"));
@@ -292,14 +303,14 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(item);
     layout->addLayout(middle, 1);
-    layout->addLayout(below);
     layout->addLayout(commands);
 
-    chainTabOrder({txtCodigo_, txtQuant_, txtDescricao_, txtPreco_, cmbPreco_, btnIncluiMov, chkCodBarra_,
-                   btnListaPro, btnDigitar, btnCadProd, lstSaidas_, txtCliente_, btnClientes, txtTipoPgto_,
-                   txtRecebido_, txtTipoPgto2_, txtRecebido2_, txtDadosPgto, txtDesconto_, optValor_, optPerc_,
-                   btnDesconto, btnIncluiDesconto, btnLogOut, btnExtra, btnExcluiItem, btnAbrirGaveta, btnPrazo,
-                   btnOK});
+    chainTabOrder({txtCodigo_,    txtQuant_,      txtDescricao_,     txtPreco_,    cmbPreco_,
+                   btnIncluiMov,  chkCodBarra_,   btnListaPro,       btnDigitar,   btnCadProd,
+                   lstSaidas_,    txtCliente_,    btnClientes,       txtTipoPgto_, txtRecebido_,
+                   txtTipoPgto2_, txtRecebido2_,  txtDadosPgto_,     txtDesconto_, optValor_,
+                   optPerc_,      btnDesconto,    btnIncluiDesconto, btnLogOut,    btnExtra,
+                   btnExcluiItem, btnAbrirGaveta, btnPrazo,          btnOK});
 
     using Refresh = Bindings<Balcao>::Refresh;
     bindings_.bind(txtCodigo_, &Balcao::txtCodigo, Refresh::WhenChanged);
@@ -328,7 +339,7 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     bindings_.show(lblRecebidoCaption, &Balcao::lblRecebidoCaption);
     bindings_.show(lblTrocoCaption, &Balcao::lblTrocoCaption);
     bindings_.show(lblTroco, &Balcao::lblTroco);
-    bindings_.bind(txtDadosPgto, &Balcao::txtDadosPgto, Refresh::WhenChanged);
+    bindings_.bind(txtDadosPgto_, &Balcao::txtDadosPgto, Refresh::WhenChanged);
     bindings_.bind(txtDesconto_, &Balcao::txtDesconto, Refresh::WhenChanged);
     bindings_.bind(optPerc_, optValor_, &Balcao::optPerc);
     bindings_.custom({}, [this] {
@@ -355,7 +366,8 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     connect(lstSaidas_, &widgets::ColumnList::rowChosen, this,
             [this](int row) { run([this, row] { model_.btnExcluiItem(row); }); });
     const auto button = [this](QPushButton* pressed, auto event) {
-        connect(pressed, &QPushButton::clicked, this, [this, event] { run([this, event] { (model_.*event)(); }); });
+        connect(pressed, &QPushButton::clicked, this,
+                [this, event] { run([this, event] { (model_.*event)(); }); });
     };
     button(btnIncluiMov, &Balcao::btnIncluiMov);
     button(btnListaPro, &Balcao::btnListaPro);
@@ -381,7 +393,7 @@ BalcaoView::BalcaoView(Balcao& model, QWidget* parent)
     widgets::FormKeys::install(this, false);
     qApp->installEventFilter(this);
 
-    resize(std::max(1000, listWidth + 300), 760);
+    resize(listWidth + 300, 760);
     bindings_.fromModel();
     bindings_.focusAsAsked();
 }
@@ -422,6 +434,17 @@ void BalcaoView::moveTo(QWidget* field) {
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
+void BalcaoView::showEvent(QShowEvent* event) {
+    const bool first = !shown_;
+    shown_ = true;
+    widgets::ScreenDialog::showEvent(event);
+    if (!first) return;
+    // The long texts scroll in their fields rather than widening the till past a small screen.
+    const int narrow = fontMetrics().horizontalAdvance(QString(20, QLatin1Char('N')));
+    for (QLineEdit* edit : {txtDescricao_, txtDadosPgto_})
+        edit->setMinimumWidth(narrow);
+}
+
 void BalcaoView::done(int result) {
     if (!model_.closeRequested) {
         bool may = false;
@@ -455,6 +478,16 @@ void BalcaoView::showList() {
     model_.listChange = Balcao::ListChange::None;
 }
 
+void BalcaoView::fitDescription() {
+    constexpr int description = 4;
+    int others = 0;
+    for (int column = 0; column < lstSaidas_->columnCount(); ++column)
+        if (column != description) others += lstSaidas_->columnWidth(column);
+    // Never so narrow that a description cannot be read; below that the list scrolls.
+    const int least = lstSaidas_->fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))) + 12;
+    lstSaidas_->setColumnWidth(description, std::max(least, lstSaidas_->viewport()->width() - others));
+}
+
 void BalcaoView::showPicture() {
     if (model_.imgImagem == shownPicture_) return;
     shownPicture_ = model_.imgImagem;
@@ -475,9 +508,10 @@ void BalcaoView::showPicture(const QString& path, const QString& title, QWidget*
     auto* picture = new QLabel(&viewer);
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = (screen ? screen->availableSize() : QSize(1024, 768)) * 0.85;
-    picture->setPixmap(QPixmap::fromImage(image.size().boundedTo(room) == image.size()
-                                              ? image
-                                              : image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    picture->setPixmap(
+        QPixmap::fromImage(image.size().boundedTo(room) == image.size()
+                               ? image
+                               : image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     auto* layout = new QVBoxLayout(&viewer);
     layout->addWidget(picture);
     viewer.exec();
@@ -568,6 +602,10 @@ bool BalcaoView::eventFilter(QObject* watched, QEvent* event) {
         if (widget->parentWidget() && qobject_cast<QComboBox*>(widget->parentWidget()))
             widget = widget->parentWidget();
         return tillKey(widget, key->key());
+    }
+    if (watched == lstSaidas_->viewport() && type == QEvent::Resize) {
+        fitDescription();
+        return false;
     }
     if (watched == imgImagem_ && type == QEvent::MouseButtonRelease) {
         run([this] { model_.imgImagemClick(); });

@@ -40,6 +40,7 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,6 +53,9 @@ private:
     // The function keys, Esc and Enter of the till; true when the key was used.
     bool tillKey(QWidget* widget, int key);
     void showList();
+    // The description column fills the list's width: wider on a large screen, narrower on a
+    // small one, so that the quantities and prices stay in sight.
+    void fitDescription();
     void showPicture();
     void moveTo(QWidget* field);
 
@@ -70,11 +74,13 @@ private:
     widgets::ComboList* txtTipoPgto2_;
     widgets::NumberBox* txtRecebido_;
     widgets::NumberBox* txtRecebido2_;
+    QLineEdit* txtDadosPgto_;
     widgets::NumberBox* txtDesconto_;
     QRadioButton* optValor_;
     QRadioButton* optPerc_;
     qsizetype shownRows_ = 0;
     QString shownPicture_;
+    bool shown_ = false;
     bool moving_ = false;
     bool busy_ = false;
     bool closing_ = false;

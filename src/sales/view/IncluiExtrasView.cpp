@@ -81,7 +81,8 @@ IncluiExtrasView::IncluiExtrasView(IncluiExtras& model, QWidget* parent)
 
     const auto [btnOK, btnCancelar] = okCancel(&IncluiExtrasView::ok);
     bodyAndButtons(form, {btnOK, btnCancelar});
-    chainTabOrder({txtDescricao, txtQuant, txtUnidade, txtUnitario, txtCusto, cmbSinal, txtPS, btnOK, btnCancelar});
+    chainTabOrder(
+        {txtDescricao, txtQuant, txtUnidade, txtUnitario, txtCusto, cmbSinal, txtPS, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
     using Refresh = Bindings<IncluiExtras>::Refresh;
@@ -100,7 +101,8 @@ IncluiExtrasView::IncluiExtrasView(IncluiExtras& model, QWidget* parent)
     bindings_.selectOnFocus(); // a value the model refused is typed over
 
     for (QLineEdit* box : {static_cast<QLineEdit*>(txtQuant), static_cast<QLineEdit*>(txtUnitario)})
-        connect(box, &QLineEdit::textChanged, this, [this] { bindings_.run([this] { model_.recompute(); }); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this] { bindings_.run([this] { model_.recompute(); }); });
 
     bindings_.fromModel();
     bindings_.focusAsAsked();

@@ -287,7 +287,9 @@ QString showConsultaCliente(context::AppContext& ctx, QWidget* parent) {
 QString showBalcao(context::AppContext& ctx, QWidget* parent) {
     QWidget* over = parent;
     sales::Balcao model(ctx);
-    model.extrasDialog = [&over](sales::IncluiExtras& extras) { return sales::IncluiExtrasView::ask(extras, over); };
+    model.extrasDialog = [&over](sales::IncluiExtras& extras) {
+        return sales::IncluiExtrasView::ask(extras, over);
+    };
     model.pictureViewer = [&over](const QString& path, const QString& title) {
         sales::BalcaoView::showPicture(path, title, over);
     };
