@@ -7,6 +7,8 @@
 #include "sales/view/IncluiExtrasView.h"
 
 #include "SaleFixture.h"
+#include "shell/Estoque.h"
+#include "shell/view/QtNavigator.h"
 #include "support/ViewDriver.h"
 #include "widgets/ComboList.h"
 
@@ -305,4 +307,40 @@ TEST_F(BalcaoViewTest, FunctionKeysEscAndLeavingOnlyWithTheSaleClosedOrEmpty) {
     EXPECT_EQ(header("TipoVenda"), QStringLiteral("CANCELADO"));
     EXPECT_EQ(header("TipoPgto"), QStringLiteral("CUPOM CANCELADO"));
     EXPECT_TRUE(prompter.scriptDone());
+}
+
+TEST_F(BalcaoViewTest, TheMainWindowsCommandOpensTheTillWithItsExtrasDialog) {
+    // The windowed program's navigator, behind the main window's command.
+    shell::QtNavigator real;
+    context::AppContext other{context::Workstation(dir.path()), prompter, real};
+    real.setContext(other);
+    other.database = database.openAnother();
+    other.company = std::make_unique<context::CompanyRecord>(*other.database);
+    other.company->load();
+    other.session.setUser(QStringLiteral("0001"), QStringLiteral("MARIA"), QStringLiteral("001"));
+    other.session.setPermission(QStringLiteral("Balcao"), 1);
+    other.session.setWorkingDate(QStringLiteral("04/03/2025"));
+    shell::Estoque estoque(other);
+
+    bool shown = false;
+    whenShown<BalcaoView>([&](BalcaoView* till) {
+        shown = true;
+        EXPECT_EQ(labelText(till, "LblTotal"), QStringLiteral("CX. LIVRE"));
+        // F4 brings the extras dialog; Esc there gives it up and nothing is added.
+        whenShown<sales::IncluiExtrasView>([](sales::IncluiExtrasView* extras) {
+            EXPECT_EQ(focused(), QStringLiteral("TxtDescricao"));
+            key(Qt::Key_Escape);
+            EXPECT_FALSE(extras->isVisible());
+        });
+        key(Qt::Key_F4);
+        QApplication::setActiveWindow(till);
+        EXPECT_EQ(child<QTreeWidget>(till, "LstSaidas")->topLevelItemCount(), 0);
+        till->close();
+        EXPECT_FALSE(till->isVisible());
+    });
+    estoque.runCommand(QStringLiteral("BtnBalcao"));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT TipoPgto FROM IdMovimento")).toString().trimmed(),
+              QStringLiteral("CUPOM CANCELADO"));
 }
