@@ -272,8 +272,14 @@ TEST_F(BalcaoViewTest, FunctionKeysEscAndLeavingOnlyWithTheSaleClosedOrEmpty) {
     EXPECT_EQ(drawerOpened, 1);
     EXPECT_TRUE(screen.isVisible());
 
+    // F10 and F7 need a customer, and F7 goes to its field.
+    prompter.clear();
+    key(Qt::Key_F10);
+    key(Qt::Key_F7);
+    EXPECT_EQ(prompter.texts(), QStringList(2, QStringLiteral("Favor informar o cliente!")));
+    EXPECT_EQ(focused(), QStringLiteral("TxtCliente"));
+
     // The customer: Enter reads it once and goes on to the payment form; F1 finds one.
-    child(screen, "TxtCliente")->setFocus();
     typeKeys(QStringLiteral("000001"));
     key(Qt::Key_Return);
     QTest::qWait(20);
