@@ -227,10 +227,18 @@ bool Balcao::btnIncluiMov() {
     item.descricao = txtDescricao;
     const bool avisar = setting(QStringLiteral("AvisarEstoqueBalcao")) == QLatin1String("1");
     const bool agrupar = setting(QStringLiteral("Agrupar")) == QLatin1String("1");
-    if (!engine_.include(item, avisar, agrupar)) {
+    const qsizetype listed = engine_.lines().size();
+    const auto sequencia = engine_.include(item, avisar, agrupar);
+    if (!sequencia) {
         focus = item.quant <= 0 || item.quant > 1000 ? QStringLiteral("TxtQuant") : QStringLiteral("TxtCodigo");
         if (item.preco <= 0) focus = QStringLiteral("TxtPreco");
         return false;
+    }
+    // Grouped into a line already listed, which need not be the last one.
+    if (engine_.lines().size() == listed && lstSaidas.size() == listed) {
+        for (qsizetype i = 0; i < listed; ++i)
+            if (engine_.lines().at(i).sequencia == *sequencia) lstSaidas[i] = row(engine_.lines().at(i));
+        listChange = ListChange::Rebuilt;
     }
     clearItem();
     showTotal();
@@ -466,6 +474,10 @@ bool Balcao::closeOnTerms() {
 void Balcao::btnAbrirGaveta() {
     if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja abrir a gaveta?"))) return;
     if (drawer) drawer();
+}
+
+void Balcao::calculadora() {
+    ctx_.navigator.openScreen(QStringLiteral("TopCalc"));
 }
 
 bool Balcao::queryClose() {

@@ -122,6 +122,8 @@ public:
     bool btnPrazo();
     // Esc: opens the drawer after asking.
     void btnAbrirGaveta();
+    // F11: the desk calculator.
+    void calculadora();
     // The window is being closed: true when it may (an empty sale is stamped cancelled).
     bool queryClose();
 

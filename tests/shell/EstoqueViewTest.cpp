@@ -92,8 +92,11 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     for (const char* screen : {"CadEmp", "Vendedores", "ConfGeral", "Config", "ConfigHost", "MudaSenha",
                                "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
-    EXPECT_FALSE(real.hasScreen(QStringLiteral("Balcao")));
-    EXPECT_TRUE(real.openScreen(QStringLiteral("Balcao")).isEmpty());
+    EXPECT_FALSE(real.hasScreen(QStringLiteral("Orcamento")));
+    EXPECT_TRUE(real.openScreen(QStringLiteral("Orcamento")).isEmpty());
+    // The counter sale and the command that opens it.
+    EXPECT_TRUE(real.hasScreen(QStringLiteral("Balcao")));
+    EXPECT_TRUE(real.hasScreen(shell::Commands::find(QStringLiteral("BtnBalcao"))->screen));
     // The customer and supplier registers and the customer query, and their commands.
     for (const char* screen : {"Clientes", "ClientesNovo", "Fornecedores", "ConsultaCliente"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
@@ -119,21 +122,21 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     EXPECT_TRUE(window.action(QStringLiteral("BtnCadUsu"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadPro"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("MenuCadCli"))->isEnabled());
-    EXPECT_FALSE(window.action(QStringLiteral("MenuBalcao"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("MenuOrc"))->isEnabled());
     // A toolbar button looks disabled like its menu entry, and a click says why.
     auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("Toolbar"));
     ASSERT_TRUE(toolbar);
-    QWidget* balcao = toolbar->widgetForAction(window.action(QStringLiteral("BtnBalcao")));
+    QWidget* orcamento = toolbar->widgetForAction(window.action(QStringLiteral("BtnOrcamento")));
     QWidget* cadUsu = toolbar->widgetForAction(window.action(QStringLiteral("BtnCadUsu")));
-    ASSERT_TRUE(balcao && cadUsu);
-    EXPECT_FALSE(balcao->property("available").toBool());
+    ASSERT_TRUE(orcamento && cadUsu);
+    EXPECT_FALSE(orcamento->property("available").toBool());
     EXPECT_TRUE(cadUsu->property("available").toBool());
-    EXPECT_EQ(balcao->palette().color(QPalette::Active, QPalette::ButtonText),
-              balcao->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_EQ(orcamento->palette().color(QPalette::Active, QPalette::ButtonText),
+              orcamento->palette().color(QPalette::Disabled, QPalette::ButtonText));
     EXPECT_NE(cadUsu->palette().color(QPalette::Active, QPalette::ButtonText),
               cadUsu->palette().color(QPalette::Disabled, QPalette::ButtonText));
     prompter.clear();
-    window.action(QStringLiteral("BtnBalcao"))->trigger();
+    window.action(QStringLiteral("BtnOrcamento"))->trigger();
     EXPECT_EQ(prompter.shown(),
               testing_support::OneMessage(shell::Estoque::notBuilt, context::Prompter::Icon::Information));
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));

@@ -68,8 +68,13 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
+#include "sales/Balcao.h"
 #include "sales/ConfigCupom.h"
+#include "sales/IncluiExtras.h"
+#include "sales/view/BalcaoView.h"
 #include "sales/view/ConfigCupomView.h"
+#include "sales/view/IncluiExtrasView.h"
+#include "sales/view/PrazoView.h"
 #include "sales/view/TxtRelView.h"
 #include "shell/AllReports.h"
 // Sales.
@@ -286,6 +291,26 @@ QString showConsultaCliente(context::AppContext& ctx, QWidget* parent) {
     return finance::ConsultaClienteView::open(ctx, parent);
 }
 
+// The counter sale, filling the screen; its extras dialog, instalment screen and the
+// product's picture open over it. Not opened when its model refuses (the user not identified again).
+QString showBalcao(context::AppContext& ctx, QWidget* parent) {
+    QWidget* over = parent;
+    sales::Balcao model(ctx);
+    model.extrasDialog = [&over](sales::IncluiExtras& extras) {
+        return sales::IncluiExtrasView::ask(extras, over);
+    };
+    model.termsDialog = [&over](sales::Prazo& prazo) { sales::PrazoView::open(prazo, over); };
+    model.pictureViewer = [&over](const QString& path, const QString& title) {
+        sales::BalcaoView::showPicture(path, title, over);
+    };
+    if (!model.load()) return QStringLiteral("CANCELAR");
+    sales::BalcaoView view(model, parent);
+    over = &view;
+    view.setWindowState(view.windowState() | Qt::WindowMaximized);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -296,6 +321,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AlteraMes"), &show<AlteraMes, AlteraMesView>},
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
+        {QStringLiteral("Balcao"), &showBalcao},
         {QStringLiteral("RelatorioCaixa"), &show<finance::RelatorioCaixa, finance::RelatorioCaixaView>},
         {QStringLiteral("BaixarContasPagar"), &showBaixarContas<'P'>},
         {QStringLiteral("BaixarContasReceber"), &showBaixarContas<'R'>},
