@@ -12,6 +12,7 @@
 #include "support/ViewDriver.h"
 #include "widgets/ComboList.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -141,9 +142,18 @@ TEST_F(BalcaoViewTest, ABarcodeSaleFromTheKeyboardAlone) {
     typeKeys(QStringLiteral("20"));
     EXPECT_EQ(labelText(screen, "LblTroco"), QStringLiteral("7,50"));
 
-    // F9 closes in cash; declining a new sale closes the screen.
+    // F9 closes in cash and prints the receipt to the port (a file here); declining a new
+    // sale closes the screen.
+    const QString port = dir.filePath(QStringLiteral("cupom.prn"));
+    ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), port);
+    ctx.settings.SaveSetting(QStringLiteral("TipoImpressora"), QStringLiteral("01 - Matricial em LPT1, LPT2, ..."));
     prompter.answer(false);
     key(Qt::Key_F9);
+    QFile printed(port);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray receipt = printed.readAll();
+    EXPECT_TRUE(receipt.contains("CANETA AZUL")) << receipt.toStdString();
+    EXPECT_TRUE(receipt.contains("TOTAL R$")) << receipt.toStdString();
     EXPECT_EQ(prompter.asked().last().text, QStringLiteral("Cupom fechado!\nEfetuar uma nova venda?"));
     EXPECT_TRUE(prompter.scriptDone());
     EXPECT_FALSE(screen.isVisible());
