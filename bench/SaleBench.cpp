@@ -7,7 +7,9 @@
 //   rounds with it; the last hundred items against the first hundred;
 // - closing a sale of 20 items in cash with its cash rows (btnOK, the next sale started),
 //   against a bare transaction of the closing's own writes (the order number, the header,
-//   one cash row).
+//   one cash row);
+// - building the text receipt of a closed 20-item sale (ReceiptPrinter, its bytes with the
+//   control codes), against the bare SELECT of the header and the lines it prints.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_SaleBench
@@ -19,6 +21,8 @@
 #include "context/DatabaseUpgrade.h"
 #include "finance/CashBook.h"
 #include "sales/Balcao.h"
+#include "sales/ReceiptLayout.h"
+#include "sales/ReceiptPrinter.h"
 #include "store/Database.h"
 #include "store/Transaction.h"
 #include "support/ScriptedNavigator.h"
@@ -273,6 +277,53 @@ void CloseInCash(benchmark::State& state) {
     }
 }
 
+// The receipt's text of a closed sale of 20 items, built again and again as a reprint does.
+void ReceiptText(benchmark::State& state) {
+    constexpr int builds = 300;
+    for (auto _ : state) {
+        Counter counter;
+        sales::Balcao screen(*counter.ctx);
+        if (counter.codes.isEmpty() || !screen.load()) {
+            state.SkipWithError("no sale could be opened");
+            break;
+        }
+        QRandomGenerator random(17);
+        for (int i = 0; i < closingItems; ++i) {
+            screen.txtCodigo = counter.codes.at(random.bounded(int(counter.codes.size())));
+            screen.btnIncluiMov();
+        }
+        const qint64 numero = screen.engine().numero();
+        screen.printer = [](qint64, const QString&) { return true; };
+        counter.prompter.answer(true); // a new sale
+        if (!screen.btnOK()) {
+            state.SkipWithError("the sale was not closed");
+            break;
+        }
+        store::Database& db = counter.ctx->db();
+        const sales::ReceiptPrinter printer(db, counter.ctx->company.get(), counter.ctx->settings,
+                                            sales::ReceiptLayout::defaults());
+        std::vector<double> built, bare;
+        qsizetype size = 0;
+        for (int n = 0; n < builds; ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            const auto receipt = printer.receipt(numero, true);
+            built.push_back(seconds(timer));
+            if (!receipt) {
+                state.SkipWithError("the receipt was refused");
+                break;
+            }
+            size = receipt->bytes().size();
+            timer.restart();
+            db.selectOne(QStringLiteral("SELECT * FROM IdMovimento WHERE Numero = ?"), {numero});
+            db.select(QStringLiteral("SELECT * FROM Movimentos WHERE Numero = ? ORDER BY Sequencia"), {numero});
+            bare.push_back(seconds(timer));
+        }
+        bench::report(state, median(built), median(bare));
+        state.counters["bytes"] = double(size);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BarcodeRead)
@@ -287,6 +338,12 @@ BENCHMARK(IncludeItems)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CloseInCash)
     ->Name("op/sale_close_cash")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(ReceiptText)
+    ->Name("op/sale_receipt_text")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

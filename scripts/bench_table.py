@@ -34,6 +34,7 @@ OPERATIONS = {
     "sale_barcode_read": ("Balcão: ler código de barras", "SELECT das mesmas colunas", None, 5),
     "sale_include_item": ("Balcão: incluir item", "transação INSERT+UPDATE", 6.0, 1),
     "sale_close_cash": ("Balcão: fechar venda de 20 itens", "ordem + cabeçalho + caixa", None, 20),
+    "sale_receipt_text": ("Texto do cupom de 20 itens", "SELECT do cabeçalho e das linhas", None, 2),
 }
 
 
