@@ -42,7 +42,10 @@ void Parcelas::changeTxtPrazo() {
         chkMensal = false;
         txtParcelas = QString::number(preset->parcelas);
         txtVencimento = QString::number(preset->days);
-        txtDataInicial = store::FormatDate(preset->start(QDate::currentDate()));
+        // The presets that start later count from the computer's date; the others keep
+        // the working date.
+        if (preset->startMonths != 0 || preset->startDays != 0)
+            txtDataInicial = store::FormatDate(preset->start(QDate::currentDate()));
     } else {
         focus = QStringLiteral("TxtDataInicial");
     }

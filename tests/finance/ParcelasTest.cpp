@@ -89,6 +89,8 @@ TEST_F(ParcelasTest, PresetsAndIncompleteData) {
     EXPECT_EQ(screen->txtParcelas, QStringLiteral("2"));
     EXPECT_EQ(screen->txtValorParcela, QStringLiteral("50,00"));
     EXPECT_EQ(screen->prazos.size(), 17);
+    // A preset that does not move the start keeps the working date.
+    EXPECT_EQ(screen->txtDataInicial, QStringLiteral("31/01/2025"));
 
     for (const char* parcelas : {"", "0", "100"}) {
         SCOPED_TRACE(parcelas);
