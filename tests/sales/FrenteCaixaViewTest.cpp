@@ -183,4 +183,15 @@ TEST_F(FrenteCaixaViewTest, TheCheckoutCommandOpensTheTill) {
     EXPECT_TRUE(prompter.shown().isEmpty());
     EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT TipoPgto FROM IdMovimento")).toString().trimmed(),
               QStringLiteral("CUPOM CANCELADO"));
+
+    // A user who works only on the till goes straight to it at start-up, and the program
+    // ends when it closes.
+    other.session.setPermission(QStringLiteral("FrenteCaixa"), 1);
+    shown = false;
+    whenShown<FrenteCaixaView>([&](FrenteCaixaView* till) {
+        shown = true;
+        till->close();
+    });
+    EXPECT_TRUE(estoque.checkoutOnly());
+    EXPECT_TRUE(shown);
 }
