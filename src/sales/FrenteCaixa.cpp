@@ -172,7 +172,7 @@ void FrenteCaixa::showTotal() {
         lblUltimoItem.clear();
     } else {
         const SaleLine& last = lines.last();
-        lblUltimoItem = last.descricao + QStringLiteral("   ") + store::FormatNumber(last.quant, engine_.casas()) +
+        lblUltimoItem = last.descricao + QStringLiteral("\n") + store::FormatNumber(last.quant, engine_.casas()) +
                         QStringLiteral(" x ") + store::FormatNumber(last.preUnit, engine_.casas2()) +
                         QStringLiteral(" = ") + (last.adds() ? QString() : QStringLiteral("-")) +
                         store::FormatNumber(last.preTot, engine_.casas2());

@@ -66,7 +66,7 @@ public:
     QList<QStringList> lstSaidas;
     QString lblTotalCaption; // "Total " and the currency
     QString lblTotal = caixaLivre;
-    QString lblUltimoItem; // the last line, large
+    QString lblUltimoItem; // the last line, large: its description, then quantity × price = total
     QString lblTotalItens;
     QString lblCupom;
     QString lblHora;

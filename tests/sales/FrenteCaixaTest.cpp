@@ -410,5 +410,5 @@ TEST_F(FrenteCaixaTest, ASaleLeftOpenIsOfferedAgainOnTheTill) {
     EXPECT_EQ(again->engine().numero(), numero);
     EXPECT_EQ(again->lstSaidas.size(), 1);
     EXPECT_EQ(again->lblTotal, QStringLiteral("2,50"));
-    EXPECT_EQ(again->lblUltimoItem, QStringLiteral("CANETA AZUL   1,00 x 2,50 = 2,50"));
+    EXPECT_EQ(again->lblUltimoItem, QStringLiteral("CANETA AZUL\n1,00 x 2,50 = 2,50"));
 }

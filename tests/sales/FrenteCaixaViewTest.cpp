@@ -108,7 +108,7 @@ TEST_F(FrenteCaixaViewTest, AKeyboardSaleThroughTheClosingScreen) {
     key(Qt::Key_Return);
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(labelText(screen, "LblTotal"), QStringLiteral("15,00"));
-    EXPECT_EQ(labelText(screen, "LblUltimoItem"), QStringLiteral("CADERNO   1,00 x 10,00 = 10,00"));
+    EXPECT_EQ(labelText(screen, "LblUltimoItem"), QStringLiteral("CADERNO\n1,00 x 10,00 = 10,00"));
 
     // F6 only warns while the sale has value.
     ctx.session.setPermission(QStringLiteral("Pagar"), 1);

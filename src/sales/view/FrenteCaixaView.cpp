@@ -21,6 +21,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sales {
 
 namespace {
@@ -110,6 +112,9 @@ FrenteCaixaView::FrenteCaixaView(FrenteCaixa& model, QWidget* parent)
     for (const int column : {quantColumn, unitColumn, totalColumn})
         lstSaidas_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     lstSaidas_->setToolTip(QStringLiteral("Duplo clique ou Enter: excluir o item"));
+    // The description takes the room the other columns leave (see fitDescription).
+    lstSaidas_->header()->setStretchLastSection(false);
+    lstSaidas_->viewport()->installEventFilter(this);
 
     // Beside the list: the cupom and the clock, the picture, the last item and the total.
     QLabel* lblCupom = shown("LblCupom", this);
@@ -123,7 +128,7 @@ FrenteCaixaView::FrenteCaixaView(FrenteCaixa& model, QWidget* parent)
     imgImagem_->setAlignment(Qt::AlignCenter);
     imgImagem_->setCursor(Qt::PointingHandCursor);
     imgImagem_->installEventFilter(this);
-    const auto panel = [this](QLabel* title, QLabel* value, double size) {
+    const auto panel = [this](QLabel* title, QLabel* value, double size, int lines) {
         auto* frame = new QFrame(this);
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setAutoFillBackground(true);
@@ -141,6 +146,9 @@ FrenteCaixaView::FrenteCaixaView(FrenteCaixa& model, QWidget* parent)
         value->setFont(sized(font(), size, true));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setWordWrap(true);
+        // A long description wraps in the panel rather than widening it.
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value->setMinimumHeight(QFontMetrics(value->font()).lineSpacing() * lines + 4);
         box->addWidget(value);
         return frame;
     };
@@ -149,19 +157,22 @@ FrenteCaixaView::FrenteCaixaView(FrenteCaixa& model, QWidget* parent)
     QLabel* lblTotal = shown("LblTotal", this);
     QLabel* lblTotalItens = shown("LblTotalItens", this);
     QLabel* lblVendedor = shown("LblVendedor", this);
-    auto* side = new QVBoxLayout;
+    auto* sidePanel = new QWidget(this);
+    sidePanel->setFixedWidth(imgImagem_->width() + 80);
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
     auto* cupomAndTime = new QHBoxLayout;
     cupomAndTime->addWidget(lblCupom);
     cupomAndTime->addWidget(lblHora, 1);
     side->addLayout(cupomAndTime);
     side->addWidget(imgImagem_, 0, Qt::AlignHCenter);
-    side->addWidget(panel(nullptr, lblUltimoItem, 1.5));
+    side->addWidget(panel(nullptr, lblUltimoItem, 1.5, 3));
     side->addStretch();
     auto* itens = new QHBoxLayout;
     itens->addWidget(new QLabel(QStringLiteral("Itens:"), this));
     itens->addWidget(lblTotalItens, 1);
     side->addLayout(itens);
-    side->addWidget(panel(lblTotalCaption, lblTotal, 3.0));
+    side->addWidget(panel(lblTotalCaption, lblTotal, 3.0, 1));
     auto* seller = new QHBoxLayout;
     seller->addWidget(new QLabel(QStringLiteral("Operador:"), this));
     seller->addWidget(lblVendedor, 1);
@@ -169,7 +180,7 @@ FrenteCaixaView::FrenteCaixaView(FrenteCaixa& model, QWidget* parent)
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(lstSaidas_, 1);
-    middle->addLayout(side);
+    middle->addWidget(sidePanel);
 
     // The discount and the commands.
     txtDesconto_ = numberBox("TxtDesconto", casas2, QStringLiteral("000.000,00"), this);
@@ -343,6 +354,16 @@ void FrenteCaixaView::showList() {
     shownRows_ = rows;
 }
 
+void FrenteCaixaView::fitDescription() {
+    constexpr int description = 4;
+    int others = 0;
+    for (int column = 0; column < lstSaidas_->columnCount(); ++column)
+        if (column != description) others += lstSaidas_->columnWidth(column);
+    // Never so narrow that a description cannot be read; below that the list scrolls.
+    const int least = lstSaidas_->fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))) + 12;
+    lstSaidas_->setColumnWidth(description, std::max(least, lstSaidas_->viewport()->width() - others));
+}
+
 void FrenteCaixaView::showPicture() {
     if (model_.imgImagem == shownPicture_) return;
     shownPicture_ = model_.imgImagem;
@@ -416,6 +437,10 @@ bool FrenteCaixaView::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         return tillKey(widget, key->key());
+    }
+    if (watched == lstSaidas_->viewport() && type == QEvent::Resize) {
+        fitDescription();
+        return false;
     }
     if (watched == imgImagem_ && type == QEvent::MouseButtonRelease) {
         run([this] { model_.imgImagemClick(); });

@@ -44,6 +44,8 @@ private:
     void post(const std::function<void()>& event);
     bool tillKey(QWidget* widget, int key);
     void showList();
+    // The description column fills the list's width, so the prices stay in sight.
+    void fitDescription();
     void showPicture();
     void moveTo(QWidget* field);
 
