@@ -324,9 +324,9 @@ QString showFrenteCaixa(context::AppContext& ctx, QWidget* parent) {
         return sales::IncluiExtrasView::ask(extras, over);
     };
     model.closingDialog = [&over](sales::FechaConta& closing) {
-        QWidget* till = over;
-        closing.termsDialog = [till](sales::Prazo& prazo) { sales::PrazoView::open(prazo, till); };
-        sales::FechaContaView::open(closing, till);
+        sales::FechaContaView view(closing, over);
+        closing.termsDialog = [&view](sales::Prazo& prazo) { sales::PrazoView::open(prazo, &view); };
+        view.exec();
     };
     model.pictureViewer = [&over](const QString& path, const QString& title) {
         sales::BalcaoView::showPicture(path, title, over);
