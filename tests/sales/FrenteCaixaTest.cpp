@@ -246,6 +246,16 @@ TEST_F(FrenteCaixaTest, ANonCashFormAsksBeforeTheCashBook) {
                   QStringList{QStringLiteral("A VISTA|") + form});
         EXPECT_EQ(till->lblTotal, QStringLiteral("CX. LIVRE"));
     }
+
+    // Without the cash book nothing is asked nor posted.
+    ctx.company->update({{QStringLiteral("FluxoCaixa"), 0}});
+    ring(*till, QStringLiteral("000002"));
+    const qint64 numero = till->engine().numero();
+    prompter.clear();
+    prompter.answer(true); // a new sale
+    ASSERT_TRUE(till->btnOK());
+    EXPECT_EQ(prompter.asked().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE IdMov = ?"), {numero}), 0);
 }
 
 TEST_F(FrenteCaixaTest, TheClosingScreensChecksAndResults) {
