@@ -69,9 +69,13 @@
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
 #include "sales/Balcao.h"
+#include "sales/FechaConta.h"
+#include "sales/FrenteCaixa.h"
 #include "sales/ConfigCupom.h"
 #include "sales/IncluiExtras.h"
 #include "sales/view/BalcaoView.h"
+#include "sales/view/FechaContaView.h"
+#include "sales/view/FrenteCaixaView.h"
 #include "sales/view/ConfigCupomView.h"
 #include "sales/view/IncluiExtrasView.h"
 #include "sales/view/PrazoView.h"
@@ -311,6 +315,30 @@ QString showBalcao(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The checkout front, filling the screen; its extras dialog, closing screen (and the
+// instalment screen over that) and the product's picture open over it.
+QString showFrenteCaixa(context::AppContext& ctx, QWidget* parent) {
+    QWidget* over = parent;
+    sales::FrenteCaixa model(ctx);
+    model.extrasDialog = [&over](sales::IncluiExtras& extras) {
+        return sales::IncluiExtrasView::ask(extras, over);
+    };
+    model.closingDialog = [&over](sales::FechaConta& closing) {
+        sales::FechaContaView view(closing, over);
+        closing.termsDialog = [&view](sales::Prazo& prazo) { sales::PrazoView::open(prazo, &view); };
+        view.exec();
+    };
+    model.pictureViewer = [&over](const QString& path, const QString& title) {
+        sales::BalcaoView::showPicture(path, title, over);
+    };
+    if (!model.load()) return QStringLiteral("CANCELAR");
+    sales::FrenteCaixaView view(model, parent);
+    over = &view;
+    view.setWindowState(view.windowState() | Qt::WindowFullScreen);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -322,6 +350,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("CadEmp"), &show<CadEmp, CadEmpView>},
         {QStringLiteral("Caixa"), &show<finance::Caixa, finance::CaixaView>},
         {QStringLiteral("Balcao"), &showBalcao},
+        {QStringLiteral("FrenteCaixa"), &showFrenteCaixa},
         {QStringLiteral("RelatorioCaixa"), &show<finance::RelatorioCaixa, finance::RelatorioCaixaView>},
         {QStringLiteral("BaixarContasPagar"), &showBaixarContas<'P'>},
         {QStringLiteral("BaixarContasReceber"), &showBaixarContas<'R'>},
