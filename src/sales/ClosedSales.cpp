@@ -24,6 +24,15 @@ const QList<int>& ClosedSales::widths() {
 }
 
 QList<ClosedSales::Row> ClosedSales::list(const QDate& de, const QDate& ate) {
+    Filter filter;
+    filter.de = de;
+    filter.ate = ate;
+    return list(filter);
+}
+
+QList<ClosedSales::Row> ClosedSales::list(const Filter& filter) {
+    const QDate& de = filter.de;
+    const QDate& ate = filter.ate;
     QString sql =
         QStringLiteral("SELECT Numero, Ordem, Documento, Vendedor, DataEmissao, HoraEmissao, Cliente, "
                        "ValorConta FROM IdMovimento WHERE TipoMov >= ? AND SitConta = ?");
@@ -36,14 +45,28 @@ QList<ClosedSales::Row> ClosedSales::list(const QDate& de, const QDate& ate) {
         sql += QStringLiteral(" AND DataEmissao <= ?");
         values << store::DateToDb(ate);
     }
+    if (filter.ordem) {
+        sql += QStringLiteral(" AND Ordem = ?");
+        values << *filter.ordem;
+    }
+    if (!filter.cliente.isEmpty()) {
+        sql += QStringLiteral(" AND Cliente = ?");
+        values << filter.cliente;
+    }
+    if (filter.semCancelados) {
+        sql += QStringLiteral(" AND (TipoVenda IS NULL OR TipoVenda <> ?)");
+        values << QStringLiteral("CANCELADO");
+    }
     sql += QStringLiteral(" ORDER BY Numero");
 
     store::Lookups lookups(db_);
-    QHash<QString, QString> sellers, customers;
-    const auto sellerName = [&](const QString& code) {
-        if (code == context::UserLookup::administratorCode) return QStringLiteral("ADMINISTRADOR");
+    QHash<QString, store::Lookups::User> sellers;
+    QHash<QString, QString> customers;
+    const auto seller = [&](const QString& code) {
+        if (code == context::UserLookup::administratorCode)
+            return store::Lookups::User{true, QStringLiteral("ADMINISTRADOR"), {}};
         auto it = sellers.constFind(code);
-        if (it == sellers.constEnd()) it = sellers.insert(code, lookups.userName(code).nome);
+        if (it == sellers.constEnd()) it = sellers.insert(code, lookups.userName(code));
         return *it;
     };
     const auto customerName = [&](const QString& code) {
@@ -69,7 +92,9 @@ QList<ClosedSales::Row> ClosedSales::list(const QDate& de, const QDate& ate) {
         rows << r;
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        rows[i].vendedor = sellerName(codes[i].first);
+        const store::Lookups::User user = seller(codes[i].first);
+        rows[i].vendedor = user.nome;
+        rows[i].vendedorCadastrado = user.found;
         rows[i].cliente = customerName(codes[i].second);
     }
     return rows;

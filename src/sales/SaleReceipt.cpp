@@ -119,8 +119,8 @@ bool SaleReceipt::printText(context::AppContext& ctx, qint64 numero, const QStri
     return true;
 }
 
-bool SaleReceipt::reprint(context::AppContext& ctx) {
-    const QString chosen = ctx.navigator.openScreen(QStringLiteral("ContasFechadas")).trimmed();
+bool SaleReceipt::reprint(context::AppContext& ctx, const QString& list) {
+    const QString chosen = ctx.navigator.openScreen(list).trimmed();
     if (chosen.isEmpty() || !store::AllDigits(chosen)) return false; // closed without a choice
     const qint64 numero = chosen.toLongLong();
     const int type = printerType(ctx);

@@ -25,10 +25,11 @@ public:
     // information asked at the closing (deliveryText), printed under the receipt. False
     // when it did not go out (the reason already shown).
     static bool print(context::AppContext& ctx, qint64 numero, const QString& delivery = {});
-    // The main window's reprint: the closed-sale list "ContasFechadas" chooses the sale,
-    // printed as at its closing on a text printer, as "RELCOMANDAGRAF" on a type "03" and as
-    // "RELFECHAMENTO" on the other graphic types. False when nothing was printed.
-    static bool reprint(context::AppContext& ctx);
+    // The main window's reprint: the screen `list` ("ContasFechadas", the closed-sale list,
+    // or "CuponsFechados", the closed receipts browser) chooses the sale, printed as at its
+    // closing on a text printer, as "RELCOMANDAGRAF" on a type "03" and as "RELFECHAMENTO"
+    // on the other graphic types. False when nothing was printed.
+    static bool reprint(context::AppContext& ctx, const QString& list = QStringLiteral("ContasFechadas"));
     // The text receipt of sale `numero` on the text printer's port (or the preview).
     static bool printText(context::AppContext& ctx, qint64 numero, const QString& delivery = {});
 

@@ -167,8 +167,8 @@ const Row menuRows[] = {
 
     {"MenuConsultas", "Consultas", "", Sub},
     {"MenuTabPre", "Tabela de preços de produtos", "MenuConsultas", Scr, "ListaProd"},
-    // Chooses a closed sale on the closed-sale list and prints its receipt again.
-    {"MenuConFec", "Reimprimir Cupons/Documentos fechados", "MenuConsultas", Run, "ContasFechadas",
+    // Chooses a closed sale on the closed receipts browser and prints its receipt again.
+    {"MenuConFec", "Reimprimir Cupons/Documentos fechados", "MenuConsultas", Run, "CuponsFechados",
      "Relatorios"},
     {"MenuKardexVideo", "Kardex (movimentações por item)", "MenuConsultas", Scr, "KardexVideo"},
     {"MenuContasPagRec", "Contas a pagar/receber", "MenuConsultas", Scr, "ContasVencVideo", "Pagar|Receber"},

@@ -329,7 +329,7 @@ void Estoque::runShell(const Command& command) {
                 "Tem certeza que deseja imprimir a relação de cupons fechados na impressora?")))
             printClosedReceipts();
     } else if (name == QLatin1String("MenuConFec")) {
-        sales::SaleReceipt::reprint(ctx_);
+        sales::SaleReceipt::reprint(ctx_, QStringLiteral("CuponsFechados"));
     } else if (name == QLatin1String("MenuTopicos")) {
         MenuTopicos();
     } else if (name == QLatin1String("MenuReorganizarIcones")) {

@@ -258,11 +258,11 @@ TEST_F(SaleReceiptTest, TheMainWindowsReprintCommandNeedsTheReportsPermission) {
     shell::Estoque window(ctx);
     window.runCommand(QStringLiteral("MenuConFec"));
     EXPECT_EQ(prompter.shown(), OneMessage(QStringLiteral("Permissão de acesso negada!")));
-    EXPECT_FALSE(navigator.opened().contains(QStringLiteral("ContasFechadas")));
+    EXPECT_FALSE(navigator.opened().contains(QStringLiteral("CuponsFechados")));
 
     prompter.clear();
     ctx.session.setPermission(QStringLiteral("Relatorios"), 1);
-    navigator.answerScreen(QStringLiteral("ContasFechadas"), QString::number(numero));
+    navigator.answerScreen(QStringLiteral("CuponsFechados"), QString::number(numero));
     window.runCommand(QStringLiteral("MenuConFec"));
     EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
     EXPECT_TRUE(printed().contains("VOLTE SEMPRE!"));

@@ -83,8 +83,10 @@
 #include "shell/AllReports.h"
 // Sales.
 #include "sales/ContasFechadas.h"
+#include "sales/CuponsFechados.h"
 #include "sales/InfoDelivery.h"
 #include "sales/view/ContasFechadasView.h"
+#include "sales/view/CuponsFechadosView.h"
 #include "sales/view/InfoDeliveryView.h"
 
 #include "catalogue/ExcProGru.h"
@@ -432,6 +434,8 @@ const QHash<QString, Opener>& screens() {
         // sales to reprint (the chosen sale's number, or "CANCELAR").
         {QStringLiteral("InfoDelivery"), &show<sales::InfoDelivery, sales::InfoDeliveryView>},
         {QStringLiteral("ContasFechadas"), &show<sales::ContasFechadas, sales::ContasFechadasView>},
+        // The closed receipts browser: the chosen sale's number, or "CANCELAR".
+        {QStringLiteral("CuponsFechados"), &show<sales::CuponsFechados, sales::CuponsFechadosView>},
     };
     return table;
 }
