@@ -41,6 +41,10 @@ const QHash<QString, DirectReport>& directReports() {
          {QStringLiteral("RELPAGRECFORCLI"), {{QStringLiteral("tipo"), QStringLiteral("CLIENTE")}}}},
         {QStringLiteral("MenuPagRecFor"),
          {QStringLiteral("RELPAGRECFORCLI"), {{QStringLiteral("tipo"), QStringLiteral("FORNECEDOR")}}}},
+        // The reports of one closed sale, chosen first on the closed receipts browser.
+        {QStringLiteral("MenuRelNP"), {QStringLiteral("RELNP"), {}}},
+        {QStringLiteral("MenuCarne"), {QStringLiteral("RELCARNE"), {}}},
+        {QStringLiteral("MenuRelTransfMerc"), {QStringLiteral("RELTRANSFMERC"), {}}},
     };
     return table;
 }
@@ -120,10 +124,12 @@ const Row menuRows[] = {
     {"MenuCx", "Fluxo de Caixa", "MenuMovimentos", Scr, "Caixa", "FluxoCaixa"},
     {"MenuAltDocEnt", "Alterar/Excluir Documento de Entradas", "MenuMovimentos", Scr, "Entradas",
      "EntradasEstoque"},
-    {"MenuAltDocSai", "Alterar/Excluir Cupom ou Documento de Saídas", "MenuMovimentos", Scr, "CuponsFechados",
-     "Troca"},
+    // The exchange and the change of an exit document choose the receipt on the closed
+    // receipts browser and go on to the exit documents screen: greyed until that screen exists
+    // (its main-window step is then to be added to Estoque::runShell).
+    {"MenuAltDocSai", "Alterar/Excluir Cupom ou Documento de Saídas", "MenuMovimentos", Run, "Saidas", "Troca"},
     {"MenuEstorno", "Estorno de Movimentos", "MenuMovimentos", Scr, "Estorno", "", admin},
-    {"MenuTroca", "Troca ou devolução de mercadoria", "MenuMovimentos", Scr, "CuponsFechados", "Troca"},
+    {"MenuTroca", "Troca ou devolução de mercadoria", "MenuMovimentos", Run, "Saidas", "Troca"},
     {"MenuFrenteCaixa", "Frente de Caixa", "MenuMovimentos", Scr, "FrenteCaixa", "SaidasEstoque"},
     {"MenuConsignacao", "Consignação", "MenuMovimentos", Scr, "OpcConsig", "Consignacoes"},
     {"MenuOrdemServico", "Ordem de Serviço", "MenuMovimentos", Scr, "OrdemServico", "Orcamento"},
@@ -222,11 +228,12 @@ const Row menuRows[] = {
     {"MenuRelPagar", "Relatório de contas a pagar/receber", "MenuRelCPR", Scr, "ContasVencidas", "Pagar"},
     {"MenuPagRegCli", "Relatório de contas a receber por clientes", "MenuRelCPR", Scr, rel, "Pagar"},
     {"MenuPagRecFor", "Relatório de contas a pagar por fornecedores", "MenuRelCPR", Scr, rel, "Pagar"},
-    {"MenuRelNP", "Notas promissórias", "MenuRelCPR", Scr, "CuponsFechados", "Relatorios"},
-    {"MenuCarne", "Carnês", "MenuRelCPR", Scr, "CuponsFechados", "Relatorios"},
+    // A closed sale chosen on the closed receipts browser, then its report.
+    {"MenuRelNP", "Notas promissórias", "MenuRelCPR", Run, "CuponsFechados", "Relatorios"},
+    {"MenuCarne", "Carnês", "MenuRelCPR", Run, "CuponsFechados", "Relatorios"},
     {"MenuImpEtiq", "Impressão de etiquetas (cód. barras)", "MenuRel", Sub},
     {"MenuRelEspecificos", "Relatórios específicos", "MenuRel", Sub},
-    {"MenuRelTransfMerc", "Relatório de transferência de mercadorias", "MenuRelEspecificos", Scr,
+    {"MenuRelTransfMerc", "Relatório de transferência de mercadorias", "MenuRelEspecificos", Run,
      "CuponsFechados", "Relatorios"},
     // The balance sheet's request screen, in its inventory mode.
     {"MenuInventario", "Relatório de inventário com saldos por período", "MenuRelEspecificos", Scr,

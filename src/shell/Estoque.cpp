@@ -17,6 +17,7 @@
 #include "shell/MsgSenha.h"
 #include "store/Dates.h"
 #include "store/Log.h"
+#include "store/Numbers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -243,7 +244,8 @@ bool Estoque::enabled(const QString& name) const {
     case Command::Kind::Window:
         return true;
     case Command::Kind::Shell:
-        return command->screen.isEmpty() || ctx_.navigator.hasScreen(command->screen);
+        return (command->screen.isEmpty() || ctx_.navigator.hasScreen(command->screen)) &&
+               (command->report.isEmpty() || ctx_.navigator.hasReport(command->report));
     case Command::Kind::Screen:
         if (!command->report.isEmpty()) return ctx_.navigator.hasReport(command->report);
         return ctx_.navigator.hasScreen(command->screen);
@@ -330,6 +332,13 @@ void Estoque::runShell(const Command& command) {
             printClosedReceipts();
     } else if (name == QLatin1String("MenuConFec")) {
         sales::SaleReceipt::reprint(ctx_, QStringLiteral("CuponsFechados"));
+    } else if (!command.report.isEmpty() && command.screen == QLatin1String("CuponsFechados")) {
+        // The report of one closed sale: the sale chosen on the browser first.
+        const QString numero = ctx_.navigator.openScreen(command.screen);
+        if (!store::AllDigits(numero)) return;
+        QVariantMap params = command.reportParams;
+        params.insert(QStringLiteral("idmov"), numero);
+        ctx_.navigator.openReport(command.report, params);
     } else if (name == QLatin1String("MenuTopicos")) {
         MenuTopicos();
     } else if (name == QLatin1String("MenuReorganizarIcones")) {

@@ -292,3 +292,23 @@ TEST_F(SaleReceiptTest, TheLayoutScreenPreviewsTheLastClosedSaleAsTyped) {
     EXPECT_EQ(sales::ReceiptLayout::read(layoutPath()).p[3], 44) << "nothing written";
     EXPECT_TRUE(printed().isEmpty());
 }
+
+// The notes, the booklet and the transfer report of one sale: the sale chosen on the closed
+// receipts browser, then its report.
+TEST_F(SaleReceiptTest, TheMainWindowsReportsOfOneSaleChooseItFirst) {
+    const qint64 numero = addCashSale();
+    ctx.session.setUser(QStringLiteral("0001"), QStringLiteral("ANA"), QStringLiteral("001"));
+    ctx.session.setPermission(QStringLiteral("Relatorios"), 1);
+    shell::Estoque window(ctx);
+    for (const auto& [command, report] : {std::pair{"MenuRelNP", "RELNP"}, std::pair{"MenuCarne", "RELCARNE"},
+                                          std::pair{"MenuRelTransfMerc", "RELTRANSFMERC"}}) {
+        navigator.answerScreen(QStringLiteral("CuponsFechados"), QStringLiteral("CANCELAR"));
+        window.runCommand(QLatin1String(command));
+        EXPECT_EQ(navigator.opened().back(), QStringLiteral("CuponsFechados")) << command;
+        navigator.answerScreen(QStringLiteral("CuponsFechados"), QString::number(numero));
+        window.runCommand(QLatin1String(command));
+        EXPECT_EQ(navigator.opened().back(), QStringLiteral("Relatorios:") + QLatin1String(report)) << command;
+        EXPECT_EQ(navigator.lastReportParams().value(QStringLiteral("idmov")).toString(), QString::number(numero));
+    }
+    EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.lastText().toStdString();
+}
