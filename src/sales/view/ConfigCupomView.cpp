@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,7 +95,10 @@ ConfigCupomView::ConfigCupomView(ConfigCupom& model, QWidget* parent)
     bindings_.bind(chkCorte, &ConfigCupom::chkCorte);
     auto* btnTeste = pushButton(QStringLiteral("BtnTeste"), QStringLiteral("Página de &teste"));
     btnTeste->setToolTip(QStringLiteral("Imprime uma página de teste na porta da impressora deste terminal"));
-    printerForm->addRow(QString(), btnTeste);
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(btnTeste);
+    testRow->addStretch();
+    printerForm->addRow(QString(), testRow);
     order << cmbPaginaCodigo << chkCorte << btnTeste;
     auto* body = new QVBoxLayout;
     body->addLayout(form);
