@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -96,7 +97,9 @@ bool PrinterPort::send(const QByteArray& bytes, QString* error) const {
 }
 
 bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* late) const {
-    const QDeadlineTimer deadline(deadlineMs);
+    // The deadline runs from the last byte the printer took: a slow printer that keeps
+    // taking bytes is printing, one that takes none for two seconds is given up.
+    QDeadlineTimer deadline(deadlineMs);
     // Only an existing device: without O_CREAT nothing is made under /dev by mistake. Opened
     // without waiting: a port that is busy, or a pipe nobody reads, fails at once.
     const int fd =
@@ -119,6 +122,7 @@ bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* l
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
+            deadline.setRemainingTime(deadlineMs);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -134,8 +138,10 @@ bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* l
     // A serial port keeps the bytes in its queue until the line has carried them: they must
     // be gone by the deadline too.
     if (terminal) {
-        int queued = 0;
+        int queued = 0, before = std::numeric_limits<int>::max();
         while (::ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+            if (queued < before) deadline.setRemainingTime(deadlineMs);
+            before = queued;
             if (deadline.hasExpired()) return fail(ETIMEDOUT);
             ::usleep(10000);
         }

@@ -20,8 +20,8 @@ namespace sales {
 //   it); a relative name is taken in the workstation folder.
 //
 // A printer that is off, busy or jammed never holds the program up: a device is opened
-// without waiting and written against a deadline of two seconds, and `lp` is stopped when
-// it has not finished by then; either way the message names the port.
+// without waiting and given up when it has taken no byte for two seconds, and `lp` is
+// stopped when it has not finished in two seconds; either way the message names the port.
 class PrinterPort {
 public:
     enum class Kind { Device, Cups, File };
@@ -39,7 +39,7 @@ public:
     // Sends all the bytes; false with the reason, in a message naming the port, in *error.
     bool send(const QByteArray& bytes, QString* error = nullptr) const;
 
-    // How long a device or `lp` has to take the bytes.
+    // How long a device may take no byte, and `lp` may run.
     static constexpr int deadlineMs = 2000;
 
     // The message for a port that could not be opened.

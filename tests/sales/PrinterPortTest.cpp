@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,37 @@ TEST_F(PrinterPortTest, APortThatTakesNothingIsRefusedWithinTwoSeconds) {
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(error, QStringLiteral("A impressora em %1 não respondeu em 2 segundos.").arg(path));
     EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "the pipe is never replaced";
+}
+
+// A slow printer that keeps taking bytes is not a dead one: the two seconds run from the
+// last byte it took, not from the start.
+TEST_F(PrinterPortTest, ASlowPrinterThatKeepsTakingBytesGetsThemAll) {
+    const QString path = fifo();
+    const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    open_ << reader;
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    ::fcntl(reader, F_SETFL, 0); // the printer below waits for its bytes
+    const QByteArray receipt(6 * 4096, 'x');
+    QByteArray taken;
+    std::thread printer([&] {
+        char buffer[4096];
+        while (taken.size() < receipt.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(450));
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n <= 0) break;
+            taken.append(buffer, n);
+        }
+    });
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    const bool sent = PrinterPort(path, &ctx).send(receipt, &error);
+    const qint64 elapsed = clock.elapsed();
+    printer.join();
+    EXPECT_TRUE(sent) << error.toStdString();
+    EXPECT_GT(elapsed, 2000) << "longer than the deadline, in steps shorter than it";
+    EXPECT_EQ(taken, receipt);
 }
 
 TEST_F(PrinterPortTest, AHangingLpIsStoppedWithinTwoSeconds) {
