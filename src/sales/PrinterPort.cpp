@@ -18,6 +18,8 @@
 #include <limits>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -41,12 +43,49 @@ QString deviceProblem(int error) {
     case ENXIO: // also a named pipe that nobody reads
     case ENODEV:
         return QStringLiteral("a impressora não está conectada ou está desligada");
+    case EAGAIN:
+        return QStringLiteral("a impressora está ocupada ou não responde");
+    case EPIPE:
+        return QStringLiteral("a impressora foi desconectada durante a impressão");
     case EISDIR:
         return QStringLiteral("é uma pasta, não um dispositivo");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
 }
+
+// Writing to a pipe whose reader went away raises SIGPIPE, which would end the program:
+// it is held back while the port is written, and one raised meanwhile is taken away unseen
+// (the write itself fails with EPIPE).
+class BrokenPipeHeld {
+public:
+    BrokenPipeHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~BrokenPipeHeld() {
+        const int saved = errno;
+        sigset_t pending;
+        sigpending(&pending);
+        if (!alreadyPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        errno = saved;
+    }
+    BrokenPipeHeld(const BrokenPipeHeld&) = delete;
+    BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
+
+private:
+    sigset_t pipe_{}, previous_{};
+    bool alreadyPending_ = false;
+};
 
 } // namespace
 
@@ -108,6 +147,7 @@ bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* l
         *reason = deviceProblem(errno);
         return false;
     }
+    const BrokenPipeHeld held;
     const bool terminal = ::isatty(fd) == 1;
     const auto fail = [&](int error) {
         // What a serial port still holds is dropped, so that closing it does not wait for it.
@@ -118,6 +158,7 @@ bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* l
         return false;
     };
     qsizetype done = 0;
+    bool hungUp = false; // the last wait ended in an error on the port
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
@@ -126,14 +167,17 @@ bool PrinterPort::sendToDevice(const QByteArray& bytes, QString* reason, bool* l
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return fail(n < 0 ? errno : EIO);
+        if (n == 0) return fail(EIO);
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return fail(errno);
+        if (hungUp) return fail(EIO);
         // The printer's buffer is full: wait until it takes more, or the deadline passes.
         pollfd ready{fd, POLLOUT, 0};
         const int waited = ::poll(&ready, 1, int(std::max<qint64>(0, deadline.remainingTime())));
         if (waited < 0 && errno == EINTR) continue;
         if (waited < 0) return fail(errno);
         if (waited == 0) return fail(ETIMEDOUT);
-        if (ready.revents & (POLLERR | POLLHUP)) return fail(EIO);
+        // The write that follows tells what went wrong (a pipe's reader gone: EPIPE).
+        hungUp = (ready.revents & (POLLERR | POLLHUP)) != 0;
     }
     // A serial port keeps the bytes in its queue until the line has carried them: they must
     // be gone by the deadline too.

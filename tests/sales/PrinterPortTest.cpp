@@ -105,6 +105,25 @@ TEST_F(PrinterPortTest, ASlowPrinterThatKeepsTakingBytesGetsThemAll) {
     EXPECT_EQ(taken, receipt);
 }
 
+// A printer that goes away in the middle of a receipt is a failure told, never the end of
+// the program.
+TEST_F(PrinterPortTest, APrinterUnpluggedWhilePrintingIsAFailureTold) {
+    const QString path = fifo();
+    const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    std::thread printer([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(reader);
+    });
+    QString error;
+    const bool sent = PrinterPort(path, &ctx).send(QByteArray(8 * 4096, 'x'), &error);
+    printer.join();
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(error, PrinterPort::cannotOpen(path, QStringLiteral("a impressora foi desconectada durante a "
+                                                                  "impressão")));
+}
+
 TEST_F(PrinterPortTest, AHangingLpIsStoppedWithinTwoSeconds) {
     QTemporaryDir bin;
     QFile lp(bin.filePath(QStringLiteral("lp")));
