@@ -648,14 +648,15 @@ int printerTest(context::AppContext& ctx, const QStringList& args, const QString
     const QString modelo = ctx.company ? ctx.company->text(QStringLiteral("Modelo")).trimmed() : QString();
     if (porta.compare(sales::SaleReceipt::previewPort, Qt::CaseInsensitive) == 0) {
         QTextStream out(stdout);
-        for (const QString& line : sales::PrinterTestPage::build(layout, modelo, options, false).preview().lines())
+        for (const QString& line :
+             sales::PrinterTestPage::build(layout, modelo, options, false).preview().lines())
             out << line << '\n';
         out.flush();
         return 0;
     }
     QString error;
-    if (!sales::PrinterPort(porta, &ctx).send(sales::PrinterTestPage::build(layout, modelo, options).bytes(),
-                                              &error)) {
+    if (!sales::PrinterPort(porta, &ctx)
+             .send(sales::PrinterTestPage::build(layout, modelo, options).bytes(), &error)) {
         ctx.prompter.critical(error);
         return 1;
     }

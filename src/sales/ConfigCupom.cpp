@@ -7,8 +7,8 @@
 #include "sales/PrinterOptions.h"
 #include "sales/PrinterTestPage.h"
 #include "sales/ReceiptLayout.h"
-#include "sales/SaleReceipt.h"
 #include "sales/ReceiptPrinter.h"
+#include "sales/SaleReceipt.h"
 #include "store/Numbers.h"
 
 namespace sales {

@@ -25,8 +25,8 @@ public:
 
     // The page for the layout, the printer model (the company's `Modelo`) and the options,
     // printed (bytes with the control codes) or previewed.
-    static TextReport build(const ReceiptLayout& layout, const QString& modelo,
-                            const PrinterOptions& options, bool print = true);
+    static TextReport build(const ReceiptLayout& layout, const QString& modelo, const PrinterOptions& options,
+                            bool print = true);
     // A ruler `width` characters long: "----+----1----+----2...", the tens' digit at every
     // tenth column.
     static QString ruler(int width);

@@ -2,9 +2,9 @@
 // the drawer pulses of the counter sale and of the closing screen, the accents in the
 // printer's code page, the paper cut after the receipt, and the test page (screen and
 // command line).
+#include "sales/PrinterOptions.h"
 #include "ReceiptFixture.h"
 #include "sales/ConfigCupom.h"
-#include "sales/PrinterOptions.h"
 #include "sales/PrinterTestPage.h"
 #include "sales/ReceiptPrinter.h"
 #include "sales/SaleReceipt.h"
@@ -96,7 +96,9 @@ TEST_F(PrinterOptionsTest, PulsesAreReadAsDecimalBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(PrinterOptions::parsePulse(QLatin1String(c.text)), c.bytes);
-        if (c.bytes) EXPECT_EQ(PrinterOptions::parsePulse(PrinterOptions::pulseText(*c.bytes)), c.bytes);
+        if (c.bytes) {
+            EXPECT_EQ(PrinterOptions::parsePulse(PrinterOptions::pulseText(*c.bytes)), c.bytes);
+        }
     }
 }
 
@@ -138,7 +140,8 @@ TEST_F(PrinterOptionsTest, AccentsGoOutInTheChosenCodePageAndThePreviewStaysPlai
     // The preview screen never gets the printer's bytes.
     set(QStringLiteral("PortaImpressora"), QStringLiteral("VIDEO"));
     ASSERT_TRUE(SaleReceipt::print(ctx, numero));
-    EXPECT_TRUE(navigator.lastTextPreview().lines().contains(QStringLiteral(" RUA DA PAZ, 10-SAO PAULO(SP)")));
+    EXPECT_TRUE(
+        navigator.lastTextPreview().lines().contains(QStringLiteral(" RUA DA PAZ, 10-SAO PAULO(SP)")));
 }
 
 TEST_F(PrinterOptionsTest, ThePaperIsCutAfterTheFeedLinesWhenAsked) {
@@ -178,7 +181,8 @@ TEST_F(PrinterOptionsTest, TheTestPageShowsTheWidthAccentsBoldDrawerAndCut) {
     EXPECT_TRUE(bytes.contains(" NEGRITO DESLIGADO\r\n"));
     EXPECT_TRUE(bytes.contains(" \x86\x91\x8f\x8e \x90\x89 \x8b \x9f\x8c\x99 \x96 \x80 \xa7\r\n"))
         << "ÁÀÂÃ ÉÊ Í ÓÔÕ Ú Ç º in code page 860";
-    EXPECT_TRUE(bytes.endsWith(QByteArray("\r\n\r\n\r\n\x1bv\x8c\x1dV\x42\x00", 13))) << "feed, drawer pulse, cut";
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\r\n\r\n\r\n\x1bv\x8c\x1dV\x42\x00", 13)))
+        << "feed, drawer pulse, cut";
 
     // The replacement, a model without bold codes, no cut.
     options = PrinterOptions{};
@@ -245,10 +249,10 @@ TEST_F(PrinterOptionsTest, TheLayoutScreenPrintsTheTestPageAsTyped) {
 TEST_F(PrinterOptionsTest, TheCommandLinePrintsTheTestPage) {
     set(PrinterOptions::cutKey, QStringLiteral("1"));
     const auto run = [this](const QStringList& args) {
-        return testing_support::runTolv(
-            dir.path(), QStringList{QStringLiteral("--banco"), database.dbInfo().toText(),
-                                    QStringLiteral("impressora"), QStringLiteral("teste")} +
-                            args);
+        return testing_support::runTolv(dir.path(),
+                                        QStringList{QStringLiteral("--banco"), database.dbInfo().toText(),
+                                                    QStringLiteral("impressora"), QStringLiteral("teste")} +
+                                            args);
     };
     const auto toSetting = run({});
     ASSERT_EQ(toSetting.code, 0) << toSetting.err.toStdString();

@@ -1,9 +1,9 @@
 // A dead printer never holds the till up: a port nobody takes bytes from, a printer whose
 // buffer stays full, a CUPS `lp` that hangs, each refused within about two seconds with a
 // message naming the port, and the counter sale stays closed.
+#include "sales/PrinterPort.h"
 #include "SaleFixture.h"
 #include "sales/Balcao.h"
-#include "sales/PrinterPort.h"
 
 #include <QElapsedTimer>
 #include <QFile>
