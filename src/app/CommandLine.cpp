@@ -23,9 +23,12 @@
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "sales/ClosedSales.h"
+#include "sales/PrinterOptions.h"
 #include "sales/PrinterPort.h"
+#include "sales/PrinterTestPage.h"
 #include "sales/ReceiptLayout.h"
 #include "sales/ReceiptPrinter.h"
+#include "sales/SaleReceipt.h"
 #include "shell/AllReports.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
@@ -115,6 +118,10 @@ const char* const helpText =
     "                               de cupom o imprime (layout do Cupom.cfg desta estação): em\n"
     "                               texto na saída padrão, ou com os códigos da impressora na\n"
     "                               porta: LPT1, /dev/usb/lp0, cups:FILA ou um arquivo\n"
+    "  impressora teste [--porta DESTINO]\n"
+    "                               imprime uma página de teste na impressora de cupom (na\n"
+    "                               porta desta estação, ou em DESTINO): régua da largura da\n"
+    "                               linha, acentos, negrito, pulso da gaveta e corte do papel\n"
     "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
     "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
@@ -615,6 +622,47 @@ int receipt(context::AppContext& ctx, const QStringList& args, const QString& ba
     return 0;
 }
 
+// The receipt printer's test page, on the workstation's port or the one given; on standard
+// output as text for the port "VIDEO".
+int printerTest(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv impressora teste [--porta DESTINO]");
+    if (args.value(1) != QLatin1String("teste")) return usageError(usage);
+    QString porta;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--porta") && i + 1 < args.size() && porta.isEmpty())
+            porta = args[++i].trimmed();
+        else
+            return usageError(usage);
+    }
+    if (args.contains(QStringLiteral("--porta")) && porta.isEmpty()) return usageError(usage);
+    // The shop's printer model and port are in its record.
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    if (porta.isEmpty()) porta = sales::SaleReceipt::port(ctx);
+    if (porta.isEmpty()) {
+        ctx.prompter.critical(sales::SaleReceipt::portMissing);
+        return 1;
+    }
+    const sales::ReceiptLayout layout =
+        sales::ReceiptLayout::read(sales::ReceiptLayout::filePath(ctx.workstation));
+    const sales::PrinterOptions options = sales::PrinterOptions::read(ctx.settings);
+    const QString modelo = ctx.company ? ctx.company->text(QStringLiteral("Modelo")).trimmed() : QString();
+    if (porta.compare(sales::SaleReceipt::previewPort, Qt::CaseInsensitive) == 0) {
+        QTextStream out(stdout);
+        for (const QString& line :
+             sales::PrinterTestPage::build(layout, modelo, options, false).preview().lines())
+            out << line << '\n';
+        out.flush();
+        return 0;
+    }
+    QString error;
+    if (!sales::PrinterPort(porta, &ctx)
+             .send(sales::PrinterTestPage::build(layout, modelo, options).bytes(), &error)) {
+        ctx.prompter.critical(error);
+        return 1;
+    }
+    return 0;
+}
+
 // An amount in words, in reais, or a date in words, as the promissory notes write them.
 int inWords(const QStringList& args) {
     const QString usage = QStringLiteral("Uso: tolv extenso VALOR | tolv extenso --data DD/MM/AAAA");
@@ -780,6 +828,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("clientes") || command == QLatin1String("fornecedores"))
         return searchCustomers(ctx, options.command, options.banco);
     if (command == QLatin1String("cupom")) return receipt(ctx, options.command, options.banco);
+    if (command == QLatin1String("impressora")) return printerTest(ctx, options.command, options.banco);
     if (command == QLatin1String("extenso")) return inWords(options.command);
     return usageError(QStringLiteral("Comando desconhecido: ") + command);
 }

@@ -4,8 +4,11 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
+#include "sales/PrinterOptions.h"
+#include "sales/PrinterTestPage.h"
 #include "sales/ReceiptLayout.h"
 #include "sales/ReceiptPrinter.h"
+#include "sales/SaleReceipt.h"
 #include "store/Numbers.h"
 
 namespace sales {
@@ -26,6 +29,33 @@ void ConfigCupom::show(const ReceiptLayout& layout) {
     chkCondensado = layout.condensed();
 }
 
+void ConfigCupom::show(const PrinterOptions& options) {
+    txtGavetaBalcao = PrinterOptions::pulseText(options.counterPulse);
+    txtGavetaFechamento = PrinterOptions::pulseText(options.closingPulse);
+    cmbPaginaCodigo = PrinterOptions::codePageName(options.codePage);
+    chkCorte = options.cut;
+}
+
+bool ConfigCupom::options(PrinterOptions& out, QString* bad) const {
+    const struct {
+        const QString& typed;
+        QByteArray PrinterOptions::*pulse;
+        const char* field;
+    } pulses[] = {{txtGavetaBalcao, &PrinterOptions::counterPulse, "TxtGavetaBalcao"},
+                  {txtGavetaFechamento, &PrinterOptions::closingPulse, "TxtGavetaFechamento"}};
+    for (const auto& p : pulses) {
+        const std::optional<QByteArray> bytes = PrinterOptions::parsePulse(p.typed);
+        if (!bytes) {
+            if (bad) *bad = QLatin1String(p.field);
+            return false;
+        }
+        out.*p.pulse = *bytes;
+    }
+    out.codePage = PrinterOptions::codePageNamed(cmbPaginaCodigo);
+    out.cut = chkCorte;
+    return true;
+}
+
 bool ConfigCupom::layout(ReceiptLayout& out, int* bad) const {
     out = ReceiptLayout::read(ReceiptLayout::filePath(ctx_.workstation));
     for (int i = 0; i < 10; ++i) {
@@ -44,6 +74,7 @@ bool ConfigCupom::layout(ReceiptLayout& out, int* bad) const {
 
 void ConfigCupom::load() {
     show(ReceiptLayout::read(ReceiptLayout::filePath(ctx_.workstation)));
+    show(PrinterOptions::read(ctx_.settings));
     focus = QStringLiteral("TxtPos0");
     ctx_.prompter.warning(warningText);
 }
@@ -56,12 +87,25 @@ bool ConfigCupom::typedLayout(ReceiptLayout& out) {
     return false;
 }
 
+bool ConfigCupom::typedOptions(PrinterOptions& out) {
+    QString bad;
+    if (options(out, &bad)) return true;
+    ctx_.prompter.warning(badPulseText);
+    focus = bad;
+    return false;
+}
+
 bool ConfigCupom::btnOK() {
     ReceiptLayout written;
-    if (!typedLayout(written)) return false;
+    PrinterOptions chosen;
+    if (!typedLayout(written) || !typedOptions(chosen)) return false;
     QString error;
     if (!written.write(ReceiptLayout::filePath(ctx_.workstation), &error)) {
         ctx_.prompter.critical(error);
+        return false;
+    }
+    if (!chosen.save(ctx_.settings)) {
+        ctx_.prompter.critical(ctx_.settings.errorString());
         return false;
     }
     result = QStringLiteral("OK");
@@ -70,9 +114,20 @@ bool ConfigCupom::btnOK() {
 
 void ConfigCupom::btnRestaurar() {
     show(ReceiptLayout::restored());
+    show(PrinterOptions{});
     chkCondensado = true;
     ctx_.prompter.info(restoredText);
     focus = QStringLiteral("TxtPos0");
+}
+
+void ConfigCupom::btnTeste() {
+    ReceiptLayout layout;
+    PrinterOptions chosen;
+    if (!typedLayout(layout) || !typedOptions(chosen)) return;
+    const QString port = SaleReceipt::port(ctx_);
+    if (PrinterTestPage::print(ctx_, port, layout, chosen) &&
+        port.compare(SaleReceipt::previewPort, Qt::CaseInsensitive) != 0)
+        ctx_.prompter.info(testSentText.arg(port));
 }
 
 void ConfigCupom::btnVisualizar() {

@@ -3,6 +3,7 @@
 #include "catalogue/ProductReports.h"
 #include "context/CompanyRecord.h"
 #include "context/SettingsStore.h"
+#include "sales/PrinterOptions.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -93,8 +94,9 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     const bool wide = p4 >= 70; // a reference column of 20 after a shorter description
     const int descWidth = wide ? p4 - 20 : p4;
 
+    const PrinterOptions options = PrinterOptions::read(settings_);
     TextReport r;
-    r.start(p3, layout_.condensed(), print, modelo);
+    r.start(p3, layout_.condensed(), print, modelo, options.codePage);
     // One line of the receipt, after the left margin.
     const auto line = [&](const QString& text, int w = 0, const QString& align = QStringLiteral("ESQ"),
                           const QString& style = QStringLiteral("NORMAL")) {
@@ -235,6 +237,7 @@ store::Outcome<TextReport> ReceiptPrinter::receipt(const SaleRecord& sale, bool 
     }
     for (int i = 0; i < p8; ++i)
         r.newLine();
+    if (options.cut) r.raw(PrinterOptions::cutBytes());
     r.end();
     return {r, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/PrinterOptions.h"
 #include "sales/ReceiptLayout.h"
 #include "sales/SaleRecord.h"
 #include "sales/TextReport.h"
@@ -32,7 +33,8 @@ public:
         QStringLiteral("Não há nenhum movimento referente a este número de identificação!");
 
     // The shop's settings come from its record (Modelo, Moeda, Casas, Casas2, the heading,
-    // ComissaoVendedor) and from this workstation's (PalavraCupom, ValorPago, Destacar).
+    // ComissaoVendedor) and from this workstation's (PalavraCupom, ValorPago, Destacar, and
+    // the printer's code page and paper cut of PrinterOptions).
     ReceiptPrinter(store::Database& db, const context::CompanyRecord* company,
                    const context::SettingsStore& settings, const ReceiptLayout& layout);
 
@@ -45,8 +47,9 @@ public:
     // Throws store::DbError.
     store::Outcome<TextReport> receipt(qint64 numero, bool print, const QString& delivery = {}) const;
 
-    // The cash drawer's opening pulse: ESC "v" 140.
-    static QByteArray drawerKick() { return QByteArray("\x1bv\x8c", 3); }
+    // The counter sale's default drawer pulse: ESC "v" 140 (PrinterOptions has the
+    // workstation's own).
+    static QByteArray drawerKick() { return PrinterOptions::defaultCounterPulse(); }
     // The delivery information as printed: cut into lines of at most 50 characters, or of
     // the receipt's width when narrower, so that nothing is cut off (each line of the text
     // on its own), 20 lines at most, ending before a line holding "#$*".

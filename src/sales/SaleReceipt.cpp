@@ -4,6 +4,7 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
+#include "sales/PrinterOptions.h"
 #include "sales/PrinterPort.h"
 #include "sales/ReceiptLayout.h"
 #include "sales/ReceiptPrinter.h"
@@ -130,12 +131,14 @@ bool SaleReceipt::reprint(context::AppContext& ctx, const QString& list) {
     return true;
 }
 
-bool SaleReceipt::openDrawer(context::AppContext& ctx) {
+bool SaleReceipt::openDrawer(context::AppContext& ctx, Drawer which) {
     QString where = port(ctx);
     if (where.isEmpty() || where.compare(previewPort, Qt::CaseInsensitive) == 0)
         where = QStringLiteral("LPT1");
+    const PrinterOptions options = PrinterOptions::read(ctx.settings);
+    const QByteArray& pulse = which == Drawer::Closing ? options.closingPulse : options.counterPulse;
     QString error;
-    if (PrinterPort(where, &ctx).send(ReceiptPrinter::drawerKick(), &error)) return true;
+    if (PrinterPort(where, &ctx).send(pulse, &error)) return true;
     ctx.prompter.critical(error);
     return false;
 }

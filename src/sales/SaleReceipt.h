@@ -38,10 +38,14 @@ public:
     // "ObsDelivery1" to "ObsDelivery3"), the given ones one to a line; empty when none is.
     static QString deliveryText(const context::SettingsStore& settings);
 
+    // Whose drawer pulse is sent: the counter sale's or the closing screen's (each a
+    // workstation setting of PrinterOptions, with its own default).
+    enum class Drawer { Counter, Closing };
+
     // Opens the cash drawer through the receipt printer's port (LPT1 when none is set);
-    // the question before it belongs to the caller. False, with the reason shown, when the
-    // port could not be written.
-    static bool openDrawer(context::AppContext& ctx);
+    // the question before it belongs to the caller. Whatever the printer model, the pulse
+    // goes to the port. False, with the reason shown, when the port could not be written.
+    static bool openDrawer(context::AppContext& ctx, Drawer which = Drawer::Counter);
 
     // The printer type: the two digits in front of the workstation's `TipoImpressora`,
     // else the shop's; 1 (a text printer) when neither says.

@@ -16,6 +16,16 @@ constexpr unsigned char cp850High[96] = {
     0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xF6, 0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98,
 };
 
+// Code page 860 for U+00A0 to U+00FF; 0 where it lacks the character.
+constexpr unsigned char cp860High[96] = {
+    0xFF, 0xAD, 0x9B, 0x9C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA6, 0xAE, 0xAA, 0x00, 0x00, 0x00,
+    0xF8, 0xF1, 0xFD, 0x00, 0x00, 0xE6, 0x00, 0xFA, 0x00, 0x00, 0xA7, 0xAF, 0xAC, 0xAB, 0x00, 0xA8,
+    0x91, 0x86, 0x8F, 0x8E, 0x00, 0x00, 0x00, 0x80, 0x92, 0x90, 0x89, 0x00, 0x98, 0x8B, 0x00, 0x00,
+    0x00, 0xA5, 0xA9, 0x9F, 0x8C, 0x99, 0x00, 0x00, 0x00, 0x9D, 0x96, 0x00, 0x9A, 0x00, 0x00, 0xE1,
+    0x85, 0xA0, 0x83, 0x84, 0x00, 0x00, 0x00, 0x87, 0x8A, 0x82, 0x88, 0x00, 0x8D, 0xA1, 0x00, 0x00,
+    0x00, 0xA4, 0x95, 0xA2, 0x93, 0x94, 0x00, 0xF6, 0x00, 0x97, 0xA3, 0x00, 0x81, 0x00, 0x00, 0x00,
+};
+
 // The model name as the company screen lists it, compared without case or accents.
 QString modelKey(const QString& modelo) {
     return TextReport::replaceAccents(modelo.trimmed()).toUpper();
@@ -51,15 +61,16 @@ QString TextReport::replaceAccents(const QString& text) {
     return result;
 }
 
-QByteArray TextReport::encode(const QString& text) {
+QByteArray TextReport::encode(const QString& text, PrinterOptions::CodePage page) {
+    const unsigned char* high = page == PrinterOptions::CodePage::Cp860 ? cp860High : cp850High;
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80)
             bytes.append(char(u));
-        else if (u >= 0xA0 && u <= 0xFF)
-            bytes.append(char(cp850High[u - 0xA0]));
+        else if (u >= 0xA0 && u <= 0xFF && high[u - 0xA0] != 0)
+            bytes.append(char(high[u - 0xA0]));
         else
             bytes.append('?');
     }
@@ -76,22 +87,28 @@ bool TextReport::takesCondensedCode(const QString& modelo) {
     return key.isEmpty() || key == QLatin1String("NAOFISCAL");
 }
 
-void TextReport::start(int maxLength, bool condensed, bool print, const QString& modelo) {
+void TextReport::start(int maxLength, bool condensed, bool print, const QString& modelo,
+                       PrinterOptions::CodePage page) {
     maxLength_ = qMax(maxLength, 0);
     print_ = print;
     ended_ = false;
     modelo_ = modelo;
+    page_ = page;
     lines_ = 0;
     column_ = 0;
     bytes_.clear();
     preview_ = TextPreview{};
     preview_.condensed = condensed;
+    if (print) bytes_.append(PrinterOptions::selectCodePage(page));
     if (print && condensed && takesCondensedCode(modelo)) bytes_.append(condensedByte);
 }
 
 void TextReport::field(const QString& text, int width, const QString& align, const QString& lineMode,
                        const QString& style) {
-    QString value = replaceAccents(text);
+    // The replacement keeps every character in its place, so the plain and the accented
+    // text cut and pad alike.
+    const bool accents = page_ != PrinterOptions::CodePage::Replace;
+    QString value = accents ? text : replaceAccents(text);
     if (width <= 0) width = int(value.size());
     value = value.left(width);
     if (align.compare(QLatin1String("DIR"), Qt::CaseInsensitive) == 0)
@@ -104,9 +121,10 @@ void TextReport::field(const QString& text, int width, const QString& align, con
     const bool codes = bold && takesBoldCodes(modelo_);
     if (print_) {
         if (codes) bytes_.append(esc).append('E');
-        bytes_.append(encode(value));
+        bytes_.append(accents ? encode(value, page_) : encode(value));
         if (codes) bytes_.append(esc).append('F');
     }
+    if (accents) value = replaceAccents(value);
     if (!value.isEmpty()) preview_.runs.append({value, column_, lines_, bold});
     column_ += int(value.size());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/PrinterOptions.h"
 #include "sales/TextPreview.h"
 
 #include <QByteArray>
@@ -13,7 +14,9 @@ namespace sales {
 //
 // Every field has its accented letters replaced by plain ones (such printers have no common
 // code page for them); what other non-ASCII characters remain are sent in code page 850.
-// Lines end in CR LF.
+// A workstation whose printer has the code page 850 or 860 may print the accents instead:
+// the listing then starts by selecting that page (ESC t) and keeps its accented letters in
+// the bytes; the preview always shows them replaced. Lines end in CR LF.
 class TextReport {
 public:
     // Printer control bytes.
@@ -23,8 +26,9 @@ public:
     // Á À Â Ã → A, á à â ã → a, É Ê → E, é ê → e, Í → I, í → i, Ó Ô Õ → O, ó ô õ → o,
     // Ú → U, ú → u, Ç → C, ç → c, º → "."; anything else unchanged.
     static QString replaceAccents(const QString& text);
-    // The text in code page 850; a character it lacks becomes "?".
-    static QByteArray encode(const QString& text);
+    // The text in code page 850 (or 860); a character it lacks becomes "?".
+    static QByteArray encode(const QString& text,
+                             PrinterOptions::CodePage page = PrinterOptions::CodePage::Cp850);
     // Whether the printer model (the company's `Modelo`) takes the bold codes ESC E / ESC F:
     // none, "NAOFISCAL" and "MECAF TÉRMICA" do.
     static bool takesBoldCodes(const QString& modelo);
@@ -34,8 +38,14 @@ public:
     // Starts a listing of lines at most `maxLength` characters long: the line counter is
     // reset; printed (print = true) in condensed mode the printer is switched to it first,
     // when its model takes the code; previewed, the preview is cleared and drawn small when
-    // condensed.
-    void start(int maxLength, bool condensed, bool print, const QString& modelo);
+    // condensed. With a code page, the printed bytes start by selecting it and keep the
+    // accented letters.
+    void start(int maxLength, bool condensed, bool print, const QString& modelo,
+               PrinterOptions::CodePage page = PrinterOptions::CodePage::Replace);
+    // Bytes sent as they are (a drawer pulse, a paper cut), when printing.
+    void raw(const QByteArray& bytes) {
+        if (print_) bytes_.append(bytes);
+    }
 
     // One field. `width` 0 takes the text's length; a longer text is cut to the width (never
     // wrapped); "DIR" pads with blanks on the left, anything else on the right. The field is
@@ -65,6 +75,7 @@ private:
     bool print_ = true;
     bool ended_ = false;
     QString modelo_;
+    PrinterOptions::CodePage page_ = PrinterOptions::CodePage::Replace;
     int lines_ = 0;
     int column_ = 0;
     QByteArray bytes_;

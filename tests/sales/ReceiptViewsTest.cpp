@@ -9,6 +9,7 @@
 #include "support/ViewDriver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QScrollArea>
 #include <gtest/gtest.h>
@@ -40,6 +41,33 @@ TEST_F(ReceiptViewsTest, ConfigCupomViewRestoresAndWrites) {
     EXPECT_EQ(written.p[3], 49);
     EXPECT_EQ(written.message, QStringLiteral("ATÉ LOGO"));
     EXPECT_EQ(prompter.texts().size(), 2) << "the warning on opening and the restore";
+}
+
+// The printer's options on the same screen: shown, typed, the test page printed as typed.
+TEST_F(ReceiptViewsTest, ConfigCupomViewPrintsTheTestPageWithThePrintersOptions) {
+    const QString port = dir.filePath(QStringLiteral("teste.prn"));
+    ctx.settings.SaveSetting(QStringLiteral("PortaImpressora"), port);
+    ctx.settings.SaveSetting(QStringLiteral("PaginaCodigoCupom"), QStringLiteral("860"));
+    sales::ConfigCupom model(ctx);
+    model.load();
+    sales::ConfigCupomView view(model);
+    view.show();
+    EXPECT_EQ(child(&view, "TxtGavetaBalcao")->text(), QStringLiteral("27, 118, 140"));
+    EXPECT_EQ(child(&view, "TxtGavetaFechamento")->text(), QStringLiteral("27, 112, 0, 25, 250"));
+    auto* page = child<QComboBox>(&view, "CmbPaginaCodigo");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->currentText(), QStringLiteral("CP860"));
+    EXPECT_EQ(page->count(), 3);
+    child<QCheckBox>(&view, "ChkCorte")->setChecked(true);
+    child(&view, "TxtPos3")->setText(QStringLiteral("30"));
+    click(&view, "BtnTeste");
+    QFile sent(port);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sent.readAll();
+    EXPECT_TRUE(bytes.startsWith("\x1bt\x03"));
+    EXPECT_TRUE(bytes.contains("----+----1----+----2----+----3\r\n"));
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\x1dV\x42\x00", 4)));
+    EXPECT_TRUE(view.isVisible());
 }
 
 TEST_F(ReceiptViewsTest, TxtRelViewShowsThePreview) {
