@@ -33,7 +33,7 @@ const QStringList& FechaConta::printerTypes() {
 
 FechaConta::FechaConta(context::AppContext& ctx, SaleEngine& engine) : ctx_(ctx), engine_(engine) {
     overdueCheck = [this](const QString& cliente) { return OverdueCheck::allows(ctx_, cliente); };
-    drawer = [this] { return SaleReceipt::openDrawer(ctx_); };
+    drawer = [this] { return SaleReceipt::openDrawer(ctx_, SaleReceipt::Drawer::Closing); };
 }
 
 QString FechaConta::setting(const QString& key) const {
