@@ -8,6 +8,9 @@
 // - closing a sale of 20 items in cash with its cash rows (btnOK, the next sale started),
 //   against a bare transaction of the closing's own writes (the order number, the header,
 //   one cash row);
+// - a checkout sale of 20 scanned items closed in cash end to end through the screen models
+//   (FrenteCaixa, its closing screen FechaConta), against the bare transactions of its 20
+//   item writes and its closing;
 // - building the text receipt of a closed 20-item sale (ReceiptPrinter, its bytes with the
 //   control codes), against the bare SELECT of the header and the lines it prints.
 //
@@ -21,6 +24,8 @@
 #include "context/DatabaseUpgrade.h"
 #include "finance/CashBook.h"
 #include "sales/Balcao.h"
+#include "sales/FechaConta.h"
+#include "sales/FrenteCaixa.h"
 #include "sales/ReceiptLayout.h"
 #include "sales/ReceiptPrinter.h"
 #include "store/Database.h"
@@ -277,6 +282,54 @@ void CloseInCash(benchmark::State& state) {
     }
 }
 
+// Checkout sales of 20 scanned items, each closed in cash on the closing screen (F9, the
+// amount typed, OK), end to end; the floor is the same sale's bare writes.
+void CheckoutSale(benchmark::State& state) {
+    constexpr int sales = 40;
+    for (auto _ : state) {
+        Counter counter;
+        counter.ctx->settings.SaveSetting(QStringLiteral("CodBarra"), QStringLiteral("1"));
+        sales::FrenteCaixa till(*counter.ctx);
+        till.printer = [](qint64, const QString&) { return true; };
+        till.closingDialog = [](sales::FechaConta& closing) {
+            closing.txtRecebido = QStringLiteral("100000");
+            closing.btnOK();
+        };
+        if (counter.barcodes.isEmpty() || !till.load()) {
+            state.SkipWithError("no sale could be opened");
+            break;
+        }
+        store::Database& db = counter.ctx->db();
+        const qint64 spare = db.scalar(QStringLiteral("SELECT MAX(Numero) FROM IdMovimento")).toLongLong();
+        QRandomGenerator random(23);
+        std::vector<double> whole, bare;
+        for (int sale = 0; sale < sales; ++sale) {
+            QStringList codes;
+            for (int i = 0; i < closingItems; ++i)
+                codes << counter.barcodes.at(random.bounded(int(counter.barcodes.size())));
+            counter.prompter.answer(true); // a new sale
+            QElapsedTimer timer;
+            timer.start();
+            for (const QString& code : codes) {
+                till.txtCodigo = code;
+                till.btnIncluiMov();
+            }
+            const bool done = till.btnOK();
+            whole.push_back(seconds(timer));
+            if (!done) {
+                state.SkipWithError("the checkout sale was not closed");
+                break;
+            }
+            timer.restart();
+            for (int i = 0; i < closingItems; ++i)
+                bareItem(db, counter.codes.at(random.bounded(int(counter.codes.size()))));
+            bareClosing(db, spare);
+            bare.push_back(seconds(timer));
+        }
+        bench::report(state, median(whole), median(bare));
+    }
+}
+
 // The receipt's text of a closed sale of 20 items, built again and again as a reprint does.
 void ReceiptText(benchmark::State& state) {
     constexpr int builds = 300;
@@ -342,6 +395,11 @@ BENCHMARK(CloseInCash)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(CheckoutSale)
+    ->Name("op/checkout_sale_20")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceiptText)
     ->Name("op/sale_receipt_text")
     ->Iterations(1)

@@ -34,6 +34,7 @@ OPERATIONS = {
     "sale_barcode_read": ("Balcão: ler código de barras", "SELECT das mesmas colunas", None, 5),
     "sale_include_item": ("Balcão: incluir item", "transação INSERT+UPDATE", 6.0, 1),
     "sale_close_cash": ("Balcão: fechar venda de 20 itens", "ordem + cabeçalho + caixa", None, 20),
+    "checkout_sale_20": ("Frente de caixa: venda de 20 itens", "20 INSERT+UPDATE + fechamento", None, 50),
     "sale_receipt_text": ("Texto do cupom de 20 itens", "SELECT do cabeçalho e das linhas", None, 2),
     # Per closed sale of 4 tills selling at once; 10 ms is 100 sales per second.
     "tills_sqlite": ("4 caixas ao mesmo tempo (SQLite), por venda", "transação crua de uma venda", None, None),
