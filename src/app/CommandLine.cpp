@@ -30,11 +30,15 @@
 #include "sales/ReceiptPrinter.h"
 #include "sales/SaleReceipt.h"
 #include "shell/AllReports.h"
+#include "stock/AcertaEstoque.h"
+#include "stock/CorrigeQuantEst.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
 #include "stock/ReportPeriod.h"
+#include "stock/StockAdjustment.h"
 #include "stock/StockCard.h"
 #include "store/Dates.h"
+#include "store/DbError.h"
 #include "store/Log.h"
 #include "store/Lookups.h"
 #include "store/Numbers.h"
@@ -43,6 +47,7 @@
 
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -95,6 +100,13 @@ const char* const helpText =
     "                               mostra a movimentação do produto no período (padrão:\n"
     "                               do início do mês de trabalho até hoje), separada por\n"
     "                               tabulações: saldo anterior, lançamentos e totais\n"
+    "  estoque corrigir [--sim]     corrige as quantidades em estoque de todos os produtos\n"
+    "                               pelos movimentos até hoje, depois de confirmar (--sim\n"
+    "                               responde Sim); mostra cada produto corrigido: código,\n"
+    "                               descrição, quantidade anterior e nova\n"
+    "  estoque acertar CODIGO QUANTIDADE\n"
+    "                               acerta o estoque do produto para a quantidade contada\n"
+    "                               (1234,5 ou 1234.5) e mostra o estoque anterior e o novo\n"
     "  caixa saldo [--caixa NNN]    mostra a situação do caixa (padrão: 001), aberto ou\n"
     "                               fechado, e o saldo desde a sua última abertura\n"
     "  contas vencidas --tipo R|P [--ate DD/MM/AAAA]\n"
@@ -389,6 +401,61 @@ int stockCard(context::AppContext& ctx, const QStringList& args, const QString& 
         out << row.join(QLatin1Char('\t')) << '\n';
     out.flush();
     return 0;
+}
+
+// The stock commands: the quantity correction of every product, and the adjustment of one
+// product to a counted quantity, through the screens' own models and service. Each prints
+// what it changed, tab-separated.
+int stockCommand(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage =
+        QStringLiteral("Uso: tolv estoque corrigir [--sim] | tolv estoque acertar CODIGO QUANTIDADE");
+    if (args.size() < 2) return usageError(usage);
+    QTextStream out(stdout);
+    if (args[1] == QLatin1String("corrigir")) {
+        const bool yes = args.size() == 3 && args[2] == QLatin1String("--sim");
+        if (args.size() != (yes ? 3 : 2)) return usageError(usage);
+        if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+        stock::CorrigeQuantEst routine(ctx);
+        routine.ask = !yes;
+        if (!routine.load()) return 1;
+        const int casas = ctx.company ? std::clamp(ctx.company->integer(QStringLiteral("Casas")), 0, 10) : 0;
+        if (!routine.shown()) return 1;
+        for (const auto& change : routine.summary.changes)
+            out << change.codigo << '\t' << change.descricao << '\t'
+                << stock::StockCard::quantityText(change.before, casas) << '\t'
+                << stock::StockCard::quantityText(change.after, casas) << '\n';
+        out.flush();
+        out << QStringLiteral("%1 de %2 produtos corrigidos.")
+                   .arg(routine.summary.changes.size())
+                   .arg(routine.summary.products)
+            << Qt::endl;
+        return 0;
+    }
+    if (args[1] == QLatin1String("acertar")) {
+        if (args.size() != 4) return usageError(usage);
+        const std::optional<double> counted = store::ParseNumber(args[3]);
+        if (!counted) return usageError(QStringLiteral("Quantidade inválida: ") + args[3]);
+        if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+        const QString code = stock::StockCard::typedCode(ctx.company.get(), args[2].trimmed());
+        const int casas = ctx.company ? std::clamp(ctx.company->integer(QStringLiteral("Casas")), 0, 10) : 0;
+        std::optional<stock::StockAdjustment::Result> adjusted;
+        try {
+            adjusted = stock::StockAdjustment(ctx.db()).adjust(code, *counted, casas, QString());
+        } catch (const store::DbError& e) {
+            ctx.prompter.critical(e.text());
+            return 1;
+        }
+        if (!adjusted) {
+            ctx.prompter.critical(stock::AcertaEstoque::notFound);
+            return 1;
+        }
+        out << adjusted->codigo << '\t' << adjusted->descricao << '\t'
+            << stock::StockCard::quantityText(adjusted->before, casas) << '\t'
+            << stock::StockCard::quantityText(adjusted->after, casas) << Qt::endl;
+        ctx.prompter.info(stock::AcertaEstoque::done);
+        return 0;
+    }
+    return usageError(usage);
 }
 
 // The state and balance of one cash register, worded as the cash book screen shows them:
@@ -821,6 +888,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
+    if (command == QLatin1String("estoque")) return stockCommand(ctx, options.command, options.banco);
     if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
     if (command == QLatin1String("vendas")) return closedSales(ctx, options.command, options.banco);

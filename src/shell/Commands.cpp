@@ -73,6 +73,9 @@ Command toCommand(const Row& row) {
     if (*row.permissions) command.permissions = QString::fromLatin1(row.permissions).split(QLatin1Char('|'));
     command.guard = row.guard == admin;
     command.refusal = row.management ? Commands::managementDenied : Commands::denied;
+    // The stock adjustment says what is refused, as the product screen's button does.
+    if (command.name == QLatin1String("MenuRotAcerto"))
+        command.refusal = QStringLiteral("Você não possui permissão para fazer acertos no estoque!");
     if (const auto report = directReports().constFind(command.name); report != directReports().cend()) {
         command.report = report->code;
         command.reportParams = report->params;

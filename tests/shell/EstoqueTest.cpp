@@ -89,9 +89,13 @@ TEST_F(EstoqueTest, EveryScreenCommandChecksItsPermissionThenItsGuard) {
                 loginWith({});
                 const qsizetype before = navigator.opened().size();
                 model.runCommand(command.name);
-                EXPECT_EQ(prompter.shown(),
-                          OneMessage(management.contains(command.name) ? Commands::managementDenied
-                                                                       : Commands::denied));
+                // The stock adjustment names what is refused, as the product screen does.
+                const QString refusal =
+                    management.contains(command.name) ? Commands::managementDenied
+                    : command.name == QLatin1String("MenuRotAcerto")
+                        ? QStringLiteral("Você não possui permissão para fazer acertos no estoque!")
+                        : Commands::denied;
+                EXPECT_EQ(prompter.shown(), OneMessage(refusal));
                 EXPECT_TRUE(openedSince(before).isEmpty());
                 prompter.clear();
             }

@@ -1,10 +1,12 @@
 // The stock screens open offscreen, carry what is typed into their model and close.
+#include "stock/AcertaEstoque.h"
 #include "stock/CadTipoMov.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/RelEstoque.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
+#include "stock/view/AcertaEstoqueView.h"
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
@@ -234,4 +236,28 @@ TEST_F(StockViewsTest, CadTipoMovWalksDescriptionAndMarkRowByRowPastTheCodes) {
                            QStringLiteral("BtnGravar"), QStringLiteral("BtnSair")}));
     EXPECT_EQ(walk.filter(QStringLiteral("TxtCod")), QStringList{}) << "the codes are fixed";
     EXPECT_EQ(walk.size(), 4 * stock::CadTipoMov::rows + 1);
+}
+
+TEST_F(StockViewsTest, AcertaEstoqueShowsTheStockOfTheCodeLeftAndAdjustsIt) {
+    stock::AcertaEstoque model(ctx);
+    model.load();
+    stock::AcertaEstoqueView view(model);
+    view.show();
+    auto* codigo = child<QLineEdit>(view, "TxtCodigo");
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(testing_support::tabWalk(codigo, 1), QStringList{QStringLiteral("TxtQuant")});
+    codigo->setText(QStringLiteral("000001"));
+    codigo->setModified(true);
+    Q_EMIT codigo->editingFinished();
+    QApplication::processEvents();
+    EXPECT_EQ(child<QLabel>(view, "LblDescricao")->text(), QStringLiteral("ARROZ"));
+    EXPECT_EQ(child<QLineEdit>(view, "TxtQuant")->text(), QStringLiteral("4"));
+
+    child<QLineEdit>(view, "TxtQuant")->setText(QStringLiteral("10"));
+    click(view, "BtnAcertar");
+    EXPECT_EQ(prompter.lastText(), QStringLiteral("Acerto efetuado com sucesso!"));
+    EXPECT_EQ(
+        ctx.db().scalar(QStringLiteral("SELECT Quant FROM Produtos WHERE Codigo = '000001'")).toDouble(), 6);
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(view, "LblDescricao")->text().isEmpty());
 }

@@ -69,14 +69,14 @@
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
 #include "sales/Balcao.h"
+#include "sales/ConfigCupom.h"
 #include "sales/FechaConta.h"
 #include "sales/FrenteCaixa.h"
-#include "sales/ConfigCupom.h"
 #include "sales/IncluiExtras.h"
 #include "sales/view/BalcaoView.h"
+#include "sales/view/ConfigCupomView.h"
 #include "sales/view/FechaContaView.h"
 #include "sales/view/FrenteCaixaView.h"
-#include "sales/view/ConfigCupomView.h"
 #include "sales/view/IncluiExtrasView.h"
 #include "sales/view/PrazoView.h"
 #include "sales/view/TxtRelView.h"
@@ -128,14 +128,18 @@
 #include "shell/view/PermissaoView.h"
 #include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
+#include "stock/AcertaEstoque.h"
 #include "stock/CadTipoMov.h"
+#include "stock/CorrigeQuantEst.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
+#include "stock/view/AcertaEstoqueView.h"
 #include "stock/view/CadTipoMovView.h"
+#include "stock/view/CorrigeQuantEstView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
 #include "stock/view/MudaMesView.h"
@@ -341,6 +345,15 @@ QString showFrenteCaixa(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The quantity correction: its question first; the progress window only when it goes on.
+QString showCorrigeQuantEst(context::AppContext& ctx, QWidget* parent) {
+    stock::CorrigeQuantEst model(ctx);
+    if (!model.load()) return model.result;
+    stock::CorrigeQuantEstView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -384,6 +397,8 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Sobre"), &show<Sobre, SobreView>},
         {QStringLiteral("TopCalc"), &showTopCalc},
         {QStringLiteral("Vendedores"), &show<Vendedores, VendedoresView>},
+        {QStringLiteral("AcertaEstoque"), &show<stock::AcertaEstoque, stock::AcertaEstoqueView>},
+        {QStringLiteral("CorrigeQuantEst"), &showCorrigeQuantEst},
         {QStringLiteral("CadTipoMov"), &show<stock::CadTipoMov, stock::CadTipoMovView>},
         {QStringLiteral("Kardex"), &show<stock::Kardex, stock::KardexView>},
         {QStringLiteral("KardexVideo"), &show<stock::KardexVideo, stock::KardexVideoView>},
