@@ -1,6 +1,7 @@
 // The stock screens open offscreen, carry what is typed into their model and close.
 #include "stock/AcertaEstoque.h"
 #include "stock/CadTipoMov.h"
+#include "stock/CorrigeQuantEst.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/RelEstoque.h"
@@ -8,6 +9,7 @@
 #include "stock/RelatorioBalanco.h"
 #include "stock/view/AcertaEstoqueView.h"
 #include "stock/view/CadTipoMovView.h"
+#include "stock/view/CorrigeQuantEstView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
 #include "stock/view/RelEstoqueView.h"
@@ -260,4 +262,25 @@ TEST_F(StockViewsTest, AcertaEstoqueShowsTheStockOfTheCodeLeftAndAdjustsIt) {
         ctx.db().scalar(QStringLiteral("SELECT Quant FROM Produtos WHERE Codigo = '000001'")).toDouble(), 6);
     EXPECT_TRUE(codigo->text().isEmpty());
     EXPECT_TRUE(child<QLabel>(view, "LblDescricao")->text().isEmpty());
+}
+
+// The progress window runs the correction once it is shown and closes itself at the end;
+// Esc does not stop it.
+TEST_F(StockViewsTest, CorrigeQuantEstRunsWhenShownAndClosesItself) {
+    prompter.answer(true);
+    stock::CorrigeQuantEst model(ctx);
+    ASSERT_TRUE(model.load());
+    stock::CorrigeQuantEstView view(model);
+    view.show();
+    view.reject();
+    for (int i = 0; i < 50 && view.isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(model.result, QStringLiteral("OK"));
+    EXPECT_EQ(child<QLabel>(view, "LblCont")->text(), QStringLiteral("000001 de 000001"));
+    EXPECT_EQ(prompter.lastText(), QStringLiteral("Quantidades em estoque corrigidas com sucesso!"));
+    // ARROZ had QuantInicial 4 and no lines: Quant stays 0.
+    EXPECT_EQ(
+        ctx.db().scalar(QStringLiteral("SELECT Quant FROM Produtos WHERE Codigo = '000001'")).toDouble(), 0);
 }
