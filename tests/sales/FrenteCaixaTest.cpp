@@ -227,7 +227,7 @@ TEST_F(FrenteCaixaTest, ANonCashFormAsksBeforeTheCashBook) {
     for (const auto& c : cases) {
         const QString form = QString::fromUtf8(c.form);
         ring(*till, QStringLiteral("000002"));
-        closingScreen = [&](FechaConta& closing) {
+        closingScreen = [form](FechaConta& closing) {
             closing.txtTipoPgto = form;
             EXPECT_TRUE(closing.btnOK());
         };
