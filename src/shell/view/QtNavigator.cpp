@@ -131,6 +131,7 @@
 #include "stock/CadTipoMov.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
+#include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
 #include "stock/RelMovimentos.h"
@@ -138,6 +139,7 @@
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
+#include "stock/view/LimpaMovView.h"
 #include "stock/view/MudaMesView.h"
 #include "stock/view/RelEstoqueView.h"
 #include "stock/view/RelMovimentosView.h"
@@ -374,6 +376,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ListaProd"), &showListaProd},
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
+        {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
         {QStringLiteral("Produtos"), &show<catalogue::Produtos, catalogue::ProdutosView>},
