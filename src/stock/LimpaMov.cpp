@@ -84,7 +84,8 @@ bool LimpaMov::btnLimpaMov(const Progress& progress) {
         const int total = static_cast<int>(before.size());
         int count = 0;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            db.exec(QStringLiteral("UPDATE Produtos SET QuantInicial = ? WHERE Codigo = ?"), {it.value(), it.key()});
+            db.exec(QStringLiteral("UPDATE Produtos SET QuantInicial = ? WHERE Codigo = ?"),
+                    {it.value(), it.key()});
             ++count;
             if (count % 200 == 0 || count == total) {
                 lblCont = counted(count, total);
@@ -93,7 +94,8 @@ bool LimpaMov::btnLimpaMov(const Progress& progress) {
         }
         // Documents and lines are cut at the same date: a document of the reference day
         // keeps its lines, which stay in the balances.
-        db.exec(QStringLiteral("DELETE FROM IdMovimento WHERE DataEmissao > '00000000' AND DataEmissao < ?"), {cut});
+        db.exec(QStringLiteral("DELETE FROM IdMovimento WHERE DataEmissao > '00000000' AND DataEmissao < ?"),
+                {cut});
         db.exec(QStringLiteral("DELETE FROM Movimentos WHERE DataMov > '00000000' AND DataMov < ?"), {cut});
         transaction.commit();
     });
@@ -104,9 +106,8 @@ bool LimpaMov::btnLimpaMov(const Progress& progress) {
 bool LimpaMov::btnLimpaCaixa() {
     const auto date = referenceDate();
     if (!date || !confirm({limparItens})) return false;
-    const auto typed =
-        ctx_.prompter.input(QStringLiteral("Informe o número do caixa a limpar"), QStringLiteral("TOLV"),
-                            QStringLiteral("001"));
+    const auto typed = ctx_.prompter.input(QStringLiteral("Informe o número do caixa a limpar"),
+                                           QStringLiteral("TOLV"), QStringLiteral("001"));
     bool numeric = false;
     const int number = typed ? typed->trimmed().toInt(&numeric) : 0;
     if (!typed || typed->trimmed().isEmpty() || !numeric || number < 0 || number > 999) {
@@ -116,8 +117,9 @@ bool LimpaMov::btnLimpaCaixa() {
         return false;
     }
     const bool done = context::guarded(ctx_, [&] {
-        ctx_.db().exec(QStringLiteral("DELETE FROM Caixa WHERE Numero = ? AND Data >= '19800101' AND Data <= ?"),
-                       {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')), store::DateToDb(*date)});
+        ctx_.db().exec(
+            QStringLiteral("DELETE FROM Caixa WHERE Numero = ? AND Data >= '19800101' AND Data <= ?"),
+            {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')), store::DateToDb(*date)});
     });
     if (done) ctx_.prompter.info(QStringLiteral("Movimentos de caixa excluídos com sucesso!"));
     return done;
@@ -154,7 +156,8 @@ bool LimpaMov::btnPagRec() {
 
 bool LimpaMov::btnPedidos() {
     const auto date = referenceDate();
-    if (!date || !confirm({QStringLiteral("Tem certeza que deseja limpar os pedidos selecionados?")})) return false;
+    if (!date || !confirm({QStringLiteral("Tem certeza que deseja limpar os pedidos selecionados?")}))
+        return false;
     const QString cut = store::DateToDb(*date);
     const bool done = context::guarded(ctx_, [&] {
         store::Database& db = ctx_.db();
@@ -169,12 +172,13 @@ bool LimpaMov::btnPedidos() {
 
 bool LimpaMov::btnProdutos() {
     if (!referenceDate() || !confirm({QStringLiteral("Tem certeza que deseja zerar os saldos"),
-                                       QStringLiteral("de quantidades no cadastro de produtos?")}))
+                                      QStringLiteral("de quantidades no cadastro de produtos?")}))
         return false;
     const bool done = context::guarded(ctx_, [&] {
-        ctx_.db().exec(QStringLiteral("UPDATE Produtos SET QuantInicial = 0, Quant = 0, Vendas = ?, VendasAno = 0, "
-                                      "VendasUltimoAno = 0, VendasPenultimoAno = 0"),
-                       {SalesSlots::blank()});
+        ctx_.db().exec(
+            QStringLiteral("UPDATE Produtos SET QuantInicial = 0, Quant = 0, Vendas = ?, VendasAno = 0, "
+                           "VendasUltimoAno = 0, VendasPenultimoAno = 0"),
+            {SalesSlots::blank()});
     });
     if (done) ctx_.prompter.info(QStringLiteral("Saldos zerados com sucesso!"));
     return done;
@@ -184,15 +188,15 @@ bool LimpaMov::btnZeraQuantIni() {
     if (!referenceDate() ||
         !confirm({QStringLiteral("Tem certeza que deseja zerar as quantidades iniciais em estoque?")}))
         return false;
-    const bool done =
-        context::guarded(ctx_, [&] { ctx_.db().exec(QStringLiteral("UPDATE Produtos SET QuantInicial = 0")); });
+    const bool done = context::guarded(
+        ctx_, [&] { ctx_.db().exec(QStringLiteral("UPDATE Produtos SET QuantInicial = 0")); });
     if (done) ctx_.prompter.info(QStringLiteral("Quantidades iniciais zerados com sucesso!"));
     return done;
 }
 
 bool LimpaMov::brnProdZerados() {
     if (!referenceDate() || !confirm({QStringLiteral("Tem certeza que deseja excluir todos os produtos"),
-                                       QStringLiteral("com quantidade em estoque igual a zero?")}))
+                                      QStringLiteral("com quantidade em estoque igual a zero?")}))
         return false;
     const bool done = context::guarded(ctx_, [&] {
         ctx_.db().exec(QStringLiteral("DELETE FROM Produtos WHERE QuantInicial = 0 AND Quant = 0"));

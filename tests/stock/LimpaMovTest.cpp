@@ -20,9 +20,10 @@ protected:
     bool onServer() { return ctx.db().dbInfo().isMariaDb(); }
 
     void stocked(const QString& code, double quantInicial, double quant) {
-        ctx.db().exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, QuantInicial, Quant, "
-                                     "Vendas, VendasAno) VALUES (?, 'PRODUTO', '', 1, ?, ?, ?, 7)"),
-                      {code, quantInicial, quant, slots({7})});
+        ctx.db().exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, QuantInicial, Quant, "
+                           "Vendas, VendasAno) VALUES (?, 'PRODUTO', '', 1, ?, ?, ?, 7)"),
+            {code, quantInicial, quant, slots({7})});
     }
     void header(int numero, const QDate& date) {
         ctx.db().exec(QStringLiteral("INSERT INTO IdMovimento (Numero, TipoMov, DataEmissao, Cliente) "
@@ -30,9 +31,10 @@ protected:
                       {numero, store::DateToDb(date)});
     }
     void line(int numero, const QString& code, const char* natMov, const QDate& date, double quant) {
-        ctx.db().exec(QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, Sinal, TipoMov, DataMov, CodProd, "
-                                     "Quant, Ref1, Ref2) VALUES (?, ?, '+', '01', ?, ?, ?, '', '')"),
-                      {numero, QString::fromLatin1(natMov), store::DateToDb(date), code, quant});
+        ctx.db().exec(
+            QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, Sinal, TipoMov, DataMov, CodProd, "
+                           "Quant, Ref1, Ref2) VALUES (?, ?, '+', '01', ?, ?, ?, '', '')"),
+            {numero, QString::fromLatin1(natMov), store::DateToDb(date), code, quant});
     }
     int count(const QString& table, const QString& where = QStringLiteral("1 = 1")) {
         return ctx.db()
@@ -52,7 +54,8 @@ protected:
         EXPECT_TRUE(asked.defaultNo);
         if (onServer()) {
             EXPECT_TRUE(model.lastCopy().isEmpty());
-            EXPECT_TRUE(asked.text.contains(QStringLiteral("Não foi possível gravar uma cópia"))) << asked.text.toStdString();
+            EXPECT_TRUE(asked.text.contains(QStringLiteral("Não foi possível gravar uma cópia")))
+                << asked.text.toStdString();
             return;
         }
         ASSERT_FALSE(model.lastCopy().isEmpty());
@@ -129,8 +132,8 @@ TEST_F(LimpaMovTest, NothingChangesWithoutADateOrOnNo) {
 // The other seven commands, each on rows on both sides of its date.
 TEST_F(LimpaMovTest, OtherCommandsDeleteOrZeroUpToTheDate) {
     auto& db = ctx.db();
-    for (const auto& [numero, data] : {std::pair{"001", "20240301"}, std::pair{"001", "20240311"},
-                                       std::pair{"002", "20240301"}})
+    for (const auto& [numero, data] :
+         {std::pair{"001", "20240301"}, std::pair{"001", "20240311"}, std::pair{"002", "20240301"}})
         db.exec(QStringLiteral("INSERT INTO Caixa (Numero, Tipo, Data, Valor) VALUES (?, 'E', ?, 1)"),
                 {QString::fromLatin1(numero), QString::fromLatin1(data)});
     for (const auto& [numero, data] : {std::pair{1, "20240310"}, std::pair{2, "20240311"}}) {
@@ -139,14 +142,16 @@ TEST_F(LimpaMovTest, OtherCommandsDeleteOrZeroUpToTheDate) {
         db.exec(QStringLiteral("INSERT INTO MovOrc (Numero, CodProd) VALUES (?, '000001')"), {numero});
         db.exec(QStringLiteral("INSERT INTO ContasPagRec (Tipo, DataEmissao) VALUES ('P', ?)"),
                 {QString::fromLatin1(data)});
-        db.exec(QStringLiteral("INSERT INTO Pedidos (Solicitante, DataPedido, DataEntrega, RazaoSocial, Fornecedor, "
-                               "Condicoes, Frete, Mensagem, Observacoes, Tipo, Ativo) "
-                               "VALUES ('', ?, '', '', '', '', '', '', '', '', 'S')"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO Pedidos (Solicitante, DataPedido, DataEntrega, RazaoSocial, Fornecedor, "
+                    "Condicoes, Frete, Mensagem, Observacoes, Tipo, Ativo) "
+                    "VALUES ('', ?, '', '', '', '', '', '', '', '', 'S')"),
                 {QString::fromLatin1(data)});
-        db.exec(QStringLiteral("INSERT INTO MovPedidos (Numero, CodProd, Data, Quantidade, Unidade, Descricao, "
-                               "Referencia, PrecoUnitario, Total, Tipo, Sinal) "
-                               "VALUES (?, '000001', ?, 1, 'UN', '', '', 0, 0, '', '+')"),
-                {numero, QString::fromLatin1(data)});
+        db.exec(
+            QStringLiteral("INSERT INTO MovPedidos (Numero, CodProd, Data, Quantidade, Unidade, Descricao, "
+                           "Referencia, PrecoUnitario, Total, Tipo, Sinal) "
+                           "VALUES (?, '000001', ?, 1, 'UN', '', '', 0, 0, '', '+')"),
+            {numero, QString::fromLatin1(data)});
     }
     stocked(QStringLiteral("000001"), 2, 3);
     stocked(QStringLiteral("000002"), 4, 0);
@@ -161,13 +166,15 @@ TEST_F(LimpaMovTest, OtherCommandsDeleteOrZeroUpToTheDate) {
         const char* done;
         std::function<void()> check;
     } cases[] = {
-        {"caixa", [&] { return model.btnLimpaCaixa(); }, "Tem certeza que deseja limpar os ítens selecionados?",
-         "Movimentos de caixa excluídos com sucesso!",
+        {"caixa", [&] { return model.btnLimpaCaixa(); },
+         "Tem certeza que deseja limpar os ítens selecionados?", "Movimentos de caixa excluídos com sucesso!",
          [&] {
              EXPECT_EQ(count(QStringLiteral("Caixa")), 2);
-             EXPECT_EQ(count(QStringLiteral("Caixa"), QStringLiteral("Numero = '001' AND Data = '20240301'")), 0);
+             EXPECT_EQ(count(QStringLiteral("Caixa"), QStringLiteral("Numero = '001' AND Data = '20240301'")),
+                       0);
          }},
-        {"orçamentos", [&] { return model.btnOrcamento(); }, "Tem certeza que deseja limpar os ítens selecionados?",
+        {"orçamentos", [&] { return model.btnOrcamento(); },
+         "Tem certeza que deseja limpar os ítens selecionados?",
          "Movimentos de orçamento excluídos com sucesso!",
          [&] {
              EXPECT_EQ(count(QStringLiteral("Orcamento")), 1);
@@ -175,10 +182,9 @@ TEST_F(LimpaMovTest, OtherCommandsDeleteOrZeroUpToTheDate) {
              EXPECT_EQ(count(QStringLiteral("MovOrc")), 1);
          }},
         {"contas", [&] { return model.btnPagRec(); }, "Tem certeza que deseja limpar os ítens selecionados?",
-         "Movimentos excluídos com sucesso!",
-         [&] { EXPECT_EQ(count(QStringLiteral("ContasPagRec")), 1); }},
-        {"pedidos", [&] { return model.btnPedidos(); }, "Tem certeza que deseja limpar os pedidos selecionados?",
-         "Pedidos excluídos com sucesso!",
+         "Movimentos excluídos com sucesso!", [&] { EXPECT_EQ(count(QStringLiteral("ContasPagRec")), 1); }},
+        {"pedidos", [&] { return model.btnPedidos(); },
+         "Tem certeza que deseja limpar os pedidos selecionados?", "Pedidos excluídos com sucesso!",
          [&] {
              EXPECT_EQ(count(QStringLiteral("Pedidos")), 1);
              EXPECT_EQ(count(QStringLiteral("MovPedidos")), 1);
@@ -188,18 +194,18 @@ TEST_F(LimpaMovTest, OtherCommandsDeleteOrZeroUpToTheDate) {
          "Quantidades iniciais zerados com sucesso!",
          [&] {
              EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("QuantInicial = 0")), 3);
-             EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Codigo = '000001' AND Quant = 3")), 1);
+             EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Codigo = '000001' AND Quant = 3")),
+                       1);
          }},
         {"produtos zerados", [&] { return model.brnProdZerados(); },
          "Tem certeza que deseja excluir todos os produtos\ncom quantidade em estoque igual a zero?",
-         "Produtos excluídos com sucesso!",
-         [&] { EXPECT_EQ(count(QStringLiteral("Produtos")), 1); }},
+         "Produtos excluídos com sucesso!", [&] { EXPECT_EQ(count(QStringLiteral("Produtos")), 1); }},
         {"saldos", [&] { return model.btnProdutos(); },
          "Tem certeza que deseja zerar os saldos\nde quantidades no cadastro de produtos?",
          "Saldos zerados com sucesso!",
          [&] {
              EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Quant = 0 AND QuantInicial = 0 AND "
-                                                                       "VendasAno = 0")),
+                                                                        "VendasAno = 0")),
                        1);
              EXPECT_EQ(product(QStringLiteral("000001")).vendas, stock::SalesSlots::blank());
          }},

@@ -32,5 +32,6 @@ TEST_F(LimpaMovViewTest, ButtonRunsItsCommandWithTheTypedDate) {
     EXPECT_TRUE(view.findChild<QPushButton*>(QStringLiteral("BtnLimpaMov"))->isEnabled());
 
     view.reject();
-    EXPECT_TRUE(prompter.lastText().startsWith(QStringLiteral("ATENÇÃO: É recomendável executar a rotina de\n")));
+    EXPECT_TRUE(
+        prompter.lastText().startsWith(QStringLiteral("ATENÇÃO: É recomendável executar a rotina de\n")));
 }

@@ -20,8 +20,8 @@ LimpaMovView::LimpaMovView(LimpaMov& model, QWidget* parent)
 
     txtDataFinal_ = new widgets::DateBox(this);
     txtDataFinal_->setObjectName(QStringLiteral("TxtDataFinal"));
-    txtDataFinal_->setFixedWidth(txtDataFinal_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
-                                 16);
+    txtDataFinal_->setFixedWidth(
+        txtDataFinal_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     lblCont_ = new QLabel(this);
     lblCont_->setObjectName(QStringLiteral("LblCont"));
 
@@ -65,7 +65,8 @@ LimpaMovView::LimpaMovView(LimpaMov& model, QWidget* parent)
     body->addLayout(grid);
     bodyAndButtons(body, {btnSair});
     QList<QWidget*> order{txtDataFinal_};
-    for (QPushButton* b : buttons_) order.append(b);
+    for (QPushButton* b : buttons_)
+        order.append(b);
     order.append(btnSair);
     chainTabOrder(order);
     widgets::FormKeys::install(this, true);
@@ -77,9 +78,11 @@ LimpaMovView::LimpaMovView(LimpaMov& model, QWidget* parent)
 }
 
 void LimpaMovView::runCommand(const std::function<void()>& command) {
-    for (QPushButton* b : buttons_) b->setEnabled(false);
+    for (QPushButton* b : buttons_)
+        b->setEnabled(false);
     bindings_.run(command);
-    for (QPushButton* b : buttons_) b->setEnabled(true);
+    for (QPushButton* b : buttons_)
+        b->setEnabled(true);
 }
 
 void LimpaMovView::reject() {
