@@ -131,6 +131,7 @@
 #include "stock/CadTipoMov.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
+#include "stock/AcertosDiversos.h"
 #include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
@@ -139,6 +140,7 @@
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
+#include "stock/view/AcertosDiversosView.h"
 #include "stock/view/LimpaMovView.h"
 #include "stock/view/MudaMesView.h"
 #include "stock/view/RelEstoqueView.h"
@@ -376,6 +378,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ListaProd"), &showListaProd},
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
+        {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
