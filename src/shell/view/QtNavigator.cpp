@@ -69,14 +69,14 @@
 #include "reports/view/LstRelView.h"
 #include "reports/view/RelatoriosView.h"
 #include "sales/Balcao.h"
+#include "sales/ConfigCupom.h"
 #include "sales/FechaConta.h"
 #include "sales/FrenteCaixa.h"
-#include "sales/ConfigCupom.h"
 #include "sales/IncluiExtras.h"
 #include "sales/view/BalcaoView.h"
+#include "sales/view/ConfigCupomView.h"
 #include "sales/view/FechaContaView.h"
 #include "sales/view/FrenteCaixaView.h"
-#include "sales/view/ConfigCupomView.h"
 #include "sales/view/IncluiExtrasView.h"
 #include "sales/view/PrazoView.h"
 #include "sales/view/TxtRelView.h"
@@ -128,24 +128,26 @@
 #include "shell/view/PermissaoView.h"
 #include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
+#include "stock/AcertosDiversos.h"
 #include "stock/CadTipoMov.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
-#include "stock/AcertosDiversos.h"
 #include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
+#include "stock/Validade.h"
+#include "stock/view/AcertosDiversosView.h"
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
-#include "stock/view/AcertosDiversosView.h"
 #include "stock/view/LimpaMovView.h"
 #include "stock/view/MudaMesView.h"
 #include "stock/view/RelEstoqueView.h"
 #include "stock/view/RelMovimentosView.h"
 #include "stock/view/RelatorioBalancoView.h"
+#include "stock/view/ValidadeView.h"
 
 #include <QHash>
 
@@ -381,6 +383,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
+        {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
         {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
         {QStringLiteral("Produtos"), &show<catalogue::Produtos, catalogue::ProdutosView>},
         {QStringLiteral("RelEstoqueMaximo"),
