@@ -130,6 +130,7 @@
 #include "shell/view/VendedoresView.h"
 #include "stock/AcertosDiversos.h"
 #include "stock/CadTipoMov.h"
+#include "stock/ConsultaLote.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/LimpaMov.h"
@@ -140,6 +141,7 @@
 #include "stock/Validade.h"
 #include "stock/view/AcertosDiversosView.h"
 #include "stock/view/CadTipoMovView.h"
+#include "stock/view/ConsultaLoteView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
 #include "stock/view/LimpaMovView.h"
@@ -381,6 +383,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
         {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
+        {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
