@@ -129,23 +129,31 @@
 #include "shell/view/SobreView.h"
 #include "shell/view/VendedoresView.h"
 #include "stock/AcertaEstoque.h"
+#include "stock/AcertosDiversos.h"
 #include "stock/CadTipoMov.h"
+#include "stock/ConsultaLote.h"
 #include "stock/CorrigeQuantEst.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
+#include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
+#include "stock/Validade.h"
 #include "stock/view/AcertaEstoqueView.h"
+#include "stock/view/AcertosDiversosView.h"
 #include "stock/view/CadTipoMovView.h"
+#include "stock/view/ConsultaLoteView.h"
 #include "stock/view/CorrigeQuantEstView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
+#include "stock/view/LimpaMovView.h"
 #include "stock/view/MudaMesView.h"
 #include "stock/view/RelEstoqueView.h"
 #include "stock/view/RelMovimentosView.h"
 #include "stock/view/RelatorioBalancoView.h"
+#include "stock/view/ValidadeView.h"
 
 #include <QHash>
 
@@ -387,7 +395,11 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ListaProd"), &showListaProd},
         {QStringLiteral("MsgSenha"), &show<MsgSenha, MsgSenhaView>},
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
+        {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
+        {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
+        {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
+        {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
         {QStringLiteral("MudaSenha"), &show<MudaSenha, MudaSenhaView>},
         {QStringLiteral("Produtos"), &show<catalogue::Produtos, catalogue::ProdutosView>},
         {QStringLiteral("RelEstoqueMaximo"),
