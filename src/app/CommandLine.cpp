@@ -2,6 +2,7 @@
 
 #include "app/ConsolePrompter.h"
 #include "catalogue/CustomerSearch.h"
+#include "catalogue/PriceUpdate.h"
 #include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/ConnectionTest.h"
@@ -134,6 +135,12 @@ const char* const helpText =
     "                               imprime uma página de teste na impressora de cupom (na\n"
     "                               porta desta estação, ou em DESTINO): régua da largura da\n"
     "                               linha, acentos, negrito, pulso da gaveta e corte do papel\n"
+    "  precos atualizar --produto C|--grupo G|--subgrupo S|--todos --percentual P [--custo]\n"
+    "                               reajusta o preço de venda (ou, com --custo, o preço de\n"
+    "                               custo e a venda pela margem do produto) em P por cento\n"
+    "                               (negativo para baixar); mostra cada produto alterado\n"
+    "  precos retornar --produto C|--grupo G|--subgrupo S|--todos\n"
+    "                               volta o preço de venda ao de antes da última atualização\n"
     "  extenso VALOR                escreve um valor por extenso, em reais (1.250,50 ou 1250.50)\n"
     "  extenso --data DD/MM/AAAA    escreve uma data por extenso\n";
 
@@ -456,6 +463,88 @@ int stockCommand(context::AppContext& ctx, const QStringList& args, const QStrin
         return 0;
     }
     return usageError(usage);
+}
+
+// The bulk price update and its undo, with the rules of the price update screen: one
+// product, a group, a subgroup or all, by a percentage, on the sale price or on the cost.
+// Prints one tab-separated line per product changed (code, description, old and new sale
+// price, and with --custo old and new cost) and a closing count.
+int prices(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral(
+        "Uso: tolv precos atualizar --produto C|--grupo G|--subgrupo S|--todos --percentual P [--custo]\n"
+        "     tolv precos retornar --produto C|--grupo G|--subgrupo S|--todos");
+    if (args.size() < 2) return usageError(usage);
+    const bool undo = args[1] == QLatin1String("retornar");
+    if (!undo && args[1] != QLatin1String("atualizar")) return usageError(usage);
+    std::optional<catalogue::PriceUpdate::Scope> scope;
+    QString code, percent;
+    bool onCost = false;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const auto take = [&](catalogue::PriceUpdate::Scope s) {
+            if (scope || i + 1 >= args.size()) return false;
+            scope = s;
+            code = args[++i].trimmed();
+            return !code.isEmpty();
+        };
+        if (arg == QLatin1String("--produto")) {
+            if (!take(catalogue::PriceUpdate::Scope::Product)) return usageError(usage);
+        } else if (arg == QLatin1String("--grupo")) {
+            if (!take(catalogue::PriceUpdate::Scope::Group)) return usageError(usage);
+        } else if (arg == QLatin1String("--subgrupo")) {
+            if (!take(catalogue::PriceUpdate::Scope::SubGroup)) return usageError(usage);
+        } else if (arg == QLatin1String("--todos") && !scope) {
+            scope = catalogue::PriceUpdate::Scope::All;
+        } else if (!undo && arg == QLatin1String("--percentual") && i + 1 < args.size()) {
+            percent = args[++i];
+        } else if (!undo && arg == QLatin1String("--custo")) {
+            onCost = true;
+        } else {
+            return usageError(usage);
+        }
+    }
+    if (!scope || (!undo && percent.isEmpty())) return usageError(usage);
+    catalogue::PriceUpdate::Request request;
+    request.scope = *scope;
+    request.code = code;
+    request.onCost = onCost;
+    request.kind = catalogue::PriceUpdate::Kind::Percent;
+    if (!undo) {
+        const std::optional<double> p = store::ParseNumber(percent);
+        if (!p) return usageError(QStringLiteral("Percentual inválido: ") + percent);
+        request.raise = *p >= 0;
+        request.amount = std::abs(*p);
+    }
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    const int casas = catalogue::companyCasas2(ctx.company.get());
+    QList<catalogue::PriceUpdate::Change> changes;
+    try {
+        // The codes are those the screen's pickers list: a code not registered is a mistake.
+        request.code = code;
+        const char* table = *scope == catalogue::PriceUpdate::Scope::Product ? "Produtos"
+                            : *scope == catalogue::PriceUpdate::Scope::Group ? "Grupos"
+                                                                             : "SubGrupos";
+        if (*scope != catalogue::PriceUpdate::Scope::All &&
+            !ctx.db().selectOne(
+                QStringLiteral("SELECT Codigo FROM %1 WHERE Codigo = ?").arg(QLatin1String(table)), {code})) {
+            QTextStream(stderr) << "Código não cadastrado: " << code << Qt::endl;
+            return 1;
+        }
+        changes = undo ? catalogue::PriceUpdate::restore(ctx.db(), *scope, code)
+                       : catalogue::PriceUpdate::update(ctx.db(), request, casas);
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(e.text());
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const auto& c : changes) {
+        QStringList line{c.code, c.description, store::FormatNumber(c.oldPv, casas),
+                         store::FormatNumber(c.newPv, casas)};
+        if (onCost) line << store::FormatNumber(c.oldPc, casas) << store::FormatNumber(c.newPc, casas);
+        out << line.join(QLatin1Char('\t')) << '\n';
+    }
+    out << changes.size() << (changes.size() == 1 ? " produto alterado" : " produtos alterados") << Qt::endl;
+    return 0;
 }
 
 // The state and balance of one cash register, worded as the cash book screen shows them:
@@ -889,6 +978,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     if (command == QLatin1String("estoque")) return stockCommand(ctx, options.command, options.banco);
+    if (command == QLatin1String("precos")) return prices(ctx, options.command, options.banco);
     if (command == QLatin1String("caixa")) return cashBalance(ctx, options.command, options.banco);
     if (command == QLatin1String("contas")) return overdueAccounts(ctx, options.command, options.banco);
     if (command == QLatin1String("vendas")) return closedSales(ctx, options.command, options.banco);

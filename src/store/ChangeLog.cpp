@@ -3,6 +3,8 @@
 #include "store/Database.h"
 #include "store/Transaction.h"
 
+#include <QSet>
+
 namespace store {
 
 QString ChangeLog::slot(const QString& code) {
@@ -32,6 +34,33 @@ void ChangeLog::record(Database& db, const QString& table, const QString& code) 
         db.exec(QStringLiteral("UPDATE Atualizacao SET Atualizacoes = ? WHERE Tabela = ? AND Computador = ? "
                                "AND COALESCE(Atualizacoes, '') = ?"),
                 {notices + slot(code), table, row.value(0).toString(), notices});
+    }
+    tx.commit();
+}
+
+void ChangeLog::recordAll(Database& db, const QString& table, const QStringList& codes) {
+    if (codes.isEmpty()) return;
+    Transaction tx(db);
+    const QList<QSqlRecord> rows =
+        db.select(QStringLiteral("SELECT Computador, Atualizacoes FROM Atualizacao WHERE Tabela = ?") +
+                      db.dialect().forUpdate(),
+                  {table});
+    for (const QSqlRecord& row : rows) {
+        const QString notices = row.value(1).toString();
+        QSet<QString> held;
+        for (qsizetype at = 0; at + slotWidth <= notices.size(); at += slotWidth)
+            held.insert(notices.mid(at, slotWidth));
+        QString added;
+        for (const QString& code : codes) {
+            const QString s = slot(code);
+            if (held.contains(s)) continue;
+            held.insert(s);
+            added += s;
+        }
+        if (added.isEmpty()) continue;
+        db.exec(QStringLiteral("UPDATE Atualizacao SET Atualizacoes = ? WHERE Tabela = ? AND Computador = ? "
+                               "AND COALESCE(Atualizacoes, '') = ?"),
+                {notices + added, table, row.value(0).toString(), notices});
     }
     tx.commit();
 }

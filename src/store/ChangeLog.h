@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace store {
 
@@ -17,6 +18,9 @@ public:
     // ten-character slots. Runs inside the caller's transaction when there is one (as a
     // savepoint), else in its own; throws DbError.
     static void record(Database& db, const QString& table, const QString& code);
+    // The same for many codes at once, reading and rewriting each notice row once (a bulk
+    // change of thousands of records would otherwise rewrite a growing text per record).
+    static void recordAll(Database& db, const QString& table, const QStringList& codes);
 
     // The code as one slot: padded with blanks (or cut) to ten characters.
     static QString slot(const QString& code);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -580,5 +581,65 @@ TEST_F(CommandLineTest, AmountsAndDatesInWords) {
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.says))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST_F(CommandLineTest, PricesAreRaisedByGroupAndPutBack) {
+    {
+        auto db = newShop();
+        db->exec(QStringLiteral("INSERT INTO Grupos (Codigo, Descricao) VALUES ('001', 'BEBIDAS')"));
+        for (const auto& [code, pc, pv, markup, grupo] : {std::tuple{"000001", 50.0, 60.0, 20.0, "001"},
+                                                          {"000002", 10.0, 100.0, 0.0, "001"},
+                                                          {"000003", 5.0, 8.0, 0.0, "002"}})
+            db->insert(QStringLiteral("Produtos"),
+                       store::Database::ColumnValues{{QStringLiteral("Codigo"), QLatin1String(code)},
+                                                     {QStringLiteral("Descricao"), QStringLiteral("P")},
+                                                     {QStringLiteral("Imagem"), QString()},
+                                                     {QStringLiteral("Pc"), pc},
+                                                     {QStringLiteral("Pv"), pv},
+                                                     {QStringLiteral("Acrescimo"), markup},
+                                                     {QStringLiteral("Grupo"), QLatin1String(grupo)}});
+    }
+    const auto run = [&](const QStringList& args) {
+        return tolv(QStringList{QStringLiteral("precos")} + args);
+    };
+    const struct {
+        QStringList args;
+        const char* out;
+    } steps[] = {
+        {{QStringLiteral("atualizar"), QStringLiteral("--grupo"), QStringLiteral("001"),
+          QStringLiteral("--percentual"), QStringLiteral("10")},
+         "000001\tP\t60,00\t66,00\n000002\tP\t100,00\t110,00\n2 produtos alterados\n"},
+        {{QStringLiteral("atualizar"), QStringLiteral("--todos"), QStringLiteral("--percentual"),
+          QStringLiteral("10"), QStringLiteral("--custo")},
+         "000001\tP\t66,00\t66,00\t50,00\t55,00\n000002\tP\t110,00\t110,00\t10,00\t11,00\n"
+         "000003\tP\t8,00\t8,00\t5,00\t5,50\n3 produtos alterados\n"},
+        {{QStringLiteral("retornar"), QStringLiteral("--grupo"), QStringLiteral("001")},
+         "000001\tP\t66,00\t66,00\n000002\tP\t110,00\t110,00\n2 produtos alterados\n"},
+        {{QStringLiteral("atualizar"), QStringLiteral("--subgrupo"), QStringLiteral("001"),
+          QStringLiteral("--percentual"), QStringLiteral("-5")},
+         nullptr},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome out = run(s.args);
+        if (!s.out) {
+            EXPECT_EQ(out.code, 1);
+            EXPECT_TRUE(out.err.startsWith(QStringLiteral("Código não cadastrado: 001")))
+                << out.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(out.code, 0) << out.err.toStdString();
+        EXPECT_EQ(out.out, QString::fromUtf8(s.out));
+    }
+    for (const QStringList& wrong :
+         {QStringList{QStringLiteral("atualizar"), QStringLiteral("--todos")},
+          QStringList{QStringLiteral("atualizar"), QStringLiteral("--percentual"), QStringLiteral("5")},
+          QStringList{QStringLiteral("retornar"), QStringLiteral("--todos"), QStringLiteral("--percentual"),
+                      QStringLiteral("5")},
+          QStringList{QStringLiteral("apagar")}}) {
+        const Outcome usage = run(wrong);
+        EXPECT_EQ(usage.code, 2) << wrong.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(usage.err.startsWith(QStringLiteral("Uso: tolv precos"))) << usage.err.toStdString();
     }
 }

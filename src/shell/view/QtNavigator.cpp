@@ -89,8 +89,14 @@
 #include "sales/view/CuponsFechadosView.h"
 #include "sales/view/InfoDeliveryView.h"
 
+#include "catalogue/AtualizaPreco.h"
+#include "catalogue/CadPrecos.h"
 #include "catalogue/ExcProGru.h"
+#include "catalogue/PrecosCusto.h"
+#include "catalogue/view/AtualizaPrecoView.h"
+#include "catalogue/view/CadPrecosView.h"
 #include "catalogue/view/ExcProGruView.h"
+#include "catalogue/view/PrecosCustoView.h"
 #include "context/AppContext.h"
 #include "office/Agenda.h"
 #include "office/AgendaCompromissos.h"
@@ -362,6 +368,16 @@ QString showCorrigeQuantEst(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The bulk price screen in one of its two modes.
+template <catalogue::AtualizaPreco::Mode M>
+QString showAtualizaPreco(context::AppContext& ctx, QWidget* parent) {
+    catalogue::AtualizaPreco model(ctx, M);
+    model.load();
+    catalogue::AtualizaPrecoView view(model, parent);
+    if (view.exec() != QDialog::Accepted && model.result.isEmpty()) model.btnCancelar();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -388,6 +404,12 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Config"), &show<Config, ConfigView>},
         {QStringLiteral("ConfigHost"), &show<ConfigHost, ConfigHostView>},
         {QStringLiteral("Esgotando"), &show<catalogue::Esgotando, catalogue::EsgotandoView>},
+        // The main window's command is "Retornar preços"; the update itself has its own name.
+        {QStringLiteral("AtualizaPreco"), &showAtualizaPreco<catalogue::AtualizaPreco::Mode::Retornar>},
+        {QStringLiteral("AtualizaPrecoAtualizar"),
+         &showAtualizaPreco<catalogue::AtualizaPreco::Mode::Atualizar>},
+        {QStringLiteral("CadPrecos"), &show<catalogue::CadPrecos, catalogue::CadPrecosView>},
+        {QStringLiteral("PrecosCusto"), &show<catalogue::PrecosCusto, catalogue::PrecosCustoView>},
         {QStringLiteral("ExcProGru"), &show<catalogue::ExcProGru, catalogue::ExcProGruView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
