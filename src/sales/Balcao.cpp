@@ -301,27 +301,20 @@ void Balcao::btnExtra() {
 }
 
 void Balcao::chooseCustomer(const QString& typed) {
-    QString code = typed.trimmed();
-    if (!code.isEmpty() && ctx_.company && ctx_.company->integer(QStringLiteral("CodCliNum")) == 1)
-        code = store::FormatCode(code, 6);
-    txtCliente = code;
-    if (code.isEmpty()) {
+    const SaleEngine::ChosenCustomer chosen = engine_.chooseCustomer(typed, overdueCheck);
+    txtCliente = chosen.code;
+    if (chosen.code.isEmpty()) {
         lblCliente.clear();
-        context::guarded(ctx_, [&] { engine_.setCustomer(QString(), false); });
         return;
     }
-    const auto name = context::guarded(ctx_, [&] { return engine_.customerName(code); });
-    if (!name) return;
-    lblCliente = *name;
-    if (overdueCheck && !overdueCheck(code)) {
+    if (chosen.failed) return;
+    if (!chosen.accepted) {
         txtCliente.clear();
         lblCliente.clear();
-        context::guarded(ctx_, [&] { engine_.setCustomer(QString(), false); });
         focus = QStringLiteral("TxtCliente");
         return;
     }
-    const bool sellerFromCustomer = setting(QStringLiteral("VendedorCliente")) == QLatin1String("1");
-    context::guarded(ctx_, [&] { engine_.setCustomer(code, sellerFromCustomer); });
+    lblCliente = chosen.name;
     lblVendedor = engine_.sellerName();
 }
 

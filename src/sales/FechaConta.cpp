@@ -70,29 +70,20 @@ void FechaConta::changeRecebido() {
 }
 
 void FechaConta::chooseCustomer(const QString& typed) {
-    QString code = typed.trimmed();
-    if (!code.isEmpty() && ctx_.company && ctx_.company->integer(QStringLiteral("CodCliNum")) == 1)
-        code = store::FormatCode(code, 6);
-    txtCliente = code;
-    const auto clear = [&] {
-        txtCliente.clear();
+    const SaleEngine::ChosenCustomer chosen = engine_.chooseCustomer(typed, overdueCheck);
+    txtCliente = chosen.code;
+    if (chosen.code.isEmpty()) {
         lblCliente.clear();
-        context::guarded(ctx_, [&] { engine_.setCustomer(QString(), false); });
-    };
-    if (code.isEmpty()) {
-        clear();
         return;
     }
-    const auto name = context::guarded(ctx_, [&] { return engine_.customerName(code); });
-    if (!name) return;
-    lblCliente = *name;
-    if (overdueCheck && !overdueCheck(code)) {
-        clear();
+    if (chosen.failed) return;
+    if (!chosen.accepted) {
+        txtCliente.clear();
+        lblCliente.clear();
         focus = QStringLiteral("TxtCliente");
         return;
     }
-    const bool sellerFromCustomer = setting(QStringLiteral("VendedorCliente")) == QLatin1String("1");
-    context::guarded(ctx_, [&] { engine_.setCustomer(code, sellerFromCustomer); });
+    lblCliente = chosen.name;
     lblVendedor = engine_.sellerName();
 }
 

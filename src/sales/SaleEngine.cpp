@@ -224,6 +224,34 @@ void SaleEngine::setCustomer(const QString& code, bool sellerFromCustomer) {
                        {cliente_, vendedor_, numero_});
 }
 
+SaleEngine::ChosenCustomer SaleEngine::chooseCustomer(const QString& typed,
+                                                     const std::function<bool(const QString&)>& overdueCheck) {
+    ChosenCustomer chosen;
+    chosen.code = typed.trimmed();
+    if (!chosen.code.isEmpty() && ctx_.company && ctx_.company->integer(QStringLiteral("CodCliNum")) == 1)
+        chosen.code = store::FormatCode(chosen.code, 6);
+    const auto noCustomer = [this] { context::guarded(ctx_, [this] { setCustomer(QString(), false); }); };
+    if (chosen.code.isEmpty()) {
+        noCustomer();
+        return chosen;
+    }
+    const auto name = context::guarded(ctx_, [&] { return customerName(chosen.code); });
+    if (!name) {
+        chosen.failed = true;
+        return chosen;
+    }
+    chosen.name = *name;
+    if (overdueCheck && !overdueCheck(chosen.code)) {
+        noCustomer();
+        chosen.accepted = false;
+        return chosen;
+    }
+    const bool sellerFromCustomer =
+        ctx_.settings.GetSetting(QStringLiteral("VendedorCliente")).trimmed() == QLatin1String("1");
+    context::guarded(ctx_, [&] { setCustomer(chosen.code, sellerFromCustomer); });
+    return chosen;
+}
+
 std::optional<SaleProduct> SaleEngine::product(const QString& code, bool barcode) {
     if (code.trimmed().isEmpty()) return std::nullopt;
     const auto row = ctx_.db().selectOne(

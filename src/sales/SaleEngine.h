@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace context {
@@ -114,6 +115,17 @@ public:
     // sale's. Every line of the sale gets the customer and the seller.
     void setCustomer(const QString& code, bool sellerFromCustomer);
     const QString& customer() const { return cliente_; }
+    // A customer chosen on a sale's screen: the typed code completed when the shop numbers
+    // its customers (`CodCliNum`), its name, the overdue check, then the customer with the
+    // seller taken from it when the workstation asks (`VendedorCliente`). An empty code, a
+    // refused check or a failed read (said) leaves the sale without a customer.
+    struct ChosenCustomer {
+        QString code;
+        QString name;
+        bool accepted = true;
+        bool failed = false;
+    };
+    ChosenCustomer chooseCustomer(const QString& typed, const std::function<bool(const QString&)>& overdueCheck);
     double creditLimit() const { return limite_; }
     // The customer's name, or "NÃO CADASTRADO".
     QString customerName(const QString& code);
