@@ -161,7 +161,10 @@ void FrenteCaixa::showSale() {
 
 void FrenteCaixa::showTotal() {
     const QList<SaleLine>& lines = engine_.lines();
-    if (lines.size() != lstSaidas.size() || (!lines.isEmpty() && lstSaidas.last() != row(lines.last()))) {
+    // An inclusion adds one row at the end; anything else redraws the list.
+    if (lines.size() == lstSaidas.size() + 1) {
+        lstSaidas << row(lines.last());
+    } else if (lines.size() != lstSaidas.size() || (!lines.isEmpty() && lstSaidas.last() != row(lines.last()))) {
         lstSaidas.clear();
         for (const SaleLine& l : lines)
             lstSaidas << row(l);
@@ -231,9 +234,9 @@ bool FrenteCaixa::btnIncluiMov() {
         return false;
     }
     clearItem();
-    // A grouped item changes a line already listed.
-    lstSaidas.clear();
-    showSale();
+    // A grouped item changes a line already listed, which need not be the last one.
+    if (engine_.lines().size() == lstSaidas.size()) lstSaidas.clear();
+    showTotal();
     focus = QStringLiteral("TxtCodigo");
     return true;
 }
