@@ -20,15 +20,7 @@ double number(const QString& typed) {
 } // namespace
 
 const QStringList& FechaConta::printerTypes() {
-    static const QStringList types = {
-        QStringLiteral("01 - Matricial em LPT1, LPT2, ..."),
-        QStringLiteral("02 - Comanda em LPT1, LPT2, ..."),
-        QStringLiteral("03 - Impressora de cupom Térmica/Gráfica"),
-        QStringLiteral("04 - Jato de Tinta (modo gráfico)"),
-        QStringLiteral("05 - Laser (modo gráfico)"),
-        QStringLiteral("06 - Impressora padrão do Windows"),
-    };
-    return types;
+    return sales::SaleReceipt::printerTypes();
 }
 
 FechaConta::FechaConta(context::AppContext& ctx, SaleEngine& engine) : ctx_(ctx), engine_(engine) {

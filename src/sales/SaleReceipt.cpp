@@ -50,6 +50,18 @@ QVariantMap reportParams(const context::AppContext& ctx, const QString& code, qi
 
 } // namespace
 
+const QStringList& SaleReceipt::printerTypes() {
+    static const QStringList types = {
+        QStringLiteral("01 - Matricial em LPT1, LPT2, ..."),
+        QStringLiteral("02 - Comanda em LPT1, LPT2, ..."),
+        QStringLiteral("03 - Impressora de cupom Térmica/Gráfica"),
+        QStringLiteral("04 - Jato de Tinta (modo gráfico)"),
+        QStringLiteral("05 - Laser (modo gráfico)"),
+        QStringLiteral("06 - Impressora padrão do Windows"),
+    };
+    return types;
+}
+
 int SaleReceipt::printerType(const context::AppContext& ctx) {
     QString tipo = setting(ctx, "TipoImpressora");
     if (tipo.isEmpty() && ctx.company) tipo = ctx.company->text(QStringLiteral("TipoImpressora")).trimmed();

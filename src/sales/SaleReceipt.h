@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace context {
 struct AppContext;
@@ -50,6 +51,9 @@ public:
     // The printer type: the two digits in front of the workstation's `TipoImpressora`,
     // else the shop's; 1 (a text printer) when neither says.
     static int printerType(const context::AppContext& ctx);
+    // The printer kinds as the settings store them ("01 - Matricial em LPT1, LPT2, ..." to
+    // "06 - ..."); only their first two characters are read.
+    static const QStringList& printerTypes();
     // The receipt printer's port: the workstation's `PortaImpressora`, else `SaidaImp`,
     // else the shop's `SaidaImpressora`; empty when none is set.
     static QString port(const context::AppContext& ctx);

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
+#include "sales/SaleReceipt.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -17,15 +18,7 @@ namespace shell {
 CadEmp::CadEmp(context::AppContext& ctx) : ctx_(ctx) {}
 
 const QStringList& CadEmp::printerKinds() {
-    static const QStringList kinds = {
-        QStringLiteral("01 - Matricial em LPT1, LPT2, ..."),
-        QStringLiteral("02 - Comanda em LPT1, LPT2, ..."),
-        QStringLiteral("03 - Impressora de cupom Térmica/Gráfica"),
-        QStringLiteral("04 - Jato de Tinta (modo gráfico)"),
-        QStringLiteral("05 - Laser (modo gráfico)"),
-        QStringLiteral("06 - Impressora padrão do Windows"),
-    };
-    return kinds;
+    return sales::SaleReceipt::printerTypes();
 }
 
 const QStringList& CadEmp::fiscalModels() {
