@@ -35,7 +35,7 @@
 #include "stock/CorrigeQuantEst.h"
 #include "stock/KardexVideo.h"
 #include "stock/MudaMes.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "stock/StockAdjustment.h"
 #include "stock/StockCard.h"
 #include "store/Dates.h"
@@ -391,7 +391,7 @@ int stockCard(context::AppContext& ctx, const QStringList& args, const QString& 
     // A wrong date is a mistake in the command, told before the database is opened.
     for (QString* typed : {&de, &ate}) {
         const QString original = *typed;
-        if (!typed->isEmpty() && !stock::ReportPeriod::typedDate(*typed).isValid())
+        if (!typed->isEmpty() && !reports::ReportPeriod::typedDate(*typed).isValid())
             return usageError(QStringLiteral("Data inválida: ") + original);
     }
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;

@@ -5,14 +5,14 @@
 #include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/CashBook.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "store/Dates.h"
 
 namespace finance {
 
 void RelatorioCaixa::load(const QDate& today) {
     txtNumero = CashBook::registerNumber(ctx_.session.caixa());
-    txtDataInicial = store::FormatDate(stock::ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataInicial = store::FormatDate(reports::ReportPeriod::workingMonthStart(ctx_, today));
     txtDataFinal = store::FormatDate(today);
     focus = QStringLiteral("TxtNumero");
 }
@@ -33,9 +33,9 @@ bool RelatorioCaixa::btnOK() {
     txtNumero = CashBook::registerNumber(txtNumero);
     if (!ctx_.session.superUser() && txtNumero != CashBook::registerNumber(ctx_.session.caixa()))
         return refuse(QStringLiteral("Você não tem permissão para acessar este caixa!"), "TxtNumero");
-    const QDate de = stock::ReportPeriod::typedDate(txtDataInicial);
+    const QDate de = reports::ReportPeriod::typedDate(txtDataInicial);
     if (!de.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataInicial");
-    const QDate ate = stock::ReportPeriod::typedDate(txtDataFinal);
+    const QDate ate = reports::ReportPeriod::typedDate(txtDataFinal);
     if (!ate.isValid()) return refuse(QStringLiteral("Data inválida!"), "TxtDataFinal");
     const auto none =
         context::guarded(ctx_, [&] { return CashBook(ctx_.db()).inPeriod(txtNumero, de, ate).isEmpty(); });

@@ -5,7 +5,7 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
@@ -23,7 +23,7 @@ const QString notFound = QStringLiteral("Código não cadastrado!");
 KardexFilter::KardexFilter(context::AppContext& ctx) : ctx_(ctx) {}
 
 void KardexFilter::load(const QDate& today) {
-    txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataInicial = store::FormatDate(reports::ReportPeriod::workingMonthStart(ctx_, today));
     txtDataFinal = store::FormatDate(today);
     focus = QStringLiteral("TxtCodigo");
 }
@@ -64,7 +64,7 @@ std::optional<KardexFilter::Selection> KardexFilter::selection() {
         focus = QStringLiteral("TxtCodigo");
         return std::nullopt;
     }
-    Selection s{txtCodigo, ReportPeriod::typedDate(txtDataInicial), ReportPeriod::typedDate(txtDataFinal),
+    Selection s{txtCodigo, reports::ReportPeriod::typedDate(txtDataInicial), reports::ReportPeriod::typedDate(txtDataFinal),
                 optData ? StockCard::Order::Data : StockCard::Order::Documento};
     for (const auto& [date, control] :
          {std::pair{s.first, "TxtDataInicial"}, std::pair{s.last, "TxtDataFinal"}}) {

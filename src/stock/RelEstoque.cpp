@@ -3,7 +3,7 @@
 #include "context/AppContext.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "store/Dates.h"
 
 namespace stock {
@@ -15,7 +15,7 @@ void RelEstoque::load(const QDate& today) {
 }
 
 bool RelEstoque::btnOK() {
-    if (!ReportPeriod::typedDate(txtData).isValid()) {
+    if (!reports::ReportPeriod::typedDate(txtData).isValid()) {
         ctx_.prompter.warning(QStringLiteral("Data inválida!"));
         focus = QStringLiteral("TxtData");
         return false;

@@ -3,7 +3,7 @@
 #include "context/AppContext.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "store/Dates.h"
 
 namespace stock {
@@ -50,7 +50,7 @@ RelMovimentos::RelMovimentos(context::AppContext& ctx, const QString& screen) : 
 }
 
 void RelMovimentos::load(const QDate& today) {
-    txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataInicial = store::FormatDate(reports::ReportPeriod::workingMonthStart(ctx_, today));
     txtDataFinal = store::FormatDate(today);
     focus = QStringLiteral("TxtDataInicial");
 }
@@ -58,7 +58,7 @@ void RelMovimentos::load(const QDate& today) {
 bool RelMovimentos::btnOK() {
     for (auto [text, control] :
          {std::pair{&txtDataInicial, "TxtDataInicial"}, std::pair{&txtDataFinal, "TxtDataFinal"}}) {
-        if (ReportPeriod::typedDate(*text).isValid()) continue;
+        if (reports::ReportPeriod::typedDate(*text).isValid()) continue;
         ctx_.prompter.warning(QStringLiteral("Data inválida!"));
         focus = QLatin1String(control);
         return false;

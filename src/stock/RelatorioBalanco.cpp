@@ -4,7 +4,7 @@
 #include "context/Guarded.h"
 #include "context/Navigator.h"
 #include "context/Prompter.h"
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 
@@ -27,7 +27,7 @@ void RelatorioBalanco::load(const QDate& today) {
                              row.value(1).toString().trimmed();
     });
     lstGruposMarc = QList<bool>(lstGrupos.size(), false);
-    txtDataInicial = store::FormatDate(ReportPeriod::workingMonthStart(ctx_, today));
+    txtDataInicial = store::FormatDate(reports::ReportPeriod::workingMonthStart(ctx_, today));
     txtDataFinal = store::FormatDate(today);
     focus = QStringLiteral("OptGeral");
 }
@@ -47,7 +47,7 @@ bool RelatorioBalanco::btnOK() {
     if (asksPeriod()) {
         for (auto [text, control] :
              {std::pair{&txtDataInicial, "TxtDataInicial"}, std::pair{&txtDataFinal, "TxtDataFinal"}}) {
-            if (ReportPeriod::typedDate(*text).isValid()) continue;
+            if (reports::ReportPeriod::typedDate(*text).isValid()) continue;
             ctx_.prompter.warning(QStringLiteral("Data inválida!"));
             focus = QLatin1String(control);
             return false;

@@ -1,10 +1,10 @@
-#include "stock/ReportPeriod.h"
+#include "reports/ReportPeriod.h"
 
 #include "context/AppContext.h"
 #include "context/CompanyRecord.h"
 #include "store/Dates.h"
 
-namespace stock::ReportPeriod {
+namespace reports::ReportPeriod {
 
 QDate workingMonthStart(const context::AppContext& ctx, const QDate& today) {
     const QString month = ctx.company ? ctx.company->text(QStringLiteral("UltMes")).trimmed() : QString();
@@ -17,4 +17,4 @@ QDate typedDate(QString& text) {
     return store::ParseDateText(text);
 }
 
-} // namespace stock::ReportPeriod
+} // namespace reports::ReportPeriod

@@ -6,9 +6,9 @@
 namespace context {
 struct AppContext;
 }
-namespace stock {
+namespace reports {
 
-// The dates the stock screens ask for.
+// The dates the report screens ask for.
 namespace ReportPeriod {
 
 // The first day of the company's working month (`UltMes`, yyyymm); of today's month when
@@ -20,4 +20,4 @@ QDate typedDate(QString& text);
 
 } // namespace ReportPeriod
 
-} // namespace stock
+} // namespace reports
