@@ -138,6 +138,8 @@
 #include "stock/AcertosDiversos.h"
 #include "stock/CadTipoMov.h"
 #include "stock/ConsultaLote.h"
+#include "stock/Entradas.h"
+#include "stock/InfoEntrada.h"
 #include "stock/CorrigeQuantEst.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
@@ -151,6 +153,8 @@
 #include "stock/view/AcertosDiversosView.h"
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/ConsultaLoteView.h"
+#include "stock/view/EntradasView.h"
+#include "stock/view/InfoEntradaView.h"
 #include "stock/view/CorrigeQuantEstView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
@@ -368,6 +372,35 @@ QString showCorrigeQuantEst(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The entry screen over the document its header dialog opened (or reopened).
+QString showEntradas(context::AppContext& ctx, QWidget* parent, const stock::EntryHeader& header) {
+    stock::Entradas model(ctx, header);
+    if (!model.load()) return QStringLiteral("CANCELAR");
+    stock::EntradasView view(model, parent);
+    view.setWindowState(view.windowState() | Qt::WindowMaximized);
+    view.exec();
+    return model.result;
+}
+
+// A stock entry: its header dialog, then the entry screen.
+QString showInfoEntrada(context::AppContext& ctx, QWidget* parent) {
+    stock::InfoEntrada info(ctx);
+    if (!info.load()) return QStringLiteral("CANCELAR");
+    stock::InfoEntradaView view(info, parent);
+    view.exec();
+    if (info.result != QLatin1String("OK")) return info.result;
+    return showEntradas(ctx, parent, info.header());
+}
+
+// An entry document changed or deleted: its number first, then the entry screen.
+QString showAlteraEntrada(context::AppContext& ctx, QWidget* parent) {
+    stock::InfoEntrada info(ctx);
+    if (!info.load()) return QStringLiteral("CANCELAR");
+    info.btnAlterar();
+    if (info.result != QLatin1String("OK")) return info.result;
+    return showEntradas(ctx, parent, info.header());
+}
+
 // The bulk price screen in one of its two modes.
 template <catalogue::AtualizaPreco::Mode M>
 QString showAtualizaPreco(context::AppContext& ctx, QWidget* parent) {
@@ -419,6 +452,8 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
         {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
         {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
+        {QStringLiteral("InfoEntrada"), &showInfoEntrada},
+        {QStringLiteral("Entradas"), &showAlteraEntrada},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
