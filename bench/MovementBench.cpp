@@ -12,6 +12,7 @@
 #include "context/AppContext.h"
 #include "stock/MovementWriter.h"
 #include "stock/StockBalance.h"
+#include "stock/StockEntry.h"
 #include "store/Transaction.h"
 #include "support/ScriptedNavigator.h"
 #include "support/ScriptedPrompter.h"
@@ -132,6 +133,52 @@ void MovementLines(benchmark::State& state) {
     }
 }
 
+// A stock entry line with all it writes (lot, line, stock, cost and price, expiry row,
+// price history, the kits that contain the product), against the same bare transaction.
+void EntryLines(benchmark::State& state) {
+    for (auto _ : state) {
+        LineShop shop;
+        store::Database& db = *shop.db;
+        const double before = shop.quantity();
+        stock::MovementWriter writer(db);
+        const stock::EntryDocument doc{writer.open({.tipoMov = QStringLiteral("01"),
+                                                    .documento = QStringLiteral("NF-1"),
+                                                    .cliente = QStringLiteral("000001"),
+                                                    .dataEmissao = QDate(2024, 3, 5)}),
+                                       QStringLiteral("01"), QStringLiteral("NF-1"), QStringLiteral("000001"),
+                                       QDate(2024, 3, 5)};
+        stock::StockEntry::Options options;
+        options.workingDate = QDate(2024, 3, 5);
+        options.vendedor = QStringLiteral("0001");
+        stock::StockEntry entry(db, options);
+        stock::EntryItem item;
+        item.codigo = shop.product;
+        item.quant = 1;
+        item.custo = 1.75;
+        item.validade = QDate(2024, 9, 30);
+        item.local = QStringLiteral("DEPÓSITO");
+
+        constexpr int rounds = 10;
+        std::vector<double> bare, written;
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer timer;
+            for (int i = 0; i < lines / rounds; ++i) {
+                timer.start();
+                bareLine(db, shop.product);
+                bare.push_back(bench::seconds(timer));
+            }
+            for (int i = 0; i < lines / rounds; ++i) {
+                timer.start();
+                if (!entry.addLine(doc, item)) state.SkipWithError("line refused");
+                written.push_back(bench::seconds(timer));
+            }
+        }
+        if (shop.product.isEmpty() || shop.quantity() != before) state.SkipWithError("stock was not moved");
+        bench::report(state, bench::median(written), bench::median(bare));
+        state.counters["lines_per_s"] = 1.0 / bench::median(written);
+    }
+}
+
 // 100,000 products with 10 lines each on average, spread over two years.
 void fillShop(store::Database& db) {
     store::Transaction tx(db);
@@ -243,6 +290,11 @@ BENCHMARK(MovementLines)
 BENCHMARK(MovementLines)
     ->Name("op/sale_line")
     ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(EntryLines)
+    ->Name("op/entry_line")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -18,6 +18,8 @@ OPERATIONS = {
     "login_admin": ("Login do administrador", "verificação do hash Argon2id", 1.2, 1000),
     "movement_line": ("Gravar linha de movimento", "transação INSERT+UPDATE", 2.0, None),
     "sale_line": ("Gravar item de venda", "transação INSERT+UPDATE", 3.0, None),
+    # 1,000 lines per second or more.
+    "entry_line": ("Gravar linha de entrada (compra)", "transação INSERT+UPDATE", 3.0, 1),
     "saldo_ant_prod": ("SaldoAntProd", "SELECT das mesmas linhas", 2.0, None),
     "stock_card": ("Ficha de estoque", "SELECT das mesmas linhas", 3.0, None),
     "stock_report_pdf": ("Relatório de estoque em PDF", "JPEG em branco por página", 2.0, None),
