@@ -56,6 +56,9 @@ EntradasView::EntradasView(Entradas& model, QWidget* parent)
     txtQuant_->setObjectName(QStringLiteral("TxtQuant"));
     auto* txtPc = new widgets::NumberBox(4, this);
     txtPc->setObjectName(QStringLiteral("TxtPc"));
+    const int numberWidth = txtQuant_->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 16;
+    txtQuant_->setFixedWidth(numberWidth);
+    txtPc->setFixedWidth(numberWidth);
     auto* txtVencimento = new widgets::DateBox(this);
     txtVencimento->setObjectName(QStringLiteral("TxtVencimento"));
     auto* txtLocal = new widgets::ComboList(this);
@@ -71,7 +74,7 @@ EntradasView::EntradasView(Entradas& model, QWidget* parent)
 
     lstEntradas_ = new widgets::ColumnList(this);
     lstEntradas_->setObjectName(QStringLiteral("LstEntradas"));
-    lstEntradas_->setColumns(Entradas::columns(), {60, 70, 260, 110, 70, 40, 80, 80, 90});
+    lstEntradas_->setColumns(Entradas::columns(), {6, 8, 36, 14, 9, 4, 10, 10, 11});
     lstEntradas_->installEventFilter(this);
     auto* lblTotalItens = panel(QStringLiteral("LblTotalItens"), this, 60);
     auto* lblTotal = panel(QStringLiteral("LblTotal"), this, 120);
