@@ -1,6 +1,7 @@
 // The closing dialog of a purchase: its captions and defaults, the terms' arithmetic as the
 // user types, what it answers, and its refusals; then the same on the shown dialog.
 #include "stock/FechaCompras.h"
+#include "stock/PurchaseClosing.h"
 #include "stock/view/FechaComprasView.h"
 
 #include "PurchaseFixture.h"
@@ -98,6 +99,13 @@ TEST_F(FechaComprasTest, TermsWithDownPaymentAndInterest) {
     EXPECT_EQ(p.dataInicial, QDate(2025, 1, 10));
     EXPECT_TRUE(p.mensal);
     EXPECT_TRUE(p.caixa);
+
+    // The answer as the entry screen hands it on: 10,00 out of the register, three payables of 33,00.
+    openRegister();
+    ASSERT_TRUE(stock::PurchaseClosing(ctx).close(numero, 100, p));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Valor FROM Caixa WHERE Tipo = 'S'")), QStringList{"10"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT NumeroDoc, Valor FROM ContasPagRec ORDER BY Sequencia")),
+              (QStringList{"001/003-1|33", "002/003-1|33", "003/003-1|33"}));
 
     // Plain terms take no down payment, whatever was typed in it.
     d->opcEntrada = false;
