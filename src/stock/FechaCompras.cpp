@@ -111,8 +111,8 @@ bool FechaCompras::btnOK() {
     const int dias = txtVencimento.trimmed().toInt();
     if (parcela <= 0 || !start.isValid() || n < 1 || n > 99 || (!chkMensal && dias <= 0)) {
         ctx_.prompter.warning(QStringLiteral("Dados incompletos, verifique!"));
-        focus = n < 1 || n > 99 ? QStringLiteral("TxtParcelas")
-                : parcela <= 0  ? QStringLiteral("TxtValorParcela")
+        focus = n < 1 || n > 99    ? QStringLiteral("TxtParcelas")
+                : parcela <= 0     ? QStringLiteral("TxtValorParcela")
                 : !start.isValid() ? QStringLiteral("TxtDataInicial")
                                    : QStringLiteral("TxtVencimento");
         return false;

@@ -42,7 +42,7 @@ public:
     QString txtDadosPgto;
     bool chkCaixa = false;
     bool chkCaixaEnabled = false; // only where the company keeps a cash flow
-    QString lblEntradaCaption;     // "Entrada " and the currency
+    QString lblEntradaCaption;    // "Entrada " and the currency
     QString txtEntrada;
     QString txtJuros;
     QString txtParcelas;

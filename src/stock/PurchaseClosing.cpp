@@ -51,10 +51,11 @@ store::Outcome<int> PurchaseClosing::close(qint64 numero, double total, const Pu
     const bool aPrazo = payment.tipoVenda == PurchasePayment::aPrazo;
 
     store::Transaction tx(db);
-    const auto header = db.selectOne(QStringLiteral("SELECT Cliente, Ordem, TipoVenda, DataSaida FROM IdMovimento "
-                                                    "WHERE Numero = ? AND TipoMov < '20'") +
-                                         db.dialect().forUpdate(),
-                                     {numero});
+    const auto header =
+        db.selectOne(QStringLiteral("SELECT Cliente, Ordem, TipoVenda, DataSaida FROM IdMovimento "
+                                    "WHERE Numero = ? AND TipoMov < '20'") +
+                         db.dialect().forUpdate(),
+                     {numero});
     if (!header) return Result::refused(naoEncontrado);
     const QString fornecedor = header->value(0).toString().trimmed();
     MovementWriter writer(db, clock_);
@@ -93,13 +94,13 @@ store::Outcome<int> PurchaseClosing::close(qint64 numero, double total, const Pu
     const QString workingDate = ctx_.session.workingDateOrToday();
 
     if (posts)
-        cash.LancaCaixa(caixa, numero, workingDate, aPrazo ? descricaoEntrada(ordem) : descricaoAVista(ordem), emCaixa,
-                        contaSaida, payment.tipoPgto);
+        cash.LancaCaixa(caixa, numero, workingDate, aPrazo ? descricaoEntrada(ordem) : descricaoAVista(ordem),
+                        emCaixa, contaSaida, payment.tipoPgto);
 
     if (aPrazo) {
         finance::Accounts accounts(db, cash);
-        const QList<QDate> due =
-            finance::InstalmentPlan::dueDates(payment.dataInicial, payment.parcelas, payment.mensal, payment.intervalo);
+        const QList<QDate> due = finance::InstalmentPlan::dueDates(payment.dataInicial, payment.parcelas,
+                                                                   payment.mensal, payment.intervalo);
         for (int k = 1; k <= payment.parcelas; ++k) {
             finance::Accounts::NewAccount a;
             a.idMov = numero;

@@ -28,7 +28,8 @@ protected:
         return dialog;
     }
     // On terms with a down payment, as typed.
-    static void onTerms(FechaCompras& d, const QString& entrada, const QString& juros, const QString& parcelas) {
+    static void onTerms(FechaCompras& d, const QString& entrada, const QString& juros,
+                        const QString& parcelas) {
         d.opcAVista = false;
         d.opcEntrada = true;
         d.changeOption();
@@ -125,7 +126,8 @@ TEST_F(FechaComprasTest, IncompleteTermsAreRefused) {
     };
     const QList<Case> cases{
         {"no instalments", [](FechaCompras& d) { d.txtParcelas = QStringLiteral("0"); }, "TxtParcelas"},
-        {"a hundred instalments", [](FechaCompras& d) { d.txtParcelas = QStringLiteral("100"); }, "TxtParcelas"},
+        {"a hundred instalments", [](FechaCompras& d) { d.txtParcelas = QStringLiteral("100"); },
+         "TxtParcelas"},
         {"no instalment value", [](FechaCompras& d) { d.txtValorParcela.clear(); }, "TxtValorParcela"},
         {"no start date", [](FechaCompras& d) { d.txtDataInicial.clear(); }, "TxtDataInicial"},
         {"days apart without days",
@@ -178,7 +180,8 @@ TEST_F(FechaComprasTest, TheShownDialog) {
     for (const char* name : {"TxtDadosPgto", "TxtEntrada", "TxtJuros", "TxtParcelas", "TxtValorParcela",
                              "TxtDataInicial", "TxtVencimento"})
         EXPECT_TRUE(ViewDriver::child(view, name)) << name;
-    EXPECT_EQ(ViewDriver::child<widgets::ComboList>(view, "TxtTipoPgto")->currentText(), QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(ViewDriver::child<widgets::ComboList>(view, "TxtTipoPgto")->currentText(),
+              QStringLiteral("DINHEIRO"));
     EXPECT_TRUE(ViewDriver::child<QCheckBox>(view, "ChkCaixa")->isChecked());
     EXPECT_TRUE(ViewDriver::child<QCheckBox>(view, "ChkMensal"));
     EXPECT_FALSE(ViewDriver::child<QPushButton>(view, "BtnEtiquetas")->isEnabled());
@@ -210,7 +213,8 @@ TEST_F(FechaComprasTest, TheShownDialog) {
     auto r = open(100, true);
     stock::FechaComprasView reopened(*r);
     reopened.show();
-    EXPECT_EQ(ViewDriver::child<QRadioButton>(reopened, "OpcEntrada")->text(), QStringLiteral("Somente alteração"));
+    EXPECT_EQ(ViewDriver::child<QRadioButton>(reopened, "OpcEntrada")->text(),
+              QStringLiteral("Somente alteração"));
     EXPECT_TRUE(ViewDriver::child<QRadioButton>(reopened, "OpcEntrada")->isChecked());
     EXPECT_FALSE(ViewDriver::child<QRadioButton>(reopened, "OpcAVista")->isEnabled());
     EXPECT_FALSE(ViewDriver::child<QCheckBox>(reopened, "ChkCaixa")->isChecked());

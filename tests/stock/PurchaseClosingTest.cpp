@@ -27,14 +27,16 @@ protected:
     }
     // The cash exits (the opening of the register left out).
     QStringList exits() {
-        return rows(QStringLiteral("SELECT Numero, Tipo, Conta, Descricao, Valor, TipoPgto, IdMov, Data FROM Caixa "
-                                   "WHERE Tipo = 'S' ORDER BY Sequencia"));
+        return rows(
+            QStringLiteral("SELECT Numero, Tipo, Conta, Descricao, Valor, TipoPgto, IdMov, Data FROM Caixa "
+                           "WHERE Tipo = 'S' ORDER BY Sequencia"));
     }
     QStringList payables() {
-        return rows(QStringLiteral(
-            "SELECT IdMov, Tipo, CodTipoDoc, TipoDoc, NumeroDoc, CodCenCus, CentroCustos, RazaoSocial, Emissor, "
-            "Descricao, Valor, ValorLiquido, Imposto, DataEmissao, DataVencimento, Situacao, DataBaixa, Pago, "
-            "Ordem FROM ContasPagRec ORDER BY Sequencia"));
+        return rows(QStringLiteral("SELECT IdMov, Tipo, CodTipoDoc, TipoDoc, NumeroDoc, CodCenCus, "
+                                   "CentroCustos, RazaoSocial, Emissor, "
+                                   "Descricao, Valor, ValorLiquido, Imposto, DataEmissao, DataVencimento, "
+                                   "Situacao, DataBaixa, Pago, "
+                                   "Ordem FROM ContasPagRec ORDER BY Sequencia"));
     }
     static PurchasePayment aVista(bool caixa) {
         PurchasePayment p;
@@ -84,9 +86,20 @@ TEST_F(PurchaseClosingTest, WritesTheHeaderTheCashExitAndThePayables) {
          "A VISTA|DINHEIRO|NF 881|150|20250110|{o}",
          {"002|S|003|SAÍDA REF. COMPRAS ORDEM Nº {o}|150|DINHEIRO|{n}|20250110"},
          {}},
-        {"in cash, no cash flow kept", 0, 150, aVista(true), "A VISTA|DINHEIRO|NF 881|150|20250110|{o}", {}, {}},
-        {"in cash, the cash book not asked for", 1, 150, aVista(false),
-         "A VISTA|DINHEIRO|NF 881|150|20250110|{o}", {}, {}},
+        {"in cash, no cash flow kept",
+         0,
+         150,
+         aVista(true),
+         "A VISTA|DINHEIRO|NF 881|150|20250110|{o}",
+         {},
+         {}},
+        {"in cash, the cash book not asked for",
+         1,
+         150,
+         aVista(false),
+         "A VISTA|DINHEIRO|NF 881|150|20250110|{o}",
+         {},
+         {}},
         {"on terms: the down payment, then three monthly instalments, the first a month after the start",
          1,
          100,
@@ -151,7 +164,8 @@ TEST_F(PurchaseClosingTest, AFailingStepLeavesNothing) {
         {"no instalments", aPrazo(0, 0, 33, true, 30), "Dados incompletos, verifique!"},
         {"a hundred instalments", aPrazo(0, 100, 1, true, 30), "Dados incompletos, verifique!"},
         {"no instalment value", aPrazo(0, 3, 0, true, 30), "Dados incompletos, verifique!"},
-        {"no start date", [] {
+        {"no start date",
+         [] {
              auto p = aPrazo(0, 3, 33, true, 30);
              p.dataInicial = QDate();
              return p;
@@ -179,8 +193,9 @@ TEST_F(PurchaseClosingTest, AFailingStepLeavesNothing) {
                                  "IF NEW.NumeroDoc LIKE '003/%' THEN "
                                  "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'disco cheio'; END IF"));
     else
-        db().exec(QStringLiteral("CREATE TRIGGER RecusaConta BEFORE INSERT ON ContasPagRec "
-                                 "WHEN NEW.NumeroDoc LIKE '003/%' BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+        db().exec(
+            QStringLiteral("CREATE TRIGGER RecusaConta BEFORE INSERT ON ContasPagRec "
+                           "WHEN NEW.NumeroDoc LIKE '003/%' BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
     EXPECT_THROW(close(100, aPrazo(10, 3, 33, true, 30)), store::DbError);
     nothingWritten();
 

@@ -55,7 +55,9 @@ protected:
         }
         return list;
     }
-    int count(const QString& table) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+    int count(const QString& table) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
 
     qint64 numero = 0;
 };

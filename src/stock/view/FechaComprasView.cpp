@@ -123,9 +123,9 @@ FechaComprasView::FechaComprasView(FechaCompras& model, QWidget* parent)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    chainTabOrder({opcAVista, opcAPrazo, opcEntrada, txtTipoPgto, txtDadosPgto, chkCaixa, txtEntrada, txtJuros,
-                   txtParcelas, txtValorParcela, txtDataInicial, txtVencimento, chkMensal, btnOK, btnCancelar,
-                   btnEtiquetas});
+    chainTabOrder({opcAVista, opcAPrazo, opcEntrada, txtTipoPgto, txtDadosPgto, chkCaixa, txtEntrada,
+                   txtJuros, txtParcelas, txtValorParcela, txtDataInicial, txtVencimento, chkMensal, btnOK,
+                   btnCancelar, btnEtiquetas});
 
     using Refresh = Bindings<FechaCompras>::Refresh;
     bindings_.show(lblTotal, &FechaCompras::lblTotal);
@@ -166,7 +166,8 @@ FechaComprasView::FechaComprasView(FechaCompras& model, QWidget* parent)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) bindings_.run([this] { model_.changeOption(); });
         });
-    for (QLineEdit* box : {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtParcelas})
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtParcelas})
         connect(box, &QLineEdit::textEdited, this, recompute);
     connect(chkMensal, &QCheckBox::clicked, this, recompute);
     connect(txtDadosPgto, &QLineEdit::textEdited, this, [this, txtDadosPgto] {
