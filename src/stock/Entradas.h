@@ -84,7 +84,7 @@ public:
     QString result = QStringLiteral("CANCELAR"); // "OK" once closed or deleted
 
     // Shows the purchase closing dialog for the total; its answer, or nothing when the
-    // user cancelled. Set by the view.
+    // user cancelled. Set by whoever shows the screen.
     std::function<std::optional<PurchasePayment>(double total, bool reopened)> closingDialog;
 
     bool load();

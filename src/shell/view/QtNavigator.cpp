@@ -139,6 +139,7 @@
 #include "stock/CadTipoMov.h"
 #include "stock/ConsultaLote.h"
 #include "stock/Entradas.h"
+#include "stock/FechaCompras.h"
 #include "stock/InfoEntrada.h"
 #include "stock/CorrigeQuantEst.h"
 #include "stock/Kardex.h"
@@ -154,6 +155,7 @@
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/ConsultaLoteView.h"
 #include "stock/view/EntradasView.h"
+#include "stock/view/FechaComprasView.h"
 #include "stock/view/InfoEntradaView.h"
 #include "stock/view/CorrigeQuantEstView.h"
 #include "stock/view/KardexVideoView.h"
@@ -374,9 +376,18 @@ QString showCorrigeQuantEst(context::AppContext& ctx, QWidget* parent) {
 
 // The entry screen over the document its header dialog opened (or reopened).
 QString showEntradas(context::AppContext& ctx, QWidget* parent, const stock::EntryHeader& header) {
+    QWidget* over = parent;
     stock::Entradas model(ctx, header);
+    model.closingDialog = [&ctx, &over](double total, bool reopened) -> std::optional<stock::PurchasePayment> {
+        stock::FechaCompras closing(ctx, total, reopened);
+        closing.load();
+        stock::FechaComprasView::open(closing, over);
+        if (closing.result == stock::FechaCompras::cancelar) return std::nullopt;
+        return closing.payment;
+    };
     if (!model.load()) return QStringLiteral("CANCELAR");
     stock::EntradasView view(model, parent);
+    over = &view;
     view.setWindowState(view.windowState() | Qt::WindowMaximized);
     view.exec();
     return model.result;
