@@ -1,11 +1,13 @@
 #include "maintenance/DemoYear.h"
 
-#include "catalogue/ProductPricing.h"
 #include "context/AppContext.h"
 #include "finance/InstalmentPlan.h"
 #include "sales/SaleEngine.h"
 #include "sales/TermsPlan.h"
 #include "stock/MudaMes.h"
+#include "stock/PurchaseClosing.h"
+#include "stock/StockAdjustment.h"
+#include "stock/StockEntry.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -121,6 +123,7 @@ DemoYear::Counts DemoYear::run(const QDate& first, const QDate& last, const QDat
 }
 
 void DemoYear::changeMonth(const QDate& day) {
+    stocktake(day);
     commit();
     ctx_.session.setWorkingDate(store::FormatDate(day));
     stock::MudaMes screen(ctx_);
@@ -164,96 +167,105 @@ void DemoYear::purchase(int supplier, const QList<int>& items, const QDate& day,
     if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
     store::Database& db = ctx_.db();
     DemoParty& from = catalogue_.suppliers[std::size_t(supplier)];
-    const QString invoice = QStringLiteral("%1").arg(from.nextInvoice++, 6, 10, QLatin1Char('0'));
+    // The buyer enters the invoice on the day it arrives, as the entry screen has it.
+    ctx_.session.setUser(catalogue_.buyer, QString(), register_);
+    ctx_.session.setWorkingDate(store::FormatDate(day));
     stock::DocumentHeader header;
     header.tipoMov = QStringLiteral("01");
-    header.documento = invoice;
+    header.documento = QStringLiteral("%1").arg(from.nextInvoice++, 6, 10, QLatin1Char('0'));
     header.vendedor = catalogue_.buyer;
     header.cliente = from.codigo;
     header.dataEmissao = day;
-    const qint64 numero = writer_.open(header);
+    const stock::EntryDocument doc{writer_.open(header), header.tipoMov, header.documento, from.codigo, day};
+    stock::StockEntry::Options options;
+    options.workingDate = day;
+    options.casas = 2;
+    options.casas2 = 2;
+    options.vendedor = catalogue_.buyer;
+    stock::StockEntry entry(db, options, [this] { return clock_; });
     double total = 0;
     int written = 0;
     for (const int index : items) {
         DemoProduct& product = catalogue_.products[std::size_t(index)];
         ordered_[std::size_t(index)] = false;
-        const double quantity = std::max(1.0, std::ceil(product.estMax - product.onHand));
-        bool costChanged = false;
+        stock::EntryItem item;
+        item.codigo = product.codigo;
+        item.quant = std::max(1.0, std::ceil(product.estMax - product.onHand));
         // Now and then the supplier's price goes up.
-        if (!opening && random_.chance(0.12)) {
-            product.pc = store::Round(product.pc * (1 + random_.between(0.01, 0.06)), 2);
-            costChanged = true;
+        const bool costChanged = !opening && random_.chance(0.12);
+        if (costChanged) product.pc = store::Round(product.pc * (1 + random_.between(0.01, 0.06)), 2);
+        item.custo = product.pc;
+        // Goods that spoil carry their expiry date, a season to a year ahead, kept in the store room.
+        if (perishable(product)) {
+            item.validade = day.addDays(45 + random_.below(320));
+            item.local = QStringLiteral("DEPÓSITO");
         }
-        db.exec(QStringLiteral("INSERT INTO Lotes (CodProd, Data, DataCompra, Quant, QuantComprada, "
-                               "QuantInicial, QuantNFe, PrecoCompra, Recibo, Enviado) "
-                               "VALUES (?, '', ?, ?, ?, 0, 0, ?, '', '')"),
-                {product.codigo, store::DateToDb(day), quantity, quantity, product.pc});
-        const qint64 lot = db.lastInsertId();
-
-        stock::MovementLine line;
-        line.numero = numero;
-        line.natMov = QStringLiteral("E");
-        line.tipoMov = header.tipoMov;
-        line.dataMov = day;
-        line.sitConta = QStringLiteral("F");
-        line.descricao = product.descricao;
-        line.codProd = product.codigo;
-        line.vendedor = header.vendedor;
-        line.cliente = header.cliente;
-        line.quant = quantity;
-        line.unidade = product.unidade;
-        line.preCompra = product.pc;
-        line.preUnit = product.pv[0];
-        line.preTot = store::Round(quantity * product.pc, 2);
-        line.lote = QString::number(lot);
-        line.documento = invoice;
-        line.ps = product.ps;
-        line.aliqICMS = product.aliqICMS;
-        line.cfop = product.cfop;
-        line.ncm = product.ncm;
-        line.aliqISSQN = product.aliqISS;
-        writer_.addLine(line);
-        product.onHand += quantity;
-        total += line.preTot;
+        const auto line = entry.addLine(doc, item);
+        if (!line) throw store::DbError(line.message);
+        product.onHand += item.quant;
+        product.pv[0] = line->pv;
+        total = store::Round(total + line->total, 2);
         ++written;
-
-        // The product takes the cost typed, and its price follows the markup.
-        if (product.acrescimo != 0)
-            product.pv[0] = catalogue::ProductPricing::priceWithMarkup(product.pc, product.acrescimo, 2);
-        db.exec(
-            QStringLiteral("UPDATE Produtos SET Dpc = CASE WHEN COALESCE(Dpc, '') = '' THEN ? ELSE Dpc END, "
-                           "Duc = ?, Puc = ?, Pc = ?, Pu = ?, Pv = ? WHERE Codigo = ?"),
-            {store::DateToDb(day), store::DateToDb(day), product.pc, product.pc, product.pc, product.pv[0],
-             product.codigo});
-        db.exec(
-            QStringLiteral("INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            {product.codigo, store::DateToDb(day), quantity, product.pc, from.codigo});
         if (costChanged) updateKits(product);
     }
-    stock::Closing closing;
-    closing.dataSaida = day;
-    closing.tipoPgto = QStringLiteral("BOLETO");
-    closing.valorConta = store::Round(total, 2);
-    // Restocking is mostly bought on terms; the opening stock was paid at once.
+    // Restocking is mostly bought on terms (one to three instalments 30 days apart); the
+    // opening stock was paid at once.
+    stock::PurchasePayment payment;
     const bool terms = !opening && random_.chance(0.6);
-    closing.tipoVenda = terms ? QStringLiteral("A PRAZO") : QStringLiteral("A VISTA");
-    const auto ordem = writer_.close(numero, closing);
+    if (terms) {
+        payment.tipoVenda = stock::PurchasePayment::aPrazo;
+        payment.tipoPgto = QStringLiteral("NOTA");
+        payment.parcelas = 1 + random_.below(3);
+        payment.valorParcela = store::Round(total / payment.parcelas, 2);
+        payment.valorFinanciado = total;
+        payment.dataInicial = day;
+        payment.mensal = false;
+        payment.intervalo = 30;
+    }
+    const auto ordem = stock::PurchaseClosing(ctx_, [this] { return clock_; }).close(doc.numero, total, payment);
     if (!ordem) throw store::DbError(ordem.message);
-    if (terms) payables(numero, *ordem, from.codigo, closing.valorConta, day);
+    if (terms) {
+        for (const finance::Accounts::Row& a : accounts_.ofDocument(doc.numero)) {
+            receivables_.emplace(store::ParseDateText(a.vencimento), Receivable{a.sequencia, a.numeroDoc, a.valor, true});
+            ++counts_.payables;
+        }
+    }
     ++counts_.entries;
     wrote(written);
 }
 
+void DemoYear::stocktake(const QDate& day) {
+    if (!batch_) batch_ = std::make_unique<store::Transaction>(ctx_.db());
+    clock_ = QDateTime(day, QTime(7, 30));
+    stock::StockAdjustment adjustment(ctx_.db(), [this] { return clock_; });
+    // A few shelves are counted at the month's turn; a unit or two has gone missing.
+    for (int n = 0; n < 3; ++n) {
+        DemoProduct& product = catalogue_.products[std::size_t(pickProduct())];
+        if (!product.stock || product.kit || product.fractional || product.onHand < 3) continue;
+        const double counted = product.onHand - 1 - random_.below(2);
+        if (!adjustment.adjust(product.codigo, counted, 2, catalogue_.buyer)) continue;
+        product.onHand = counted;
+        wrote(1);
+    }
+}
+
+bool DemoYear::perishable(const DemoProduct& product) {
+    // Chapters of the goods nomenclature that spoil on the shelf: cement and lime (25),
+    // fertilisers (31), paints and varnishes (32), glues (35), other chemicals (38).
+    static const QList<int> chapters{25, 31, 32, 35, 38};
+    return product.ps == QLatin1String("P") && chapters.contains(product.ncm.left(2).toInt());
+}
+
+// The kits holding a component whose cost changed were priced again with the line; the
+// sales read their new price.
 void DemoYear::updateKits(const DemoProduct& component) {
     store::Database& db = ctx_.db();
     for (const int index : component.kits) {
         DemoProduct& kit = catalogue_.products[std::size_t(index)];
-        kit.pc = catalogue::ProductPricing::CustoComposicao(db, kit.codigo, 3);
-        if (kit.acrescimo != 0)
-            kit.pv[0] = catalogue::ProductPricing::priceWithMarkup(kit.pc, kit.acrescimo, 2);
-        db.exec(QStringLiteral("UPDATE Produtos SET Pc = ?, Pu = ?, Pv = ? WHERE Codigo = ?"),
-                {kit.pc, kit.pc, kit.pv[0], kit.codigo});
+        if (const auto row = db.selectOne(QStringLiteral("SELECT Pc, Pv FROM Produtos WHERE Codigo = ?"), {kit.codigo})) {
+            kit.pc = row->value(0).toDouble();
+            kit.pv[0] = row->value(1).toDouble();
+        }
     }
 }
 
@@ -513,40 +525,6 @@ void DemoYear::cashIn(qint64 numero, const QDate& day, const QString& descricao,
     cash_.LancaCaixa(register_, numero, store::FormatDate(day), descricao, valor,
                      QStringLiteral("ENTRADA NO CAIXA"), tipoPgto);
     cashBalance_ = store::Round(cashBalance_ + valor, 2);
-}
-
-void DemoYear::instalments(finance::Accounts::NewAccount base, double total, const QDate& day, bool monthly,
-                           int numberWidth, const QString& suffix) {
-    const int parcelas = 1 + random_.below(3);
-    const auto amounts = finance::InstalmentPlan::amounts(total, 0, 0, parcelas);
-    const QList<double> values = finance::InstalmentPlan::values(amounts, parcelas);
-    const QList<QDate> due = finance::InstalmentPlan::dueDates(day, parcelas, monthly, 30);
-    const bool payable = base.tipo == QLatin1String("P");
-    base.razaoSocial = QStringLiteral("000");
-    base.emissao = store::FormatDate(day);
-    for (int i = 0; i < parcelas; ++i) {
-        finance::Accounts::NewAccount a = base;
-        a.numeroDoc = QStringLiteral("%1/%2-%3")
-                          .arg(i + 1, numberWidth, 10, QLatin1Char('0'))
-                          .arg(parcelas, numberWidth, 10, QLatin1Char('0'))
-                          .arg(suffix);
-        a.valor = a.valorLiquido = values[i];
-        a.vencimento = store::FormatDate(due[i]);
-        receivables_.emplace(due[i], Receivable{accounts_.IncluiConta(a), a.numeroDoc, a.valor, payable});
-        ++(payable ? counts_.payables : counts_.instalments);
-    }
-}
-
-void DemoYear::payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day) {
-    const QString order = QStringLiteral("%1").arg(ordem, 6, 10, QLatin1Char('0'));
-    finance::Accounts::NewAccount a;
-    a.idMov = numero;
-    a.tipo = QStringLiteral("P");
-    a.tipoDoc = QStringLiteral("000-PARCELA");
-    a.centroCustos = QStringLiteral("001-COMPRAS");
-    a.emissor = fornecedor;
-    a.descricao = QStringLiteral("PARCELA REF. COMPRA ORDEM Nº ") + order;
-    instalments(a, total, day, false, 3, order);
 }
 
 void DemoYear::collect(const QDate& day) {

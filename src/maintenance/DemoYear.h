@@ -93,14 +93,13 @@ private:
                 const QString& tipoPgto);
     // Most customers pay an instalment on its due day; the others stay overdue.
     void collect(const QDate& day);
-    // One to three instalments of `total` from `base`, monthly or 30 days apart, numbered
-    // "i/N-" + `suffix` with `numberWidth` digits.
-    void instalments(finance::Accounts::NewAccount base, double total, const QDate& day, bool monthly,
-                     int numberWidth, const QString& suffix);
-    // A purchase paid in instalments 30 days apart.
-    void payables(qint64 numero, int ordem, const QString& fornecedor, double total, const QDate& day);
     void deliver(const QDate& day, bool everything);
+    // A supplier's delivery entered as the entry screen does, closed in cash or on terms.
     void purchase(int supplier, const QList<int>& products, const QDate& day, bool opening);
+    // A few products counted and their stock adjusted to the count.
+    void stocktake(const QDate& day);
+    // Goods whose entries carry an expiry date.
+    static bool perishable(const DemoProduct& product);
     void sale(const QDate& day);
     // The payment of a cash sale: one or two forms, cash paid with round notes.
     void payCash(qint64 numero, const QDate& day);
@@ -112,6 +111,7 @@ private:
     double quantityFor(const DemoProduct& product);
     int pickProduct();
     void sold(int product, double quantity, const QDate& day);
+    // The kits of a component re-read after its cost changed.
     void updateKits(const DemoProduct& component);
     void wrote(int lines);
     void commit();

@@ -7,6 +7,7 @@
 #include "finance/InstalmentPlan.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
+#include "store/Rounding.h"
 
 namespace stock {
 
@@ -122,6 +123,8 @@ bool FechaCompras::btnOK() {
     p.entrada = entrada();
     p.parcelas = n;
     p.valorParcela = parcela;
+    const auto amounts = finance::InstalmentPlan::amounts(total_, p.entrada, number(txtJuros), n);
+    if (store::Round(amounts.parcela, 2) == store::Round(parcela, 2)) p.valorFinanciado = amounts.comJuros;
     p.dataInicial = start;
     p.mensal = chkMensal;
     p.intervalo = dias > 0 ? dias : 30;

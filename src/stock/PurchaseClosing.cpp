@@ -9,6 +9,7 @@
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
+#include "store/Rounding.h"
 #include "store/Transaction.h"
 
 #include <QSqlRecord>
@@ -101,6 +102,11 @@ store::Outcome<int> PurchaseClosing::close(qint64 numero, double total, const Pu
         finance::Accounts accounts(db, cash);
         const QList<QDate> due = finance::InstalmentPlan::dueDates(payment.dataInicial, payment.parcelas,
                                                                    payment.mensal, payment.intervalo);
+        // The cents an even split leaves over go with the first instalment, so the payables
+        // add up to what was financed.
+        const double first = payment.valorFinanciado > 0
+                                 ? store::Round(payment.valorFinanciado - (payment.parcelas - 1) * payment.valorParcela, 2)
+                                 : payment.valorParcela;
         for (int k = 1; k <= payment.parcelas; ++k) {
             finance::Accounts::NewAccount a;
             a.idMov = numero;
@@ -111,8 +117,8 @@ store::Outcome<int> PurchaseClosing::close(qint64 numero, double total, const Pu
             a.razaoSocial = razaoSocial;
             a.emissor = fornecedor;
             a.descricao = descricaoParcela(ordem);
-            a.valor = payment.valorParcela;
-            a.valorLiquido = payment.valorParcela;
+            a.valor = k == 1 ? first : payment.valorParcela;
+            a.valorLiquido = a.valor;
             a.imposto = 0;
             a.emissao = workingDate;
             a.vencimento = store::FormatDate(due[k - 1]);

@@ -18,6 +18,10 @@ struct PurchasePayment {
     double entrada = 0; // down payment
     int parcelas = 0;
     double valorParcela = 0;
+    // What the instalments add up to (the amount financed, with its interest) when the
+    // instalment value is the one the dialog worked out: the first instalment then carries
+    // the cents an even split leaves over. 0 when the value was typed by hand.
+    double valorFinanciado = 0;
     QDate dataInicial{};
     bool mensal = false;
     int intervalo = 30; // days between instalments when not monthly

@@ -189,19 +189,25 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
 
     // Per stock-controlled product: the signed sum of its lines, its lots, and its sales by
     // month as the lines date them.
+    // A stock count's lines ("ACERTO ESTOQUE") move the stock but are no sale and leave the
+    // lots alone.
     struct Moved {
         double balance = 0;
+        double counted = 0; // what stock counts took out
         std::map<QString, double> soldByMonth;
         double soldIn2025 = 0, soldIn2024 = 0;
     };
     std::map<QString, Moved> moved;
     for (const QSqlRecord& r :
-         db().select(QStringLiteral("SELECT m.CodProd, m.NatMov, m.Quant, m.DataMov FROM Movimentos m "
-                                    "JOIN Produtos p ON p.Codigo = m.CodProd WHERE p.Estoque = 1"))) {
+         db().select(QStringLiteral("SELECT m.CodProd, m.NatMov, m.Quant, m.DataMov, m.Documento FROM "
+                                    "Movimentos m JOIN Produtos p ON p.Codigo = m.CodProd WHERE p.Estoque = 1"))) {
         Moved& m = moved[r.value(0).toString()];
         const double quantity = r.value(2).toDouble();
         if (r.value(1).toString() == QLatin1String("E")) {
             m.balance += quantity;
+        } else if (r.value(4).toString() == QLatin1String("ACERTO ESTOQUE")) {
+            m.balance -= quantity;
+            m.counted += quantity;
         } else {
             m.balance -= quantity;
             const QString day = r.value(3).toString();
@@ -221,7 +227,7 @@ TEST_F(DemoShopTest, StockLotsAndMonthlySalesAgreeWithTheLines) {
         const double quant = p.value(1).toDouble();
         EXPECT_NEAR(quant, m.balance, 1e-6) << code.toStdString();
         EXPECT_GE(quant, 0) << code.toStdString();
-        EXPECT_NEAR(p.value(5).toDouble(), quant, 1e-6) << "lots of " << code.toStdString();
+        EXPECT_NEAR(p.value(5).toDouble(), quant + m.counted, 1e-6) << "lots of " << code.toStdString();
         const QString vendas = p.value(2).toString();
         for (int k = 0; k < months.size(); ++k) {
             const auto sold = m.soldByMonth.find(months[k]);

@@ -227,3 +227,18 @@ TEST_F(PurchaseClosingTest, AReopenedDocumentIsOnlyCorrected) {
     EXPECT_EQ(this->exits(), exits);
     EXPECT_EQ(this->payables(), payables);
 }
+
+// 100.00 in three: with the financed amount known the first instalment carries the cent the
+// split leaves over; an instalment value typed by hand is written as typed.
+TEST_F(PurchaseClosingTest, TheFirstInstalmentCarriesTheCentsLeftOver) {
+    PurchasePayment computed = aPrazo(0, 3, 33.33, true, 30);
+    computed.caixa = false;
+    computed.valorFinanciado = 100;
+    ASSERT_TRUE(close(100, computed));
+    PurchasePayment typed = computed;
+    typed.valorFinanciado = 0;
+    numero = openDocument();
+    ASSERT_TRUE(close(100, typed));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Valor FROM ContasPagRec ORDER BY Sequencia")),
+              (QStringList{"33.34", "33.33", "33.33", "33.33", "33.33", "33.33"}));
+}
