@@ -139,6 +139,7 @@
 #include "stock/CadTipoMov.h"
 #include "stock/ConsultaLote.h"
 #include "stock/CorrigeQuantEst.h"
+#include "stock/Estorno.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/LimpaMov.h"
@@ -152,6 +153,7 @@
 #include "stock/view/CadTipoMovView.h"
 #include "stock/view/ConsultaLoteView.h"
 #include "stock/view/CorrigeQuantEstView.h"
+#include "stock/view/EstornoView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
 #include "stock/view/LimpaMovView.h"
@@ -419,6 +421,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
         {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
         {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
+        {QStringLiteral("Estorno"), &show<stock::Estorno, stock::EstornoView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
