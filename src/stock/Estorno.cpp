@@ -63,8 +63,9 @@ bool Estorno::btnListar() {
     const QString sql = QStringLiteral("SELECT Numero FROM IdMovimento WHERE TipoMov %1 ? AND Ordem = ? "
                                        "ORDER BY Numero")
                             .arg(exits() ? QStringLiteral(">=") : QStringLiteral("<"));
-    const auto found =
-        context::guarded(ctx_, [&] { return ctx_.db().scalar(sql, {QStringLiteral("20"), typed.toLongLong()}); });
+    const auto found = context::guarded(ctx_, [&] {
+        return ctx_.db().scalar(sql, {QStringLiteral("20"), typed.toLongLong()});
+    });
     if (!found) return false;
     if (!found->isValid()) {
         numero_ = 0;
@@ -86,9 +87,10 @@ bool Estorno::btnListar() {
 
 void Estorno::show(qint64 numero) {
     store::Database& db = ctx_.db();
-    const auto header = db.selectOne(QStringLiteral("SELECT TipoMov, Documento, Cliente, DataEmissao, HoraEmissao, "
-                                                    "ValorConta FROM IdMovimento WHERE Numero = ?"),
-                                     {numero});
+    const auto header =
+        db.selectOne(QStringLiteral("SELECT TipoMov, Documento, Cliente, DataEmissao, HoraEmissao, "
+                                    "ValorConta FROM IdMovimento WHERE Numero = ?"),
+                     {numero});
     numero_ = header ? numero : 0;
     lines.clear();
     if (!header) return;
@@ -105,11 +107,12 @@ void Estorno::show(qint64 numero) {
               header->value(4).toString();
     lblTotal = store::FormatNumber(header->value(5).toDouble(), casas2());
 
-    const auto rows = db.select(
-        QStringLiteral("SELECT m.Sequencia, m.Sinal, m.NatMov, m.CodProd, m.Descricao, m.Quant, m.Unidade, "
-                       "m.PreUnit, m.PreTot, m.Conta, p.Codigo, p.Descricao, p.Referencia FROM Movimentos m "
-                       "LEFT JOIN Produtos p ON p.Codigo = m.CodProd WHERE m.Numero = ? ORDER BY m.Sequencia"),
-        {numero});
+    const auto rows =
+        db.select(QStringLiteral(
+                      "SELECT m.Sequencia, m.Sinal, m.NatMov, m.CodProd, m.Descricao, m.Quant, m.Unidade, "
+                      "m.PreUnit, m.PreTot, m.Conta, p.Codigo, p.Descricao, p.Referencia FROM Movimentos m "
+                      "LEFT JOIN Produtos p ON p.Codigo = m.CodProd WHERE m.Numero = ? ORDER BY m.Sequencia"),
+                  {numero});
     for (const QSqlRecord& r : rows) {
         if (r.value(9).toInt() == 777) continue; // a kit's component: it goes with its kit
         Line l;
@@ -152,11 +155,12 @@ std::optional<reports::ListDocument> Estorno::documentList() {
     // Closed documents only (an order number is given at closing), without those already
     // taken off the list of receipts.
     const QString sql =
-        QStringLiteral("SELECT h.Ordem, h.DataEmissao, h.Documento, h.ValorConta, "
-                       "(SELECT MAX(c.Nome) FROM Clientes c WHERE c.Codigo = h.Cliente), "
-                       "(SELECT MAX(f.Nome) FROM Fornecedores f WHERE f.Codigo = h.Cliente), h.TipoMov "
-                       "FROM IdMovimento h WHERE h.TipoMov %1 ? AND h.Ordem > 0 AND COALESCE(h.TipoPgto, '') <> ? "
-                       "ORDER BY h.Ordem DESC LIMIT %2")
+        QStringLiteral(
+            "SELECT h.Ordem, h.DataEmissao, h.Documento, h.ValorConta, "
+            "(SELECT MAX(c.Nome) FROM Clientes c WHERE c.Codigo = h.Cliente), "
+            "(SELECT MAX(f.Nome) FROM Fornecedores f WHERE f.Codigo = h.Cliente), h.TipoMov "
+            "FROM IdMovimento h WHERE h.TipoMov %1 ? AND h.Ordem > 0 AND COALESCE(h.TipoPgto, '') <> ? "
+            "ORDER BY h.Ordem DESC LIMIT %2")
             .arg(saida ? QStringLiteral(">=") : QStringLiteral("<"))
             .arg(listedDocuments);
     const bool read = context::guarded(ctx_, [&] {
@@ -178,7 +182,8 @@ void Estorno::btnNumId() {
     const std::optional<reports::ListDocument> list = documentList();
     if (!list) return;
     const QStringList chosen = ctx_.navigator.openList(*list);
-    if (chosen.isEmpty() || chosen.first() == QLatin1String("ESC") || chosen.first().trimmed().isEmpty()) return;
+    if (chosen.isEmpty() || chosen.first() == QLatin1String("ESC") || chosen.first().trimmed().isEmpty())
+        return;
     txtCupom = chosen.first().trimmed();
     btnListar();
 }
@@ -188,7 +193,8 @@ bool Estorno::btnEstornar() {
     for (const Line& l : lines)
         if (l.marked) marked << l.sequencia;
     if (numero_ == 0 || marked.isEmpty()) return false;
-    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja estornar os lançamentos marcados?"), true))
+    if (!ctx_.prompter.question(QStringLiteral("Tem certeza que deseja estornar os lançamentos marcados?"),
+                                true))
         return false;
     const bool toCash = ctx_.prompter.question(QStringLiteral("Lançar valores estornados no caixa?"));
 
@@ -204,7 +210,8 @@ bool Estorno::btnEstornar() {
         finance::CashBook cash(db, clock_);
         const QString caixa = finance::CashBook::registerNumber(ctx_.session.caixa());
         const QString data = store::FormatDate(store::ParseDateText(ctx_.session.workingDateOrToday()));
-        const auto post = [&](const QString& tipo, const QString& conta, const QString& descricao, double valor) {
+        const auto post = [&](const QString& tipo, const QString& conta, const QString& descricao,
+                              double valor) {
             cash.post(caixa, tipo, conta, numero_, data, descricao.left(50), valor, QString());
         };
         double amount = 0;
@@ -216,8 +223,8 @@ bool Estorno::btnEstornar() {
                 if (!writer.removeLine(sequencia, MovementWriter::Stock::Keep)) continue;
                 // An extra item is paid back, a discount taken back, whatever the cash answer.
                 if (plus)
-                    post(QStringLiteral("S"), QStringLiteral("003"), QStringLiteral("ESTORNO DE PRODUTO EXTRA"),
-                         l->preTot);
+                    post(QStringLiteral("S"), QStringLiteral("003"),
+                         QStringLiteral("ESTORNO DE PRODUTO EXTRA"), l->preTot);
                 else
                     post(QStringLiteral("E"), QStringLiteral("002"), QStringLiteral("ESTORNO DE DESCONTO"),
                          l->preTot);
@@ -235,8 +242,8 @@ bool Estorno::btnEstornar() {
             }
             if (plus && toCash)
                 post(l->natMov, l->isEntry() ? QStringLiteral("002") : QStringLiteral("003"),
-                     QStringLiteral("ESTORNO: ") + StockCard::quantityText(l->quant, 0) + QStringLiteral(" ") +
-                         l->descricao,
+                     QStringLiteral("ESTORNO: ") + StockCard::quantityText(l->quant, 0) +
+                         QStringLiteral(" ") + l->descricao,
                      l->preTot);
             // A line counts in the document's value with its sign, so it leaves it with its sign.
             amount += plus ? l->preTot : -l->preTot;
@@ -255,7 +262,8 @@ bool Estorno::btnEstornar() {
 
 void Estorno::btnSair() {
     if (numero_ == 0 || !lines.isEmpty()) return;
-    if (!ctx_.prompter.question(QStringLiteral("Deseja excluir este documento da relação de cupons?"))) return;
+    if (!ctx_.prompter.question(QStringLiteral("Deseja excluir este documento da relação de cupons?")))
+        return;
     context::guarded(ctx_, [&] {
         ctx_.db().exec(QStringLiteral("UPDATE IdMovimento SET TipoPgto = ?, DadosPgto = ? WHERE Numero = ?"),
                        {cancelledStamp, cancelledStamp, numero_});
@@ -263,8 +271,8 @@ void Estorno::btnSair() {
 }
 
 QStringList Estorno::columns() {
-    return {QStringLiteral("Sinal"),     QStringLiteral("Seq."),   QStringLiteral("Código"),
-            QStringLiteral("Descrição"), QStringLiteral("Ref."),   QStringLiteral("Quant."),
+    return {QStringLiteral("Sinal"),     QStringLiteral("Seq."),        QStringLiteral("Código"),
+            QStringLiteral("Descrição"), QStringLiteral("Ref."),        QStringLiteral("Quant."),
             QStringLiteral("UN"),        QStringLiteral("Preço Unit."), QStringLiteral("Preço Total")};
 }
 

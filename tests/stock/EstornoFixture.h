@@ -34,14 +34,17 @@ protected:
             ctx.db().exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES (?, ?, ?)"),
                           {QStringLiteral("000010"), QString::fromLatin1(component), quant});
         ctx.db().exec(QStringLiteral("INSERT INTO Clientes (Codigo, Nome) VALUES ('000042', 'JOANA')"));
-        ctx.db().exec(QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000007', 'DISTRIBUIDORA')"));
+        ctx.db().exec(
+            QStringLiteral("INSERT INTO Fornecedores (Codigo, Nome) VALUES ('000007', 'DISTRIBUIDORA')"));
     }
 
-    void addItem(const QString& code, const QString& name, int estoque, double quant, double month, double ano) {
+    void addItem(const QString& code, const QString& name, int estoque, double quant, double month,
+                 double ano) {
         ctx.db().exec(
-            QStringLiteral("INSERT INTO Produtos (Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, Estoque, "
-                           "Quant, QuantInicial, Vendas, VendasAno, Duv, Pc, Pv, Pv2, Pv3, Pv4, PS) "
-                           "VALUES (?, '', ?, 'UN', ?, '', ?, ?, 0, ?, ?, '', 1, 5, 0, 0, 0, 'P')"),
+            QStringLiteral(
+                "INSERT INTO Produtos (Codigo, CodBarra, Descricao, Unidade, Referencia, Imagem, Estoque, "
+                "Quant, QuantInicial, Vendas, VendasAno, Duv, Pc, Pv, Pv2, Pv3, Pv4, PS) "
+                "VALUES (?, '', ?, 'UN', ?, '', ?, ?, 0, ?, ?, '', 1, 5, 0, 0, 0, 'P')"),
             {code, name, QStringLiteral("REF-") + code, estoque, quant, slots({month}), ano});
     }
 
@@ -50,8 +53,8 @@ protected:
     }
 
     // A line of a sale: `preTot` for `quant` units.
-    static stock::MovementLine line(const QString& code, const QString& descricao, double quant, double preTot,
-                                    const QString& sinal = QStringLiteral("+")) {
+    static stock::MovementLine line(const QString& code, const QString& descricao, double quant,
+                                    double preTot, const QString& sinal = QStringLiteral("+")) {
         stock::MovementLine l;
         l.natMov = QStringLiteral("S");
         l.sinal = sinal;
@@ -82,8 +85,8 @@ protected:
     // "DESCONTO" of 2.00; its value is 30.50.
     Document closedSale() {
         stock::MovementWriter w = writer();
-        const qint64 numero = w.open({stock::MovementTypes::venda, QStringLiteral("BALCAO"), QStringLiteral("0001"),
-                                      QStringLiteral("000042"), workingDate});
+        const qint64 numero = w.open({stock::MovementTypes::venda, QStringLiteral("BALCAO"),
+                                      QStringLiteral("0001"), QStringLiteral("000042"), workingDate});
         const auto add = [&](stock::MovementLine l) {
             l.numero = numero;
             if (l.codProd == stock::MovementWriter::freeLine)
@@ -102,8 +105,8 @@ protected:
     // A closed purchase from supplier 000007 of 5 notebooks at 2.00 (value 10.00).
     Document closedEntry(const QString& supplier = QStringLiteral("000007")) {
         stock::MovementWriter w = writer();
-        const qint64 numero = w.open({stock::MovementTypes::compra, QStringLiteral("NF 123"), QStringLiteral("0001"),
-                                      supplier, workingDate});
+        const qint64 numero = w.open({stock::MovementTypes::compra, QStringLiteral("NF 123"),
+                                      QStringLiteral("0001"), supplier, workingDate});
         stock::MovementLine l = line(QStringLiteral("000002"), QStringLiteral("CADERNO"), 5, 10);
         l.numero = numero;
         l.natMov = QStringLiteral("E");
@@ -159,8 +162,8 @@ protected:
     };
     QMap<QString, Figures> figures() {
         QMap<QString, Figures> all;
-        for (const QSqlRecord& r :
-             ctx.db().select(QStringLiteral("SELECT Codigo, Quant, Vendas, VendasAno FROM Produtos ORDER BY Codigo")))
+        for (const QSqlRecord& r : ctx.db().select(
+                 QStringLiteral("SELECT Codigo, Quant, Vendas, VendasAno FROM Produtos ORDER BY Codigo")))
             all.insert(r.value(0).toString(),
                        {r.value(1).toDouble(),
                         stock::SalesSlots::slot(r.value(2).toString(), stock::SalesSlots::currentMonth),
@@ -169,22 +172,31 @@ protected:
     }
 
     double valorConta(qint64 numero) {
-        return ctx.db().scalar(QStringLiteral("SELECT ValorConta FROM IdMovimento WHERE Numero = ?"), {numero}).toDouble();
+        return ctx.db()
+            .scalar(QStringLiteral("SELECT ValorConta FROM IdMovimento WHERE Numero = ?"), {numero})
+            .toDouble();
     }
     // The cash rows as "Numero|Tipo|Conta|Descricao|Valor|TipoPgto|IdMov|Data", in order.
     QStringList cashRows() {
         QStringList rows;
-        for (const QSqlRecord& r : ctx.db().select(QStringLiteral(
-                 "SELECT Numero, Tipo, Conta, Descricao, Valor, TipoPgto, IdMov, Data FROM Caixa ORDER BY Sequencia")))
-            rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
-                                r.value(3).toString(), store::FormatNumber(r.value(4).toDouble(), 2),
-                                r.value(5).toString(), r.value(6).toString(), r.value(7).toString()}
+        for (const QSqlRecord& r :
+             ctx.db().select(QStringLiteral("SELECT Numero, Tipo, Conta, Descricao, Valor, TipoPgto, IdMov, "
+                                            "Data FROM Caixa ORDER BY Sequencia")))
+            rows << QStringList{r.value(0).toString(),
+                                r.value(1).toString(),
+                                r.value(2).toString(),
+                                r.value(3).toString(),
+                                store::FormatNumber(r.value(4).toDouble(), 2),
+                                r.value(5).toString(),
+                                r.value(6).toString(),
+                                r.value(7).toString()}
                         .join(QLatin1Char('|'));
         return rows;
     }
     qint64 componentLines(qint64 numero) {
         return ctx.db()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Numero = ? AND Conta = '777'"), {numero})
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM Movimentos WHERE Numero = ? AND Conta = '777'"),
+                    {numero})
             .toLongLong();
     }
 };

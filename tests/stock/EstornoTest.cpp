@@ -25,34 +25,60 @@ TEST_F(EstornoTest, ReversingALineUndoesWhatItsKindDid) {
         QString kind;
         QString line;
         bool cash;
-        QList<Change> changes;   // every other product keeps its figures
-        QStringList cash_rows;   // "%1" stands for the document's number
-        double valorConta;       // the document's value afterwards
+        QList<Change> changes; // every other product keeps its figures
+        QStringList cash_rows; // "%1" stands for the document's number
+        double valorConta;     // the document's value afterwards
     };
     const QList<Case> cases = {
         {"a sale of 2 for 10.00 comes back into stock and out of the sales",
-         Estorno::saidas, QStringLiteral("000001"), true,
+         Estorno::saidas,
+         QStringLiteral("000001"),
+         true,
          {{QStringLiteral("000001"), {2, -2, -2}}},
-         {QStringLiteral("002|S|003|ESTORNO: 2 CANETA|10,00||%1|20240305")}, 20.5},
+         {QStringLiteral("002|S|003|ESTORNO: 2 CANETA|10,00||%1|20240305")},
+         20.5},
         {"the cash answer No writes no cash row for a product line",
-         Estorno::saidas, QStringLiteral("000001"), false,
-         {{QStringLiteral("000001"), {2, -2, -2}}}, {}, 20.5},
+         Estorno::saidas,
+         QStringLiteral("000001"),
+         false,
+         {{QStringLiteral("000001"), {2, -2, -2}}},
+         {},
+         20.5},
         {"a kit gives back its components, once per unit, and leaves its own stock alone",
-         Estorno::saidas, QStringLiteral("000010"), true,
+         Estorno::saidas,
+         QStringLiteral("000010"),
+         true,
          {{QStringLiteral("000002"), {6, -6, -6}}, {QStringLiteral("000003"), {3, -3, -3}}},
-         {QStringLiteral("002|S|003|ESTORNO: 3 KIT ESCOLAR|18,00||%1|20240305")}, 12.5},
+         {QStringLiteral("002|S|003|ESTORNO: 3 KIT ESCOLAR|18,00||%1|20240305")},
+         12.5},
         {"a product without stock control keeps its stock and its statistics, which its sale never raised",
-         Estorno::saidas, QStringLiteral("000004"), false, {}, {}, 27.5},
+         Estorno::saidas,
+         QStringLiteral("000004"),
+         false,
+         {},
+         {},
+         27.5},
         {"an extra item is paid back whatever the cash answer",
-         Estorno::saidas, QStringLiteral("EMBALAGEM"), false, {},
-         {QStringLiteral("002|S|003|ESTORNO DE PRODUTO EXTRA|1,50||%1|20240305")}, 29},
+         Estorno::saidas,
+         QStringLiteral("EMBALAGEM"),
+         false,
+         {},
+         {QStringLiteral("002|S|003|ESTORNO DE PRODUTO EXTRA|1,50||%1|20240305")},
+         29},
         {"a discount is taken back whatever the cash answer, and the value rises",
-         Estorno::saidas, QStringLiteral("DESCONTO"), false, {},
-         {QStringLiteral("002|E|002|ESTORNO DE DESCONTO|2,00||%1|20240305")}, 32.5},
+         Estorno::saidas,
+         QStringLiteral("DESCONTO"),
+         false,
+         {},
+         {QStringLiteral("002|E|002|ESTORNO DE DESCONTO|2,00||%1|20240305")},
+         32.5},
         {"a purchase line leaves the stock and brings its money back",
-         Estorno::entradas, QStringLiteral("000002"), true,
+         Estorno::entradas,
+         QStringLiteral("000002"),
+         true,
          {{QStringLiteral("000002"), {-5, 0, 0}}},
-         {QStringLiteral("002|E|002|ESTORNO: 5 CADERNO|10,00||%1|20240305")}, 0},
+         {QStringLiteral("002|E|002|ESTORNO: 5 CADERNO|10,00||%1|20240305")},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,11 +111,36 @@ TEST_F(EstornoTest, ReversingALineUndoesWhatItsKindDid) {
         EXPECT_EQ(screen.lblTotal, store::FormatNumber(c.valorConta, 2));
         EXPECT_EQ(screen.result, QStringLiteral("OK"));
         ASSERT_EQ(prompter.asked().size(), 2);
-        EXPECT_EQ(prompter.asked()[0].text, QStringLiteral("Tem certeza que deseja estornar os lançamentos marcados?"));
+        EXPECT_EQ(prompter.asked()[0].text,
+                  QStringLiteral("Tem certeza que deseja estornar os lançamentos marcados?"));
         EXPECT_TRUE(prompter.asked()[0].defaultNo);
         EXPECT_EQ(prompter.asked()[1].text, QStringLiteral("Lançar valores estornados no caixa?"));
         EXPECT_TRUE(prompter.shown().isEmpty());
     }
+}
+
+// A product line of sign "-" counted against the document's value: reversing it undoes its
+// move of stock the other way, leaves the statistics and the cash book alone, and gives the
+// value back.
+TEST_F(EstornoTest, AProductLineOfSignMinusIsReversedTheOtherWay) {
+    stock::MovementWriter w = writer();
+    const qint64 numero = w.open({stock::MovementTypes::venda, QStringLiteral("BALCAO"),
+                                  QStringLiteral("0001"), QStringLiteral("000042"), workingDate});
+    stock::MovementLine l =
+        line(QStringLiteral("000001"), QStringLiteral("CANETA"), 1, 5, QStringLiteral("-"));
+    l.numero = numero;
+    w.addLine(l, stock::MovementWriter::Stock::Keep);
+    const Document sale = close(w, numero, -5);
+    QMap<QString, Figures> expected = figures();
+    expected[QStringLiteral("000001")].quant -= 1;
+
+    Estorno screen(ctx);
+    list(screen, sale);
+    mark(screen, QStringLiteral("000001"));
+    EXPECT_TRUE(reverse(screen, true));
+    EXPECT_EQ(figures(), expected);
+    EXPECT_TRUE(cashRows().isEmpty());
+    EXPECT_DOUBLE_EQ(valorConta(numero), 0);
 }
 
 TEST_F(EstornoTest, NoToTheFirstQuestionChangesNothing) {
@@ -139,8 +190,9 @@ TEST_F(EstornoTest, ALineGoneMeanwhileIsSkipped) {
 
     EXPECT_TRUE(reverse(screen, true));
     EXPECT_EQ(figures(), before); // the pen's stock came back once, not twice
-    EXPECT_EQ(cashRows(),
-              QStringList{QStringLiteral("002|S|003|ESTORNO DE PRODUTO EXTRA|1,50||%1|20240305").arg(sale.numero)});
+    EXPECT_EQ(
+        cashRows(),
+        QStringList{QStringLiteral("002|S|003|ESTORNO DE PRODUTO EXTRA|1,50||%1|20240305").arg(sale.numero)});
     EXPECT_DOUBLE_EQ(valorConta(sale.numero), 29);
     EXPECT_EQ(screen.lines.size(), 3);
 }
@@ -150,8 +202,8 @@ TEST_F(EstornoTest, ALineGoneMeanwhileIsSkipped) {
 TEST_F(EstornoTest, AKitsComponentLinesLeftBehindBelongToNoOtherLine) {
     const QMap<QString, Figures> unsold = figures();
     stock::MovementWriter w = writer();
-    const qint64 numero = w.open({stock::MovementTypes::venda, QStringLiteral("BALCAO"), QStringLiteral("0001"),
-                                  QStringLiteral("000042"), workingDate});
+    const qint64 numero = w.open({stock::MovementTypes::venda, QStringLiteral("BALCAO"),
+                                  QStringLiteral("0001"), QStringLiteral("000042"), workingDate});
     for (stock::MovementLine l : {line(QStringLiteral("000001"), QStringLiteral("CANETA"), 1, 5),
                                   line(QStringLiteral("000010"), QStringLiteral("KIT ESCOLAR"), 1, 6),
                                   line(QStringLiteral("000010"), QStringLiteral("KIT ESCOLAR"), 2, 12)}) {
@@ -177,7 +229,8 @@ TEST_F(EstornoTest, AKitsComponentLinesLeftBehindBelongToNoOtherLine) {
 
 TEST_F(EstornoTest, ListingShowsTheHeaderAndEveryLineButTheKitsComponents) {
     if (!ctx.db().scalar(QStringLiteral("SELECT Codigo FROM TipoMovimentos WHERE Codigo = '20'")).isValid())
-        ctx.db().exec(QStringLiteral("INSERT INTO TipoMovimentos (Codigo, Descricao, Valor) VALUES ('20', 'VENDAS', 'X')"));
+        ctx.db().exec(QStringLiteral(
+            "INSERT INTO TipoMovimentos (Codigo, Descricao, Valor) VALUES ('20', 'VENDAS', 'X')"));
     const Document sale = closedSale();
     ctx.db().exec(QStringLiteral("DELETE FROM Produtos WHERE Codigo = '000004'"));
     Estorno screen(ctx);
@@ -191,15 +244,15 @@ TEST_F(EstornoTest, ListingShowsTheHeaderAndEveryLineButTheKitsComponents) {
     const QList<QStringList> rows = screen.gridRows();
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("+"), store::FormatCode(screen.lines[0].sequencia, 6),
-                                    QStringLiteral("000001"), QStringLiteral("CANETA"), QStringLiteral("REF-000001"),
-                                    QStringLiteral("2,00"), QStringLiteral("UN"), QStringLiteral("5,00"),
-                                    QStringLiteral("10,00")}));
+                                    QStringLiteral("000001"), QStringLiteral("CANETA"),
+                                    QStringLiteral("REF-000001"), QStringLiteral("2,00"),
+                                    QStringLiteral("UN"), QStringLiteral("5,00"), QStringLiteral("10,00")}));
     QStringList shown;
     for (const QStringList& row : rows)
         shown << row[0] + row[2] + QLatin1Char(' ') + row[3];
     EXPECT_EQ(shown, (QStringList{QStringLiteral("+000001 CANETA"), QStringLiteral("+000010 KIT ESCOLAR"),
-                                  QStringLiteral("+000004 NAO CADASTRADO"), QStringLiteral("+000000 EMBALAGEM"),
-                                  QStringLiteral("-000000 DESCONTO")}));
+                                  QStringLiteral("+000004 NAO CADASTRADO"),
+                                  QStringLiteral("+000000 EMBALAGEM"), QStringLiteral("-000000 DESCONTO")}));
 
     // An entry names its supplier, or says that it has none.
     const Document entry = closedEntry(QStringLiteral("000099"));
@@ -217,10 +270,11 @@ TEST_F(EstornoTest, ListingRefusesAMissingOrUnknownNumber) {
     };
     const QString inform = QStringLiteral("Favor informar o número de identificação do cupom!");
     const QString unknown = QStringLiteral("Cupom não encontrado!");
-    for (const Case& c : {Case{Estorno::saidas, QString(), inform}, Case{Estorno::saidas, QStringLiteral("0"), inform},
-                          Case{Estorno::saidas, QStringLiteral("1A"), inform},
-                          Case{Estorno::saidas, QStringLiteral("99"), unknown},
-                          Case{Estorno::entradas, QString::number(sale.ordem), unknown}}) {
+    for (const Case& c :
+         {Case{Estorno::saidas, QString(), inform}, Case{Estorno::saidas, QStringLiteral("0"), inform},
+          Case{Estorno::saidas, QStringLiteral("1A"), inform},
+          Case{Estorno::saidas, QStringLiteral("99"), unknown},
+          Case{Estorno::entradas, QString::number(sale.ordem), unknown}}) {
         SCOPED_TRACE((c.kind + QLatin1Char(' ') + c.cupom).toStdString());
         Estorno screen(ctx);
         screen.txtTipoMov = c.kind;
@@ -249,11 +303,12 @@ TEST_F(EstornoTest, DocumentsAreChosenFromTheClosedOnesNewestFirst) {
     navigator.chooseListRow(1);
     screen.btnNumId();
     EXPECT_EQ(navigator.opened(), QStringList{QStringLiteral("LstRel:Listagem de Documentos de Saída")});
-    EXPECT_EQ(navigator.lastListRows(),
-              (QList<QStringList>{{QString::number(second.ordem), QStringLiteral("05/03/2024"),
-                                   QStringLiteral("BALCAO"), QStringLiteral("JOANA"), QStringLiteral("30,50")},
-                                  {QString::number(first.ordem), QStringLiteral("05/03/2024"),
-                                   QStringLiteral("BALCAO"), QStringLiteral("JOANA"), QStringLiteral("30,50")}}));
+    EXPECT_EQ(
+        navigator.lastListRows(),
+        (QList<QStringList>{{QString::number(second.ordem), QStringLiteral("05/03/2024"),
+                             QStringLiteral("BALCAO"), QStringLiteral("JOANA"), QStringLiteral("30,50")},
+                            {QString::number(first.ordem), QStringLiteral("05/03/2024"),
+                             QStringLiteral("BALCAO"), QStringLiteral("JOANA"), QStringLiteral("30,50")}}));
     EXPECT_EQ(screen.txtCupom, QString::number(first.ordem));
     EXPECT_EQ(screen.numero(), first.numero);
 

@@ -50,8 +50,11 @@ TEST_F(EstornoViewTest, TickedLinesAreReversedAndTheListShownAgain) {
     EXPECT_EQ(grid->rowCount(), 0);
     prompter.answer(true);
     ViewDriver::click(view, "BtnSair");
-    EXPECT_EQ(prompter.asked().back().text, QStringLiteral("Deseja excluir este documento da relação de cupons?"));
-    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT TipoPgto FROM IdMovimento WHERE Numero = ?"), {sale.numero}).toString(),
+    EXPECT_EQ(prompter.asked().back().text,
+              QStringLiteral("Deseja excluir este documento da relação de cupons?"));
+    EXPECT_EQ(ctx.db()
+                  .scalar(QStringLiteral("SELECT TipoPgto FROM IdMovimento WHERE Numero = ?"), {sale.numero})
+                  .toString(),
               QStringLiteral("CUPOM CANCELADO"));
     EXPECT_TRUE(prompter.scriptDone());
 }

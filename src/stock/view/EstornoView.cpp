@@ -41,12 +41,10 @@ EstornoView::EstornoView(Estorno& model, QWidget* parent)
     QPushButton* btnNumId = pushButton(QStringLiteral("BtnNumId"), QStringLiteral("..."));
     btnNumId->setToolTip(QStringLiteral("Escolher o documento na lista"));
     QPushButton* btnListar = pushButton(QStringLiteral("BtnListar"), QStringLiteral("Listar"));
-    const auto listar = [this] {
+    connect(btnListar, &QPushButton::clicked, this, [this] {
         bindings_.run([this] { model_.btnListar(); });
         showLines();
-    };
-    connect(btnListar, &QPushButton::clicked, this, listar);
-    connect(txtCupom_, &QLineEdit::returnPressed, this, listar);
+    });
     connect(btnNumId, &QPushButton::clicked, this, [this] {
         bindings_.run([this] { model_.btnNumId(); });
         showLines();
@@ -97,7 +95,8 @@ EstornoView::EstornoView(Estorno& model, QWidget* parent)
     body->addLayout(header);
     body->addWidget(grdLst_);
     bodyAndButtons(body, {btnEstornar, btnSair});
-    chainTabOrder({txtTipoMov_, txtCupom_, btnNumId, btnListar, grdLst_, btnEstornar, btnSair});
+    // Enter on the number goes on to Listar; the choice list comes after it.
+    chainTabOrder({txtTipoMov_, txtCupom_, btnListar, btnNumId, grdLst_, btnEstornar, btnSair});
     widgets::FormKeys::install(this, true);
 
     bindings_.bind(txtTipoMov_, &Estorno::txtTipoMov);
