@@ -400,6 +400,35 @@ Outcome<MovementLine> MovementWriter::removeSaleLine(qint64 sequencia, int casas
     return removed;
 }
 
+Outcome<MovementLine> MovementWriter::reverseSaleLine(qint64 sequencia, int casas) {
+    store::Transaction tx(db_);
+    const std::optional<MovementLine> item = line(sequencia);
+    if (!item) return Outcome<MovementLine>::refused(sequenceNotFound);
+    // The kit's component lines follow it in the order of its composition.
+    QList<MovementLine> pieces;
+    if (isProduct(item->codProd)) {
+        const QList<Component> composition = components(item->codProd);
+        const QList<qint64> parts = composition.isEmpty() ? QList<qint64>{} : componentLines(sequencia);
+        for (qsizetype i = 0; i < parts.size() && i < composition.size(); ++i) {
+            const std::optional<MovementLine> piece = line(parts[i]);
+            if (!piece || piece->codProd != composition[i].codigo) break;
+            pieces << *piece;
+        }
+    }
+    const Outcome<MovementLine> removed = removeLine(sequencia, Stock::Keep);
+    if (!removed) return removed;
+    if (isProduct(removed->codProd)) {
+        QList<MovementLine> returned = pieces;
+        if (returned.isEmpty()) returned << *removed; // sold as itself
+        std::stable_sort(returned.begin(), returned.end(),
+                         [](const MovementLine& a, const MovementLine& b) { return a.codProd < b.codProd; });
+        for (const MovementLine& l : returned)
+            giveBack(l, casas);
+    }
+    tx.commit();
+    return removed;
+}
+
 bool MovementWriter::cancelDocument(qint64 numero, int casas) {
     store::Transaction tx(db_);
     if (!db_.selectOne(QStringLiteral("SELECT Numero FROM IdMovimento WHERE Numero = ?") + db_.dialect().forUpdate(),

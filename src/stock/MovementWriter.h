@@ -169,6 +169,14 @@ public:
     // (for a kit, each component's) and the lot its sale lowered.
     // "Erro grave, sequência não encontrada!" when there is no such line.
     Outcome<MovementLine> removeSaleLine(qint64 sequencia, int casas);
+    // A sale item taken back after its document was closed (a reversal): deletes the item
+    // line and gives back what its sale took, as removeSaleLine does (for a kit, each
+    // component's stock, statistics and lot, by the component lines written with it), but
+    // the component lines stay in the document. Only the leading component lines whose
+    // codes follow the kit's composition count as the kit's, so component lines left behind
+    // by a kit reversed earlier are never taken for another line's.
+    // "Erro grave, sequência não encontrada!" when there is no such line.
+    Outcome<MovementLine> reverseSaleLine(qint64 sequencia, int casas);
     // The `Sequencia` of the component lines written for the kit line `sequencia`.
     QList<qint64> componentLines(qint64 sequencia);
     // Gives back every line of a document left open (as removeSaleLine does) and stamps

@@ -97,6 +97,8 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     // The counter sale and the command that opens it.
     EXPECT_TRUE(real.hasScreen(QStringLiteral("Balcao")));
     EXPECT_TRUE(real.hasScreen(shell::Commands::find(QStringLiteral("BtnBalcao"))->screen));
+    // The reversal of closed documents and its command.
+    EXPECT_TRUE(real.hasScreen(shell::Commands::find(QStringLiteral("MenuEstorno"))->screen));
     // The customer and supplier registers and the customer query, and their commands.
     for (const char* screen : {"Clientes", "ClientesNovo", "Fornecedores", "ConsultaCliente"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;

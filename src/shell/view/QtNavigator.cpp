@@ -142,6 +142,7 @@
 #include "stock/FechaCompras.h"
 #include "stock/InfoEntrada.h"
 #include "stock/CorrigeQuantEst.h"
+#include "stock/Estorno.h"
 #include "stock/Kardex.h"
 #include "stock/KardexVideo.h"
 #include "stock/LimpaMov.h"
@@ -158,6 +159,7 @@
 #include "stock/view/FechaComprasView.h"
 #include "stock/view/InfoEntradaView.h"
 #include "stock/view/CorrigeQuantEstView.h"
+#include "stock/view/EstornoView.h"
 #include "stock/view/KardexVideoView.h"
 #include "stock/view/KardexView.h"
 #include "stock/view/LimpaMovView.h"
@@ -465,6 +467,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
         {QStringLiteral("InfoEntrada"), &showInfoEntrada},
         {QStringLiteral("Entradas"), &showAlteraEntrada},
+        {QStringLiteral("Estorno"), &show<stock::Estorno, stock::EstornoView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
         {QStringLiteral("Validade"), &show<stock::Validade, stock::ValidadeView>},
