@@ -144,6 +144,7 @@
 #include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
+#include "stock/RelDocEntra.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
 #include "stock/Validade.h"
@@ -204,6 +205,13 @@ template <int N> QString showRelMovimentos(context::AppContext& ctx, QWidget* pa
     model.load();
     stock::RelMovimentosView view(model, parent);
     view.exec();
+    return model.result;
+}
+
+// The number of an entry document is typed in an input box: the routine has no window.
+QString showRelDocEntra(context::AppContext& ctx, QWidget*) {
+    stock::RelDocEntra model(ctx);
+    model.load();
     return model.result;
 }
 
@@ -446,6 +454,9 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelSaiTransf"), &showRelMovimentos<3>},
         {QStringLiteral("RelSaiExtravio"), &showRelMovimentos<4>},
         {QStringLiteral("RelSaiConsig"), &showRelMovimentos<5>},
+        {QStringLiteral("RelEntraPro"), &showRelMovimentos<8>},
+        {QStringLiteral("RelCompras"), &showRelMovimentos<9>},
+        {QStringLiteral("RelDocEntra"), &showRelDocEntra},
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
