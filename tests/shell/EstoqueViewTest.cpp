@@ -119,6 +119,9 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
         EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
     EXPECT_EQ(shell::Commands::find(QStringLiteral("MenuRelLotesVenc"))->report, QStringLiteral("LOTES"));
     EXPECT_TRUE(real.hasReport(QStringLiteral("LOTES")));
+    // The two small price dialogs.
+    for (const char* screen : {"InformaPreco", "InfoPreco"})
+        EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
 
     shell::Estoque model(other);
     shell::EstoqueView window(model);
