@@ -58,15 +58,10 @@ void PrecosCusto::list() {
 void PrecosCusto::grdLstDblClick(int row) {
     if (row < 0 || row >= rows_.size()) return;
     if (!ctx_.navigator.permissao()) return;
-    const int casas = companyCasas2(ctx_.company.get());
-    const std::optional<QString> typed = ctx_.prompter.input(
-        QStringLiteral("Informe o preço:"), QString(), store::FormatNumber(rows_[row].precoCompra, casas));
-    if (!typed) return;
-    const std::optional<double> price = store::ParseNumber(*typed);
-    if (!price || *price < 0) {
-        ctx_.prompter.warning(QStringLiteral("Valor inválido!"));
-        return;
-    }
+    // The price dialog has refused what does not read as a price; nothing is a cancel.
+    const QString typed = ctx_.navigator.openScreen(QStringLiteral("InformaPreco"));
+    const std::optional<double> price = store::ParseNumber(typed);
+    if (!price || *price < 0) return;
     const qint64 sequencia = rows_[row].sequencia;
     if (!context::guarded(ctx_, [&] { PurchaseHistory::correct(ctx_.db(), sequencia, *price); })) return;
     list();

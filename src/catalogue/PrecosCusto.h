@@ -34,8 +34,8 @@ public:
     void txtCodigoLostFocus();
     // The product picker, then the list.
     void btnListaPro();
-    // Double-click on a row: the administrator's password, then the new price (typed as
-    // `typedPrice` asks: an empty optional is a cancel). The list is shown again.
+    // Double-click on a row: the administrator's password, then the new price on the
+    // dialog "InformaPreco" (which answers nothing when cancelled). The list is shown again.
     void grdLstDblClick(int row);
 
 private:

@@ -45,6 +45,8 @@ const QHash<QString, DirectReport>& directReports() {
         {QStringLiteral("MenuRelNP"), {QStringLiteral("RELNP"), {}}},
         {QStringLiteral("MenuCarne"), {QStringLiteral("RELCARNE"), {}}},
         {QStringLiteral("MenuRelTransfMerc"), {QStringLiteral("RELTRANSFMERC"), {}}},
+        // Every active lot, the soonest to expire first.
+        {QStringLiteral("MenuRelLotesVenc"), {QStringLiteral("LOTES"), {}}},
     };
     return table;
 }
@@ -212,9 +214,11 @@ const Row menuRows[] = {
     {"MenuRelOrc", "Orçamento", "MenuRel", Sub},
     {"MenuCompras", "Pedidos/Compras/Entradas", "MenuRel", Sub},
     {"MenuRelPedidos", "Pedidos", "MenuCompras", Scr, "ListaPedidos", "Pedidos"},
-    {"MenuRelDocEntra", "Entradas por documento", "MenuCompras", Scr, rel, "Relatorios"},
-    {"MenuRelEntraPro", "Compras de mercadorias", "MenuCompras", Scr, rel, "Relatorios"},
-    {"MenuRelCompras", "Compras por fornecedor", "MenuCompras", Scr, rel, "Relatorios"},
+    // Asks for the document's number, then shows it.
+    {"MenuRelDocEntra", "Entradas por documento", "MenuCompras", Scr, "RelDocEntra", "Relatorios"},
+    // The period of every entry by product, and of the purchases by supplier.
+    {"MenuRelEntraPro", "Compras de mercadorias", "MenuCompras", Scr, "RelEntraPro", "Relatorios"},
+    {"MenuRelCompras", "Compras por fornecedor", "MenuCompras", Scr, "RelCompras", "Relatorios"},
     {"MenuEntRef", "Compras por referência", "MenuCompras", Scr, rel, "Relatorios"},
     // The movements of one type over a period: one request screen per type.
     {"MenuEntTransf", "Entradas por transferência", "MenuCompras", Scr, "RelEntTransf", "Relatorios"},

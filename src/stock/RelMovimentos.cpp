@@ -26,6 +26,9 @@ const Kind kinds[] = {
     // The same period for the sellers and their customers, by kind of sale.
     {"RelVenCliVista", "Vendedores e seus clientes - Vendas a vista", "RELVENCLIVISTA", "A VISTA"},
     {"RelVenCliPrazo", "Vendedores e seus clientes - Vendas a prazo", "RELVENCLIPRAZO", "A PRAZO"},
+    // Every entry of the period by product, and the purchases by supplier.
+    {"RelEntraPro", "Compras de mercadorias", "RELENTRADA", ""},
+    {"RelCompras", "Compras por fornecedor", "RELCOMPRAS", ""},
 };
 
 } // namespace
@@ -63,9 +66,9 @@ bool RelMovimentos::btnOK() {
         focus = QLatin1String(control);
         return false;
     }
-    ctx_.navigator.openReport(report, {{QStringLiteral("de"), txtDataInicial},
-                                       {QStringLiteral("ate"), txtDataFinal},
-                                       {QStringLiteral("tipo"), tipo}});
+    QVariantMap params{{QStringLiteral("de"), txtDataInicial}, {QStringLiteral("ate"), txtDataFinal}};
+    if (!tipo.isEmpty()) params.insert(QStringLiteral("tipo"), tipo);
+    ctx_.navigator.openReport(report, params);
     result = QStringLiteral("OK");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
+#include "stock/EntryReports.h"
 #include "stock/StockBalance.h"
 #include "stock/StockCard.h"
 #include "store/Database.h"
@@ -44,19 +45,7 @@ QDate dateParam(const reports::ReportInputs& in, const char* name, const QDate& 
     return date.isValid() ? date : fallback;
 }
 
-struct Period {
-    QDate first, last;
-    QString text() const {
-        return QStringLiteral("PERÍODO: ") + store::FormatDate(first) + QStringLiteral(" A ") +
-               store::FormatDate(last);
-    }
-};
-
-// "de".."ate": by default from the first of the month of the last day to today.
-Period periodParams(const reports::ReportInputs& in) {
-    const QDate last = dateParam(in, "ate", QDate::currentDate());
-    return {dateParam(in, "de", QDate(last.year(), last.month(), 1)), last};
-}
+using Period = ReportDates;
 
 // The stock-controlled products of the chosen groups (all when none), by group and
 // description, with the group's name; `extra` names more product columns to read.
@@ -158,6 +147,16 @@ int movements(reports::UsrXRel& x, const reports::ReportInputs& in, bool entries
 }
 
 } // namespace
+
+QString ReportDates::text() const {
+    return QStringLiteral("PERÍODO: ") + store::FormatDate(first) + QStringLiteral(" A ") +
+           store::FormatDate(last);
+}
+
+ReportDates periodParams(const reports::ReportInputs& in) {
+    const QDate last = dateParam(in, "ate", QDate::currentDate());
+    return {dateParam(in, "de", QDate(last.year(), last.month(), 1)), last};
+}
 
 QStringList groupCodes(const QString& param) {
     QStringList codes;
@@ -365,6 +364,7 @@ void registerReports(reports::ReportCatalogue& catalogue) {
     catalogue.add(QStringLiteral("RELMOVENTRADA"), relMovEntrada,
                   {de, ate, reports::ReportParam::text("tipo")});
     catalogue.add(QStringLiteral("RELMOVSAIDA"), relMovSaida, {de, ate, reports::ReportParam::text("tipo")});
+    registerEntryReports(catalogue);
 }
 
 } // namespace stock

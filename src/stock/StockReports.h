@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,15 @@ void registerReports(reports::ReportCatalogue& catalogue);
 // The group codes of a report's "grupos" param ("001,2 005" gives 001, 002, 005); empty
 // for the general listing.
 QStringList groupCodes(const QString& param);
+
+// A report's period from its params "de".."ate" (dd/mm/yyyy as typed): by default from the
+// first of the month of the last day to today.
+struct ReportDates {
+    QDate first, last;
+    // "PERÍODO: 01/03/2024 A 31/03/2024"
+    QString text() const;
+};
+ReportDates periodParams(const reports::ReportInputs& in);
 
 // "KARDEX", the stock card of one product. Params: "codigo", "de" and "ate" (dd/mm/yyyy;
 // default the first of the month and today), "ordem" ("data", the default, or

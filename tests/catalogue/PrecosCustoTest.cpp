@@ -46,11 +46,11 @@ TEST_F(PrecosCustoTest, ListsThePurchasesWithTheAverageAndCorrectsOneUnderTheGua
     navigator.answer(QStringLiteral("Permissao"), false);
     s.grdLstDblClick(1);
     navigator.answer(QStringLiteral("Permissao"), true);
-    prompter.type(std::nullopt);
+    navigator.answerScreen(QStringLiteral("InformaPreco"), QString());
     s.grdLstDblClick(1);
     EXPECT_EQ(s.txtCustoMedio, QStringLiteral("2,75"));
     navigator.answer(QStringLiteral("Permissao"), true);
-    prompter.type(QStringLiteral("5,00"));
+    navigator.answerScreen(QStringLiteral("InformaPreco"), QStringLiteral("5,00"));
     s.grdLstDblClick(1);
     EXPECT_EQ(s.grdLst[1][3], QStringLiteral("5,00"));
     EXPECT_EQ(s.txtCustoMedio, QStringLiteral("4,25"));

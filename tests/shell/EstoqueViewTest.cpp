@@ -116,6 +116,14 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     for (const char* command : {"MenuRelCli", "MenuVenCliVista", "MenuVenCliPrazo"})
         EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
     EXPECT_TRUE(real.hasReport(shell::Commands::find(QStringLiteral("MenuRelFor"))->report));
+    // The reports of entries and purchases and of the expiry lots.
+    for (const char* command : {"MenuRelDocEntra", "MenuRelEntraPro", "MenuRelCompras"})
+        EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
+    EXPECT_EQ(shell::Commands::find(QStringLiteral("MenuRelLotesVenc"))->report, QStringLiteral("LOTES"));
+    EXPECT_TRUE(real.hasReport(QStringLiteral("LOTES")));
+    // The two small price dialogs.
+    for (const char* screen : {"InformaPreco", "InfoPreco"})
+        EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
 
     shell::Estoque model(other);
     shell::EstoqueView window(model);

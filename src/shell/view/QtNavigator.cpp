@@ -92,10 +92,14 @@
 #include "catalogue/AtualizaPreco.h"
 #include "catalogue/CadPrecos.h"
 #include "catalogue/ExcProGru.h"
+#include "catalogue/InfoPreco.h"
+#include "catalogue/InformaPreco.h"
 #include "catalogue/PrecosCusto.h"
 #include "catalogue/view/AtualizaPrecoView.h"
 #include "catalogue/view/CadPrecosView.h"
 #include "catalogue/view/ExcProGruView.h"
+#include "catalogue/view/InfoPrecoView.h"
+#include "catalogue/view/InformaPrecoView.h"
 #include "catalogue/view/PrecosCustoView.h"
 #include "context/AppContext.h"
 #include "office/Agenda.h"
@@ -148,6 +152,7 @@
 #include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
+#include "stock/RelDocEntra.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
 #include "stock/Validade.h"
@@ -212,6 +217,23 @@ template <int N> QString showRelMovimentos(context::AppContext& ctx, QWidget* pa
     model.load();
     stock::RelMovimentosView view(model, parent);
     view.exec();
+    return model.result;
+}
+
+// The price dialog answers the price as typed (it reads as a price), or nothing when
+// cancelled, as the pickers answer their code.
+QString showInformaPreco(context::AppContext& ctx, QWidget* parent) {
+    catalogue::InformaPreco model(ctx);
+    model.load();
+    catalogue::InformaPrecoView view(model, parent);
+    view.exec();
+    return model.result == QLatin1String("OK") ? model.txtPreco.trimmed() : QString();
+}
+
+// The number of an entry document is typed in an input box: the routine has no window.
+QString showRelDocEntra(context::AppContext& ctx, QWidget*) {
+    stock::RelDocEntra model(ctx);
+    model.load();
     return model.result;
 }
 
@@ -456,6 +478,10 @@ const QHash<QString, Opener>& screens() {
          &showAtualizaPreco<catalogue::AtualizaPreco::Mode::Atualizar>},
         {QStringLiteral("CadPrecos"), &show<catalogue::CadPrecos, catalogue::CadPrecosView>},
         {QStringLiteral("PrecosCusto"), &show<catalogue::PrecosCusto, catalogue::PrecosCustoView>},
+        // The price typed (empty: cancelled), and which price to use ("CUSTO" or "VENDA";
+        // empty: cancelled).
+        {QStringLiteral("InformaPreco"), &showInformaPreco},
+        {QStringLiteral("InfoPreco"), &show<catalogue::InfoPreco, catalogue::InfoPrecoView>},
         {QStringLiteral("ExcProGru"), &show<catalogue::ExcProGru, catalogue::ExcProGruView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
@@ -495,6 +521,9 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelSaiTransf"), &showRelMovimentos<3>},
         {QStringLiteral("RelSaiExtravio"), &showRelMovimentos<4>},
         {QStringLiteral("RelSaiConsig"), &showRelMovimentos<5>},
+        {QStringLiteral("RelEntraPro"), &showRelMovimentos<8>},
+        {QStringLiteral("RelCompras"), &showRelMovimentos<9>},
+        {QStringLiteral("RelDocEntra"), &showRelDocEntra},
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
