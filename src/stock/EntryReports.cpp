@@ -91,9 +91,10 @@ int relDocEntra(reports::UsrXRel& x, const reports::ReportInputs& in) {
          {QStringLiteral("P.Venda"), 11},
          {QStringLiteral("Total"), 11}},
         lines};
+    // A kit's components received with it (`Conta` 777) are part of the kit's line.
     const auto rows =
         in.db.select(QStringLiteral("SELECT CodProd, Descricao, Quant, Unidade, PreCompra, PreUnit, "
-                                    "PreTot FROM Movimentos WHERE Numero = ? ORDER BY Sequencia"),
+                                    "PreTot FROM Movimentos WHERE Numero = ? AND Conta <> '777' ORDER BY Sequencia"),
                      {numero.toLongLong()});
 
     reports::startDocument(x, in);
@@ -129,7 +130,7 @@ int relEntrada(reports::UsrXRel& x, const reports::ReportInputs& in) {
                                       {QStringLiteral("Total"), 14}}};
     // One row per product; a free line keeps its own description.
     QString sql = QStringLiteral("SELECT CodProd, MAX(Descricao), MAX(Unidade), SUM(Quant), SUM(PreTot) "
-                                 "FROM Movimentos WHERE NatMov = 'E' AND DataMov >= ? AND DataMov <= ?");
+                                 "FROM Movimentos WHERE NatMov = 'E' AND Conta <> '777' AND DataMov >= ? AND DataMov <= ?");
     QVariantList values{store::DateToDb(period.first), store::DateToDb(period.last)};
     if (!tipo.isEmpty()) {
         sql += QStringLiteral(" AND TipoMov = ?");
@@ -176,7 +177,7 @@ int relCompras(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const auto rows = in.db.select(
         QStringLiteral(
             "SELECT Cliente, TipoMov, DataMov, Documento, CodProd, Descricao, Quant, Unidade, "
-            "PreCompra, PreTot FROM Movimentos WHERE NatMov = 'E' AND DataMov >= ? AND DataMov <= ? "
+            "PreCompra, PreTot FROM Movimentos WHERE NatMov = 'E' AND Conta <> '777' AND DataMov >= ? AND DataMov <= ? "
             "AND TipoMov IN (SELECT Codigo FROM TipoMovimentos WHERE Codigo < '20' AND Valor = ?) "
             "ORDER BY Cliente, DataMov, Sequencia"),
         {store::DateToDb(period.first), store::DateToDb(period.last), QStringLiteral("X")});

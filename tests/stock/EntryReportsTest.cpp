@@ -148,6 +148,12 @@ QVariantMap march(const char* tipo = nullptr) {
 } // namespace
 
 TEST_F(EntryReportsTest, OneEntryDocumentWithItsCostsAndTotal) {
+    // A kit's component received with it is part of the kit's line: neither listed nor summed.
+    stock::MovementLine component = *writer().line(
+        db->scalar(QStringLiteral("SELECT MIN(Sequencia) FROM Movimentos WHERE Numero = ?"), {purchase}).toLongLong());
+    component.conta = 777;
+    component.codProd = QStringLiteral("000002");
+    writer().addLine(component, stock::MovementWriter::Stock::Keep);
     ASSERT_EQ(build(QStringLiteral("RELDOCENTRA"), {{QStringLiteral("numero"), QString::number(purchase)}}),
               1);
     const QString ordem =
