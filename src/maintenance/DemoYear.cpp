@@ -4,6 +4,7 @@
 #include "finance/InstalmentPlan.h"
 #include "sales/SaleEngine.h"
 #include "sales/TermsPlan.h"
+#include "stock/Estorno.h"
 #include "stock/MudaMes.h"
 #include "stock/PurchaseClosing.h"
 #include "stock/StockAdjustment.h"
@@ -60,7 +61,10 @@ DemoYear::DemoYear(context::AppContext& ctx, DemoCatalogue& catalogue, DemoRando
     // The sellers may delete a line they rang up by mistake, and confirm it.
     ctx_.session.setPermission(QStringLiteral("ExcLanc"), 1);
     prompter_ = dynamic_cast<DemoPrompter*>(&ctx_.prompter);
-    if (prompter_) prompter_->yesTo << QStringLiteral("Tem certeza que deseja excluir o lançamento");
+    if (prompter_)
+        prompter_->yesTo << QStringLiteral("Tem certeza que deseja excluir o lançamento")
+                         << QStringLiteral("Tem certeza que deseja estornar")
+                         << QStringLiteral("Lançar valores estornados no caixa?");
 }
 
 DemoYear::~DemoYear() = default;
@@ -412,12 +416,51 @@ void DemoYear::sale(const QDate& day) {
     }
 
     // Some customers buy on terms.
-    if (customer && engine_->total() >= 50 && random_.chance(0.2))
+    if (customer && engine_->total() >= 50 && random_.chance(0.2)) {
         payOnTerms(numero, day);
-    else
+    } else {
         payCash(numero, day);
+        // Now and then a customer comes back the same day with something bought.
+        if (random_.chance(0.01)) written -= giveBack(numero);
+    }
     ++counts_.sales;
     wrote(written);
+}
+
+int DemoYear::giveBack(qint64 numero) {
+    if (!prompter_) return 0;
+    prompter_->lastError.clear();
+    stock::Estorno screen(ctx_, [this] { return clock_; });
+    screen.load();
+    screen.txtTipoMov = stock::Estorno::saidas;
+    screen.txtCupom = ctx_.db().scalar(QStringLiteral("SELECT Ordem FROM IdMovimento WHERE Numero = ?"), {numero}).toString();
+    if (!screen.btnListar()) return 0;
+    const auto line = std::find_if(screen.lines.begin(), screen.lines.end(), [](const stock::Estorno::Line& l) {
+        return l.sinal == QLatin1String("+") && l.codProd != stock::MovementWriter::freeLine;
+    });
+    if (line == screen.lines.end()) return 0;
+    line->marked = true;
+    const stock::Estorno::Line returned = *line;
+    if (!screen.btnEstornar()) {
+        check();
+        return 0;
+    }
+    // The refund left the till; the goods are back on the shelf.
+    cashBalance_ = store::Round(cashBalance_ - returned.preTot, 2);
+    int lines = 1;
+    for (std::size_t i = 0; i < catalogue_.products.size(); ++i) {
+        DemoProduct& product = catalogue_.products[i];
+        if (product.codigo != returned.codProd) continue;
+        if (product.kit) {
+            for (const auto& [component, perKit] : product.components)
+                catalogue_.products[std::size_t(component)].onHand += perKit * returned.quant;
+        } else if (product.stock) {
+            product.onHand += returned.quant;
+        }
+        break;
+    }
+    ++counts_.returns;
+    return lines;
 }
 
 namespace {

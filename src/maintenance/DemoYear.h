@@ -61,6 +61,7 @@ public:
         int lines = 0;
         int instalments = 0; // receivables of sales on terms
         int payables = 0;    // instalments of purchases on terms
+        int returns = 0;     // sale lines given back through the reversal screen
     };
 
     DemoYear(context::AppContext& ctx, DemoCatalogue& catalogue, DemoRandom& random,
@@ -101,6 +102,9 @@ private:
     // Goods whose entries carry an expiry date.
     static bool perishable(const DemoProduct& product);
     void sale(const QDate& day);
+    // A line of the cash sale `numero` reversed, refunded from the till; the lines it took
+    // off the document.
+    int giveBack(qint64 numero);
     // The payment of a cash sale: one or two forms, cash paid with round notes.
     void payCash(qint64 numero, const QDate& day);
     // The plan of a sale on terms (a down payment now and then) and its instalments.

@@ -273,14 +273,19 @@ TEST_F(DemoShopTest, TheCashBookAndTheReceivablesAgreeWithTheSales) {
     // Cash sales went into the till, each with rows that add up to its value (what was
     // received less the change); sales on terms into instalments that, with the down
     // payment, add up to theirs; purchases on terms into instalments of their total.
+    // A few lines were given back and refunded from the till ("ESTORNO: ..." rows).
     EXPECT_EQ(
-        money(db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'CUPOM N%'"))),
+        money(db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'CUPOM N%'"))) -
+            money(db().scalar(QStringLiteral("SELECT SUM(Valor) FROM Caixa WHERE Descricao LIKE 'ESTORNO:%'"))),
         money(db().scalar(QStringLiteral(
             "SELECT SUM(ValorConta) FROM IdMovimento WHERE TipoMov = '20' AND TipoVenda = 'A VISTA'"))));
+    EXPECT_GT(count("SELECT COUNT(*) FROM Caixa WHERE Descricao LIKE 'ESTORNO:%' AND Tipo = 'S'"), 0);
     EXPECT_TRUE(column(QStringLiteral("SELECT i.Numero FROM IdMovimento i WHERE i.TipoMov = '20' AND "
                                       "i.TipoVenda = 'A VISTA' AND ABS(i.ValorConta - (SELECT "
                                       "COALESCE(SUM(c.Valor), 0) FROM Caixa c WHERE c.IdMov = i.Numero AND "
-                                      "c.Descricao = 'CUPOM Nº ' || i.Ordem)) > 0.001"))
+                                      "c.Descricao = 'CUPOM Nº ' || i.Ordem) + (SELECT COALESCE(SUM(c.Valor), 0) "
+                                      "FROM Caixa c WHERE c.IdMov = i.Numero AND c.Descricao LIKE 'ESTORNO:%')) "
+                                      "> 0.001"))
                     .isEmpty());
     // Some paid with notes and got change, some in two forms; the change left in cash.
     EXPECT_GT(count("SELECT COUNT(*) FROM IdMovimento WHERE TipoMov = '20' AND Troco > 0"), 0);
