@@ -145,6 +145,9 @@ const Row menuRows[] = {
     {"MenuSegNeg", "Cadastro de Segmentos de Negócio", "MenuOrcamento", Scr, "Segmentos", "Orcamento"},
     {"MenuDivNeg", "Cadastro de Divisões de Negócio", "MenuOrcamento", Scr, "Divisoes", "Orcamento"},
     {"MenuAtuPre", "Atualização de preços", "MenuRotDiv", Sub},
+    // The bulk update itself has no command of its own in the menu the program was given;
+    // it sits beside its undo, with the same permission.
+    {"MenuAtuPreAtu", "Atualizar preços", "MenuAtuPre", Scr, "AtualizaPrecoAtualizar", "Atualizacao"},
     {"MenuRotPre", "Retornar preços", "MenuAtuPre", Scr, "AtualizaPreco", "Atualizacao"},
     {"MenuAtuPreDif", "Atualizar preços diferenciados", "MenuAtuPre", Scr, "CadPrecos", "", admin},
     {"MenuRotAcerto", "Rotina de acertos no estoque", "MenuRotDiv", Scr, "AcertaEstoque", "AcertosEstoque"},

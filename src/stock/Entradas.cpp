@@ -186,13 +186,8 @@ void Entradas::btnIncluir() {
     item.quant = *quant;
     item.custo = *custo;
     if (validade && !txtVencimento.trimmed().isEmpty()) {
-        txtVencimento = store::NormalizeDate(txtVencimento);
+        if (!leaveTxtVencimento()) return;
         item.validade = store::ParseDateText(txtVencimento);
-        if (!item.validade.isValid()) {
-            ctx_.prompter.warning(badDate);
-            focus = QStringLiteral("TxtVencimento");
-            return;
-        }
         item.local = txtLocal.trimmed().left(35);
     }
     if (ref) {
@@ -213,6 +208,16 @@ void Entradas::btnIncluir() {
     lblTotalItens = QString::number(lstEntradas.size());
     lblTotal = store::FormatNumber(total_, casas2_);
     clearLine();
+}
+
+bool Entradas::leaveTxtVencimento() {
+    if (txtVencimento.trimmed().isEmpty()) return true;
+    // A two-digit year is this century's up to 50 (an expiry date lies ahead).
+    txtVencimento = store::NormalizeDate(txtVencimento);
+    if (store::ParseDateText(txtVencimento).isValid()) return true;
+    ctx_.prompter.warning(badDate);
+    focus = QStringLiteral("TxtVencimento");
+    return false;
 }
 
 void Entradas::btnDel(int row) {

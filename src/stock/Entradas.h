@@ -91,6 +91,9 @@ public:
     // The cursor enters the quantity: the product is looked up and shown; false (and the
     // cursor back on the code) when it is not registered.
     bool leaveTxtCodigo();
+    // The cursor moves on from the expiry date to the place: the date is completed and
+    // checked ("Data inválida!").
+    bool leaveTxtVencimento();
     void btnIncluir();
     // Removes the line of row `row` of the list (Ctrl+Delete or `BtnDel`).
     void btnDel(int row);

@@ -105,6 +105,20 @@ TEST_F(EntradasTest, APurchaseFromLinesToClosing) {
     EXPECT_EQ(screen.lblTotal, QStringLiteral("26,30"));
     EXPECT_EQ(screen.lblTotalItens, QStringLiteral("2"));
 
+    // With expiry control: a date that is no date is refused, a two-digit year lies ahead.
+    ctx.company->update({{QStringLiteral("Validade"), 1}});
+    stock::Entradas expiring(ctx, info.header());
+    ASSERT_TRUE(expiring.load());
+    expiring.txtVencimento = QStringLiteral("31/02/27");
+    EXPECT_FALSE(expiring.leaveTxtVencimento());
+    EXPECT_EQ(prompter.lastText(), stock::Entradas::badDate);
+    expiring.txtVencimento = QStringLiteral("30/09/27");
+    expiring.txtLocal = QStringLiteral("DEPÓSITO");
+    include(expiring, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2,00"));
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT DataValidade FROM Validade")).toString(), QStringLiteral("20270930"));
+    ASSERT_EQ(expiring.lstEntradas.size(), 3);
+    expiring.btnDel(2);
+
     ctx.settings.SaveSetting(QStringLiteral("CodBarra"), QStringLiteral("1"));
     stock::Entradas scanning(ctx, info.header());
     ASSERT_TRUE(scanning.load());

@@ -178,6 +178,13 @@ EntradasView::EntradasView(Entradas& model, QWidget* parent)
             if (!closing_) run([this] { model_.leaveTxtCodigo(); });
         });
     });
+    connect(txtVencimento, &QLineEdit::editingFinished, this, [this, txtVencimento] {
+        if (!txtVencimento->isModified()) return;
+        txtVencimento->setModified(false);
+        QTimer::singleShot(0, this, [this] {
+            if (!closing_) run([this] { model_.leaveTxtVencimento(); });
+        });
+    });
     // With barcodes, a scanned code moves on by itself shortly after its last character.
     scanned_ = new QTimer(this);
     scanned_->setSingleShot(true);
