@@ -96,6 +96,27 @@ void bareLine(store::Database& db, const QString& product) {
     tx.commit();
 }
 
+// `lines` bare transactions and as many of `write`, timed one by one in rounds of each in
+// turn, so that a slow spell of the shared disk falls on both.
+template <typename Write>
+void alternate(store::Database& db, const QString& product, std::vector<double>& bare, std::vector<double>& written,
+               Write&& write) {
+    constexpr int rounds = 10;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        for (int i = 0; i < lines / rounds; ++i) {
+            timer.start();
+            bareLine(db, product);
+            bare.push_back(bench::seconds(timer));
+        }
+        for (int i = 0; i < lines / rounds; ++i) {
+            timer.start();
+            write();
+            written.push_back(bench::seconds(timer));
+        }
+    }
+}
+
 // A plain line (the stock moved) or a sale item (stock, monthly sales, lot, last sale date).
 void MovementLines(benchmark::State& state) {
     const bool sale = state.range(0) != 0;
@@ -108,25 +129,13 @@ void MovementLines(benchmark::State& state) {
             writer.open({.tipoMov = QStringLiteral("20"), .documento = QStringLiteral("BALCAO")});
         const stock::MovementLine line = saleLine(numero, shop.product);
 
-        // Rounds of each in turn, so that a slow spell of the shared disk falls on both.
-        constexpr int rounds = 10;
         std::vector<double> bare, written;
-        for (int round = 0; round < rounds; ++round) {
-            QElapsedTimer timer;
-            for (int i = 0; i < lines / rounds; ++i) {
-                timer.start();
-                bareLine(db, shop.product);
-                bare.push_back(bench::seconds(timer));
-            }
-            for (int i = 0; i < lines / rounds; ++i) {
-                timer.start();
-                if (sale)
-                    writer.addSaleLine(line, QDate(2024, 3, 5), 2);
-                else
-                    writer.addLine(line);
-                written.push_back(bench::seconds(timer));
-            }
-        }
+        alternate(db, shop.product, bare, written, [&] {
+            if (sale)
+                writer.addSaleLine(line, QDate(2024, 3, 5), 2);
+            else
+                writer.addLine(line);
+        });
         if (shop.product.isEmpty() || shop.quantity() != before - 2.0 * lines)
             state.SkipWithError("stock was not moved");
         bench::report(state, bench::median(written), bench::median(bare));
@@ -158,21 +167,10 @@ void EntryLines(benchmark::State& state) {
         item.validade = QDate(2024, 9, 30);
         item.local = QStringLiteral("DEPÓSITO");
 
-        constexpr int rounds = 10;
         std::vector<double> bare, written;
-        for (int round = 0; round < rounds; ++round) {
-            QElapsedTimer timer;
-            for (int i = 0; i < lines / rounds; ++i) {
-                timer.start();
-                bareLine(db, shop.product);
-                bare.push_back(bench::seconds(timer));
-            }
-            for (int i = 0; i < lines / rounds; ++i) {
-                timer.start();
-                if (!entry.addLine(doc, item)) state.SkipWithError("line refused");
-                written.push_back(bench::seconds(timer));
-            }
-        }
+        alternate(db, shop.product, bare, written, [&] {
+            if (!entry.addLine(doc, item)) state.SkipWithError("line refused");
+        });
         if (shop.product.isEmpty() || shop.quantity() != before) state.SkipWithError("stock was not moved");
         bench::report(state, bench::median(written), bench::median(bare));
         state.counters["lines_per_s"] = 1.0 / bench::median(written);

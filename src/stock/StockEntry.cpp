@@ -84,7 +84,7 @@ store::Outcome<EntryResult> StockEntry::addLine(const EntryDocument& doc, const 
     const qint64 sequencia = writer_.addLine(line, MovementWriter::Stock::Move);
     store::ChangeLog::record(db_, QStringLiteral("Produtos"), line.codProd);
 
-    enterComponents(doc, line, item.quant);
+    enterComponents(line, item.quant);
 
     // The product takes the cost typed; its sale price follows the markup unless the
     // workstation keeps prices as they are.
@@ -113,7 +113,7 @@ store::Outcome<EntryResult> StockEntry::addLine(const EntryDocument& doc, const 
             {}};
 }
 
-void StockEntry::enterComponents(const EntryDocument& doc, const MovementLine& kitLine, double units) {
+void StockEntry::enterComponents(const MovementLine& kitLine, double units) {
     const QList<Component> components = writer_.components(kitLine.codProd);
     for (const Component& c : components) {
         if (!c.registered) continue;

@@ -100,7 +100,7 @@ public:
 
 private:
     QDateTime now() const;
-    void enterComponents(const EntryDocument& doc, const MovementLine& kitLine, double units);
+    void enterComponents(const MovementLine& kitLine, double units);
     void updateKitsContaining(const QString& code);
 
     store::Database& db_;

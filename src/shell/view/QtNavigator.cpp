@@ -417,21 +417,17 @@ QString showEntradas(context::AppContext& ctx, QWidget* parent, const stock::Ent
     return model.result;
 }
 
-// A stock entry: its header dialog, then the entry screen.
-QString showInfoEntrada(context::AppContext& ctx, QWidget* parent) {
+// A stock entry: its header dialog, then the entry screen; or, to change or delete one,
+// its number asked first.
+template <bool Alter> QString showInfoEntrada(context::AppContext& ctx, QWidget* parent) {
     stock::InfoEntrada info(ctx);
     if (!info.load()) return QStringLiteral("CANCELAR");
-    stock::InfoEntradaView view(info, parent);
-    view.exec();
-    if (info.result != QLatin1String("OK")) return info.result;
-    return showEntradas(ctx, parent, info.header());
-}
-
-// An entry document changed or deleted: its number first, then the entry screen.
-QString showAlteraEntrada(context::AppContext& ctx, QWidget* parent) {
-    stock::InfoEntrada info(ctx);
-    if (!info.load()) return QStringLiteral("CANCELAR");
-    info.btnAlterar();
+    if constexpr (Alter) {
+        info.btnAlterar();
+    } else {
+        stock::InfoEntradaView view(info, parent);
+        view.exec();
+    }
     if (info.result != QLatin1String("OK")) return info.result;
     return showEntradas(ctx, parent, info.header());
 }
@@ -491,8 +487,8 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("MudaCaminho"), &show<MudaCaminho, MudaCaminhoView>},
         {QStringLiteral("AcertosDiversos"), &show<stock::AcertosDiversos, stock::AcertosDiversosView>},
         {QStringLiteral("ConsultaLote"), &show<stock::ConsultaLote, stock::ConsultaLoteView>},
-        {QStringLiteral("InfoEntrada"), &showInfoEntrada},
-        {QStringLiteral("Entradas"), &showAlteraEntrada},
+        {QStringLiteral("InfoEntrada"), &showInfoEntrada<false>},
+        {QStringLiteral("Entradas"), &showInfoEntrada<true>},
         {QStringLiteral("Estorno"), &show<stock::Estorno, stock::EstornoView>},
         {QStringLiteral("LimpaMov"), &show<stock::LimpaMov, stock::LimpaMovView>},
         {QStringLiteral("MudaMes"), &show<stock::MudaMes, stock::MudaMesView>},
