@@ -43,6 +43,16 @@ protected:
         o.vendedor = QStringLiteral("0007");
         return stock::StockEntry(ctx.db(), o);
     }
+    static stock::EntryItem item(const QString& code, double quant, double custo, const QString& ref1 = {},
+                                 const QString& ref2 = {}) {
+        stock::EntryItem i;
+        i.codigo = code;
+        i.quant = quant;
+        i.custo = custo;
+        i.ref1 = ref1;
+        i.ref2 = ref2;
+        return i;
+    }
     stock::EntryDocument document(const QString& tipo = QStringLiteral("01")) {
         stock::DocumentHeader h;
         h.tipoMov = tipo;
@@ -81,7 +91,7 @@ TEST_F(StockEntryTest, ALineRaisesStockAndSetsCostAndPrice) {
         const QString code = QStringLiteral("00000%1").arg(++n);
         add(code, c.estoque, 1.50, 9.99, c.acrescimo);
         const auto doc = document();
-        const auto written = entry(c.desativar).addLine(doc, {code, 10, 2.00, "A", "B"});
+        const auto written = entry(c.desativar).addLine(doc, item(code, 10, 2.00, "A", "B"));
         ASSERT_TRUE(written) << written.message.toStdString();
         EXPECT_DOUBLE_EQ(written->pv, c.pv);
         EXPECT_DOUBLE_EQ(written->total, 20.00);
@@ -128,10 +138,10 @@ TEST_F(StockEntryTest, ALineRaisesStockAndSetsCostAndPrice) {
 TEST_F(StockEntryTest, ExpiryRowAndFirstPurchaseDate) {
     add(QStringLiteral("000001"), 1, 1, 2, 0);
     ctx.db().exec(QStringLiteral("UPDATE Produtos SET Dpc = '20200101'"));
-    stock::EntryItem item{QStringLiteral("000001"), 4, 1.25};
-    item.validade = QDate(2024, 9, 30);
-    item.local = QStringLiteral("PRATELEIRA 2");
-    ASSERT_TRUE(entry().addLine(document(), item));
+    stock::EntryItem expiring = item(QStringLiteral("000001"), 4, 1.25);
+    expiring.validade = QDate(2024, 9, 30);
+    expiring.local = QStringLiteral("PRATELEIRA 2");
+    ASSERT_TRUE(entry().addLine(document(), expiring));
     EXPECT_EQ(productRow(QStringLiteral("000001")).value("Dpc").toString(), QStringLiteral("20200101"));
     const auto row = ctx.db().selectOne(QStringLiteral("SELECT CodProd, Quant, DataInclusao, DataValidade, Local, Ativo "
                                                        "FROM Validade"));
@@ -154,7 +164,7 @@ TEST_F(StockEntryTest, KitsAndTheirComponents) {
     ctx.db().exec(QStringLiteral("INSERT INTO Composicao (Codigo, CodComp, Quant) VALUES ('000001', '000002', 2), "
                                  "('000001', '000003', 1)"));
     const auto doc = document();
-    const auto kit = entry().addLine(doc, {QStringLiteral("000001"), 3, 10});
+    const auto kit = entry().addLine(doc, item(QStringLiteral("000001"), 3, 10));
     ASSERT_TRUE(kit);
     EXPECT_DOUBLE_EQ(productRow("000001").value("Quant").toDouble(), 3);
     EXPECT_DOUBLE_EQ(productRow("000002").value("Quant").toDouble(), 6);
@@ -165,7 +175,7 @@ TEST_F(StockEntryTest, KitsAndTheirComponents) {
     ASSERT_EQ(entry().lines(doc.numero).size(), 1);
 
     // The component bought at 2.50: the kit costs 2 × 2.50 + 3 and sells at 100% over it.
-    ASSERT_TRUE(entry().addLine(doc, {QStringLiteral("000002"), 1, 2.50}));
+    ASSERT_TRUE(entry().addLine(doc, item(QStringLiteral("000002"), 1, 2.50)));
     EXPECT_DOUBLE_EQ(productRow("000001").value("Pc").toDouble(), 8);
     EXPECT_DOUBLE_EQ(productRow("000001").value("Pu").toDouble(), 8);
     EXPECT_DOUBLE_EQ(productRow("000001").value("Pv").toDouble(), 16);
@@ -182,8 +192,8 @@ TEST_F(StockEntryTest, DeletingTheDocumentReversesItsStock) {
     add(QStringLiteral("000001"), 1, 1, 2, 0);
     add(QStringLiteral("000002"), 1, 1, 2, 0);
     const auto doc = document();
-    ASSERT_TRUE(entry().addLine(doc, {QStringLiteral("000001"), 4, 1}));
-    ASSERT_TRUE(entry().addLine(doc, {QStringLiteral("000002"), 6, 1}));
+    ASSERT_TRUE(entry().addLine(doc, item(QStringLiteral("000001"), 4, 1)));
+    ASSERT_TRUE(entry().addLine(doc, item(QStringLiteral("000002"), 6, 1)));
     EXPECT_FALSE(entry().removeLine(999999));
     ASSERT_TRUE(entry().deleteDocument(doc.numero));
     EXPECT_DOUBLE_EQ(productRow("000001").value("Quant").toDouble(), 0);
@@ -192,6 +202,6 @@ TEST_F(StockEntryTest, DeletingTheDocumentReversesItsStock) {
     EXPECT_EQ(count(QStringLiteral("IdMovimento")), 0);
     EXPECT_EQ(count(QStringLiteral("PrecosCompra")), 2);
     EXPECT_FALSE(entry().deleteDocument(doc.numero));
-    EXPECT_FALSE(entry().addLine(doc, {QStringLiteral("999999"), 1, 1}));
+    EXPECT_FALSE(entry().addLine(doc, item(QStringLiteral("999999"), 1, 1)));
     EXPECT_EQ(count(QStringLiteral("Lotes")), 2); // the refused line left no lot
 }
