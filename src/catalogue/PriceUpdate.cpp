@@ -42,9 +42,10 @@ QList<QSqlRecord> productsOf(store::Database& db, PriceUpdate::Scope scope, cons
 }
 
 // Products written per statement. One UPDATE per product costs a round trip each, which on
-// a server makes a whole catalogue take many seconds; a few hundred per statement keeps the
-// statement's values (seven per product) well under what either engine binds.
-constexpr int batchRows = 400;
+// a server makes a whole catalogue take many seconds. The engine looks each product up in
+// the CASE arms one after another, so a statement of hundreds costs more than it saves:
+// fifty is about the fastest on both engines.
+constexpr int batchRows = 50;
 
 // Writes new values of some columns of many products, a batch of products per statement:
 //   UPDATE Produtos SET Pv = CASE Codigo WHEN ? THEN ? ... END, ... WHERE Codigo IN (?, ...)

@@ -170,7 +170,7 @@ TEST_F(PriceUpdateTest, UndoLeavesNeverUpdatedProductsAlone) {
 // undo data and change notice, progress counts every product once and in order, and an
 // undo over products of which only some were updated puts back exactly those.
 TEST_F(PriceUpdateTest, ManyProductsAreWrittenInBatchesWithTheSameResults) {
-    constexpr int count = 1200;
+    constexpr int count = 130; // statements of 50, 50 and 30 products
     ctx.db().exec(QStringLiteral(
         "INSERT INTO Atualizacao (Computador, Tabela, Atualizacoes) VALUES ('CAIXA2', 'Produtos', '')"));
     const auto code = [](int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')); };
@@ -217,7 +217,7 @@ TEST_F(PriceUpdateTest, ManyProductsAreWrittenInBatchesWithTheSameResults) {
     const auto restored = PriceUpdate::restore(ctx.db(), Scope::All, {}, [&](int done, int) { ticks << done; });
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(restored.size(), count - 1);
-    for (int i : {1, 2, 3, 599, 600, 601, 1199, 1200}) {
+    for (int i : {1, 2, 3, 49, 50, 51, 101, 129, 130}) {
         SCOPED_TRACE(i);
         const double first = store::Round(2.0 * i + 2.0 * i * 10 / 100, 2);
         const double want = i == 1 ? first : i % 3 ? 2 * i : first;
