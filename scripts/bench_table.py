@@ -38,6 +38,13 @@ OPERATIONS = {
     "sale_close_cash": ("Balcão: fechar venda de 20 itens", "ordem + cabeçalho + caixa", None, 20),
     "checkout_sale_20": ("Frente de caixa: venda de 20 itens", "20 INSERT+UPDATE + fechamento", None, 50),
     "sale_receipt_text": ("Texto do cupom de 20 itens", "SELECT do cabeçalho e das linhas", None, 2),
+    # Over the whole "grande" shop: 100,000 products, 1,000,000 movement lines.
+    "quantity_correction": ("Correção de quantidades (100 mil produtos)", "SELECT agrupado dos saldos", None, 5000),
+    "price_update_all": ("Atualizar preços de todos os produtos", "um UPDATE das mesmas linhas", None, 5000),
+    "movement_cleanup": ("Limpar a metade mais antiga dos movimentos", "os dois DELETE", None, 60000),
+    "quantity_correction_mariadb": ("Correção de quantidades (MariaDB)", "SELECT agrupado dos saldos", None, 5000),
+    "price_update_all_mariadb": ("Atualizar preços de todos (MariaDB)", "um UPDATE das mesmas linhas", None, 5000),
+    "movement_cleanup_mariadb": ("Limpar a metade mais antiga (MariaDB)", "os dois DELETE", None, 60000),
     # Per closed sale of 4 tills selling at once; 10 ms is 100 sales per second.
     "tills_sqlite": ("4 caixas ao mesmo tempo (SQLite), por venda", "transação crua de uma venda", None, None),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),

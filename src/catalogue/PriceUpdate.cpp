@@ -41,6 +41,71 @@ QList<QSqlRecord> productsOf(store::Database& db, PriceUpdate::Scope scope, cons
     return db.select(sql, params);
 }
 
+// Products written per statement. One UPDATE per product costs a round trip each, which on
+// a server makes a whole catalogue take many seconds. The engine looks each product up in
+// the CASE arms one after another, so a statement of hundreds costs more than it saves:
+// fifty is about the fastest on both engines.
+constexpr int batchRows = 50;
+
+// Writes new values of some columns of many products, a batch of products per statement:
+//   UPDATE Produtos SET Pv = CASE Codigo WHEN ? THEN ? ... END, ... WHERE Codigo IN (?, ...)
+// Every code and value is bound. `fixed` columns take the same value on every product.
+// `done` is called with each product's tag once the statement holding it has run.
+class BatchedWrite {
+public:
+    BatchedWrite(store::Database& db, QStringList columns, QList<std::pair<QString, QVariant>> fixed,
+                 std::function<void(int tag)> done)
+        : db_(db), columns_(std::move(columns)), fixed_(std::move(fixed)), done_(std::move(done)) {}
+
+    void add(const QString& code, const QVariantList& values, int tag) {
+        // A code met twice (the column is not unique) goes into a later statement, so the
+        // later values win as they would one product at a time.
+        if (codes_.size() >= batchRows || (!codes_.isEmpty() && codes_.back() == code)) flush();
+        codes_ << code;
+        values_ << values;
+        tags_ << tag;
+    }
+
+    bool pending() const { return !codes_.isEmpty(); }
+
+    void flush() {
+        if (codes_.isEmpty()) return;
+        QString sql = QStringLiteral("UPDATE Produtos SET ");
+        QVariantList params;
+        const QString whens = QStringLiteral(" WHEN ? THEN ?").repeated(codes_.size());
+        for (int c = 0; c < columns_.size(); ++c) {
+            sql += db_.quote(columns_[c]) + QStringLiteral(" = CASE Codigo") + whens + QStringLiteral(" END, ");
+            for (int i = 0; i < codes_.size(); ++i)
+                params << codes_[i] << values_[i][c];
+        }
+        for (const auto& [column, value] : fixed_) {
+            sql += db_.quote(column) + QStringLiteral(" = ?, ");
+            params << value;
+        }
+        sql.chop(2);
+        sql += QStringLiteral(" WHERE Codigo IN (?") + QStringLiteral(", ?").repeated(codes_.size() - 1) +
+               QLatin1Char(')');
+        for (const QString& code : codes_)
+            params << code;
+        db_.exec(sql, params);
+        if (done_)
+            for (int tag : std::as_const(tags_))
+                done_(tag);
+        codes_.clear();
+        values_.clear();
+        tags_.clear();
+    }
+
+private:
+    store::Database& db_;
+    const QStringList columns_;
+    const QList<std::pair<QString, QVariant>> fixed_;
+    const std::function<void(int tag)> done_;
+    QStringList codes_;
+    QList<QVariantList> values_;
+    QList<int> tags_;
+};
+
 } // namespace
 
 double PriceUpdate::apply(double value, const Request& request) {
@@ -63,6 +128,10 @@ QList<PriceUpdate::Change> PriceUpdate::update(store::Database& db, const Reques
     QList<Change> changes;
     QStringList codes;
     changes.reserve(rows.size());
+    BatchedWrite writes(db, {QStringLiteral("UltimoPreco"), QStringLiteral("Pc"), QStringLiteral("Pv")},
+                        {{QStringLiteral("Dur"), dur}}, [&](int done) {
+                            if (progress) progress(done, int(rows.size()));
+                        });
     for (const QSqlRecord& row : rows) {
         Change c;
         c.code = row.value(QStringLiteral("Codigo")).toString();
@@ -83,13 +152,11 @@ QList<PriceUpdate::Change> PriceUpdate::update(store::Database& db, const Reques
         }
         c.newPv = store::Round(pv, decimals);
         c.newPc = pc;
-        db.exec(
-            QStringLiteral("UPDATE Produtos SET UltimoPreco = ?, Dur = ?, Pc = ?, Pv = ? WHERE Codigo = ?"),
-            {c.oldPv, dur, c.newPc, c.newPv, c.code});
+        writes.add(c.code, {c.oldPv, c.newPc, c.newPv}, int(changes.size()) + 1);
         codes << c.code;
         changes << c;
-        if (progress) progress(int(changes.size()), int(rows.size()));
     }
+    writes.flush();
     store::ChangeLog::recordAll(db, productsTable, codes);
     tx.commit();
     return changes;
@@ -102,6 +169,14 @@ QList<PriceUpdate::Change> PriceUpdate::restore(store::Database& db, Scope scope
     QList<Change> changes;
     QStringList codes;
     int done = 0;
+    // Each product is reported done once, in order: a changed one when its write has run,
+    // and those left alone after it with the next one written (or at once when none waits).
+    int reported = 0;
+    const auto reportUpTo = [&](int last) {
+        for (; reported < last; ++reported)
+            if (progress) progress(reported + 1, int(rows.size()));
+    };
+    BatchedWrite writes(db, {QStringLiteral("Pv")}, {}, reportUpTo);
     for (const QSqlRecord& row : rows) {
         ++done;
         // A product that no update ever touched has no earlier price: putting 0 in its place
@@ -114,12 +189,15 @@ QList<PriceUpdate::Change> PriceUpdate::restore(store::Database& db, Scope scope
             c.oldPv = row.value(QStringLiteral("Pv")).toDouble();
             c.oldPc = c.newPc = row.value(QStringLiteral("Pc")).toDouble();
             c.newPv = last.toDouble();
-            db.exec(QStringLiteral("UPDATE Produtos SET Pv = ? WHERE Codigo = ?"), {c.newPv, c.code});
+            writes.add(c.code, {c.newPv}, done);
             codes << c.code;
             changes << c;
+        } else if (!writes.pending()) {
+            reportUpTo(done);
         }
-        if (progress) progress(done, int(rows.size()));
     }
+    writes.flush();
+    reportUpTo(done);
     store::ChangeLog::recordAll(db, productsTable, codes);
     tx.commit();
     return changes;

@@ -3,8 +3,8 @@
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
+#include "stock/MovementCleanup.h"
 #include "stock/SalesSlots.h"
-#include "stock/StockBalance.h"
 #include "store/Database.h"
 #include "store/DatabaseCopy.h"
 #include "store/Dates.h"
@@ -74,30 +74,11 @@ bool LimpaMov::confirm(const QStringList& question) {
 bool LimpaMov::btnLimpaMov(const Progress& progress) {
     const auto date = referenceDate();
     if (!date || !confirm({limparItens})) return false;
-    const QString cut = store::DateToDb(*date);
     const bool done = context::guarded(ctx_, [&] {
-        store::Database& db = ctx_.db();
-        store::Transaction transaction(db);
-        // What the lines before the date add up to becomes the initial quantity, so the
-        // balance from the date on does not change when they go.
-        const QHash<QString, double> before = StockBalance::balances(db, *date, false);
-        const int total = static_cast<int>(before.size());
-        int count = 0;
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            db.exec(QStringLiteral("UPDATE Produtos SET QuantInicial = ? WHERE Codigo = ?"),
-                    {it.value(), it.key()});
-            ++count;
-            if (count % 200 == 0 || count == total) {
-                lblCont = counted(count, total);
-                if (progress) progress(lblCont, count, total);
-            }
-        }
-        // Documents and lines are cut at the same date: a document of the reference day
-        // keeps its lines, which stay in the balances.
-        db.exec(QStringLiteral("DELETE FROM IdMovimento WHERE DataEmissao > '00000000' AND DataEmissao < ?"),
-                {cut});
-        db.exec(QStringLiteral("DELETE FROM Movimentos WHERE DataMov > '00000000' AND DataMov < ?"), {cut});
-        transaction.commit();
+        MovementCleanup::run(ctx_.db(), *date, [&](int count, int total) {
+            lblCont = counted(count, total);
+            if (progress) progress(lblCont, count, total);
+        });
     });
     if (done) ctx_.prompter.info(QStringLiteral("Movimentos excluídos com sucesso!"));
     return done;

@@ -20,16 +20,19 @@ struct Row {
 };
 
 // Every product with the signed sum of its lines up to the date, in code order. The
-// lines are summed as the table stores them (+CodProd keeps the engine off the index,
-// which on a large table is slower than one pass and a sort).
+// lines are summed as the table stores them, in one pass and a sort: walking the
+// (CodProd, DataMov) index instead fetches every line's row out of order, several times
+// slower on SQLite and, once the table outgrows the server's cache, many times slower on
+// MariaDB.
 QList<Row> readAll(store::Database& db, const QDate& date) {
     QList<Row> rows;
     auto cursor = db.cursor(
         QStringLiteral("SELECT p.Codigo, p.Descricao, COALESCE(p.QuantInicial, 0), COALESCE(p.Quant, 0), "
                        "COALESCE(m.Soma, 0) FROM Produtos p LEFT JOIN (SELECT CodProd, "
                        "SUM(CASE WHEN NatMov = 'E' THEN COALESCE(Quant, 0) ELSE -COALESCE(Quant, 0) END) "
-                       "AS Soma FROM Movimentos WHERE DataMov <= ? GROUP BY +CodProd) m "
-                       "ON m.CodProd = p.Codigo ORDER BY p.Codigo"),
+                       "AS Soma FROM Movimentos WHERE DataMov <= ? GROUP BY ") +
+            db.dialect().unindexed(QStringLiteral("CodProd")) +
+            QStringLiteral(") m ON m.CodProd = p.Codigo ORDER BY p.Codigo"),
         {store::DateToDb(date)});
     while (cursor.next())
         rows.append({cursor.value(0).toString(), cursor.value(1).toString().trimmed(),

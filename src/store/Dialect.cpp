@@ -347,6 +347,11 @@ QString Dialect::beginTransaction() const {
                                        : QStringLiteral("START TRANSACTION");
 }
 
+QString Dialect::unindexed(const QString& column) const {
+    const QString quoted = quote(column);
+    return backend_ == Backend::MariaDb ? quoted + QStringLiteral(" || ''") : QLatin1Char('+') + quoted;
+}
+
 QString Dialect::forUpdate() const {
     return backend_ == Backend::MariaDb ? QStringLiteral(" FOR UPDATE") : QString();
 }

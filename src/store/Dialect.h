@@ -63,6 +63,12 @@ public:
     // The same for the text exactly as given (the caller folds or upper-cases it first).
     static QString likeContaining(const QString& text);
 
+    // A column as an expression the engine will not answer through an index: for grouping
+    // a large table in one pass and a sort, where walking an index would fetch every row out
+    // of order. "+Column" on SQLite; MariaDB ignores a unary plus, so "Column || ''" there.
+    // `column` must be a plain identifier.
+    QString unindexed(const QString& column) const;
+
     QString beginTransaction() const;
     // Appended to a SELECT that reads a row to change it: MariaDB locks the row; SQLite
     // already holds the database lock taken by BEGIN IMMEDIATE.

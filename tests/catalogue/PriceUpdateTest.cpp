@@ -1,7 +1,11 @@
 // The bulk price update and its undo.
 #include "catalogue/PriceUpdate.h"
 #include "store/ChangeLog.h"
+#include "store/Rounding.h"
+#include "store/Transaction.h"
 #include "support/ContextFixture.h"
+
+#include <QSqlRecord>
 
 using catalogue::PriceUpdate;
 using Scope = PriceUpdate::Scope;
@@ -160,4 +164,63 @@ TEST_F(PriceUpdateTest, UndoLeavesNeverUpdatedProductsAlone) {
     EXPECT_DOUBLE_EQ(changes[0].oldPv, 5);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("000001"), "Pv"), 10);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("000002"), "Pv"), 20);
+}
+
+// A catalogue larger than one write statement holds: every product gets its own prices,
+// undo data and change notice, progress counts every product once and in order, and an
+// undo over products of which only some were updated puts back exactly those.
+TEST_F(PriceUpdateTest, ManyProductsAreWrittenInBatchesWithTheSameResults) {
+    constexpr int count = 130; // statements of 50, 50 and 30 products
+    ctx.db().exec(QStringLiteral(
+        "INSERT INTO Atualizacao (Computador, Tabela, Atualizacoes) VALUES ('CAIXA2', 'Produtos', '')"));
+    const auto code = [](int i) { return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')); };
+    {
+        store::Transaction tx(ctx.db());
+        for (int i = 1; i <= count; ++i)
+            addProduct(code(i), i, 2 * i, 0, i % 3 ? QStringLiteral("001") : QStringLiteral("002"));
+        tx.commit();
+    }
+    QList<int> ticks;
+    const auto changes = PriceUpdate::update(ctx.db(), request(Scope::All, {}, true, 10, Kind::Percent), 2,
+                                             today, [&](int done, int total) {
+                                                 EXPECT_EQ(total, count);
+                                                 ticks << done;
+                                             });
+    ASSERT_EQ(changes.size(), count);
+    QList<int> expected;
+    QStringList notices;
+    for (int i = 1; i <= count; ++i) {
+        expected << i;
+        notices << store::ChangeLog::slot(code(i));
+    }
+    EXPECT_EQ(ticks, expected);
+    const auto rows = ctx.db().select(
+        QStringLiteral("SELECT Codigo, Pc, Pv, UltimoPreco, Dur FROM Produtos ORDER BY Codigo"));
+    ASSERT_EQ(rows.size(), count);
+    for (int i = 1; i <= count; ++i) {
+        const QSqlRecord& row = rows[i - 1];
+        ASSERT_EQ(row.value(0).toString(), code(i));
+        EXPECT_DOUBLE_EQ(row.value(1).toDouble(), i) << i;
+        EXPECT_DOUBLE_EQ(row.value(2).toDouble(), store::Round(2.0 * i + 2.0 * i * 10 / 100, 2)) << i;
+        EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 2 * i) << i;
+        EXPECT_EQ(row.value(4).toString(), QStringLiteral("20261213")) << i;
+    }
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Atualizacoes FROM Atualizacao")).toString(),
+              notices.join(QString()));
+
+    // Group 002 is raised again, then everything undone: group 001 goes back to the first
+    // raise's old price, group 002 to its second raise's.
+    PriceUpdate::update(ctx.db(), request(Scope::Group, QStringLiteral("002"), true, 10, Kind::Percent), 2,
+                        today);
+    ctx.db().exec(QStringLiteral("UPDATE Produtos SET UltimoPreco = NULL WHERE Codigo = ?"), {code(1)});
+    ticks.clear();
+    const auto restored = PriceUpdate::restore(ctx.db(), Scope::All, {}, [&](int done, int) { ticks << done; });
+    EXPECT_EQ(ticks, expected);
+    EXPECT_EQ(restored.size(), count - 1);
+    for (int i : {1, 2, 3, 49, 50, 51, 101, 129, 130}) {
+        SCOPED_TRACE(i);
+        const double first = store::Round(2.0 * i + 2.0 * i * 10 / 100, 2);
+        const double want = i == 1 ? first : i % 3 ? 2 * i : first;
+        EXPECT_DOUBLE_EQ(value(code(i), "Pv"), want);
+    }
 }

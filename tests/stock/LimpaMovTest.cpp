@@ -111,6 +111,32 @@ TEST_F(LimpaMovTest, MovementCleanUpKeepsEveryBalanceFromItsDateOn) {
     EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Codigo = '000001' AND Quant = 9")), 1);
 }
 
+// Lines without a date (blank or zeros) are not deleted, so they must not be folded into
+// the initial quantity too: the balances stay as they were. A product whose initial quantity
+// was never set gets 0.
+TEST_F(LimpaMovTest, UndatedLinesStayAndAreCountedOnce) {
+    stocked(QStringLiteral("000001"), 5, 0);
+    ctx.db().exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque) "
+                                 "VALUES ('000002', 'PRODUTO', '', 1)"));
+    line(0, QStringLiteral("000001"), "E", QDate(2024, 3, 1), 10);
+    for (const char* undated : {"", "00000000"})
+        ctx.db().exec(QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, Sinal, TipoMov, DataMov, CodProd, "
+                                     "Quant, Ref1, Ref2) VALUES (0, 'E', '+', '01', ?, '000001', 4, '', '')"),
+                      {QString::fromLatin1(undated)});
+    const auto before = StockBalance::balances(ctx.db(), QDate(2024, 6, 1), true);
+    EXPECT_DOUBLE_EQ(before.value(QStringLiteral("000001")), 23);
+
+    LimpaMov model(ctx);
+    model.txtDataFinal = QStringLiteral("10/03/2024");
+    prompter.answer(true);
+    EXPECT_TRUE(model.btnLimpaMov());
+    EXPECT_EQ(StockBalance::balances(ctx.db(), QDate(2024, 6, 1), true), before);
+    EXPECT_EQ(count(QStringLiteral("Movimentos")), 2);
+    EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Codigo = '000001' AND QuantInicial = 15")), 1);
+    EXPECT_EQ(count(QStringLiteral("Produtos"), QStringLiteral("Codigo = '000002' AND QuantInicial = 0")), 1);
+    EXPECT_EQ(model.lblCont, QStringLiteral("000002 de 000002"));
+}
+
 TEST_F(LimpaMovTest, NothingChangesWithoutADateOrOnNo) {
     stocked(QStringLiteral("000001"), 5, 0);
     line(0, QStringLiteral("000001"), "E", QDate(2024, 3, 1), 10);
