@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "context/Prompter.h"
 #include "store/Database.h"
+#include "store/Dialect.h"
 #include "store/Dates.h"
 #include "store/Rounding.h"
 
@@ -56,14 +57,15 @@ double StockBalance::SaldoAntProd(context::AppContext& ctx, const QString& code,
 
 QHash<QString, double> StockBalance::balances(store::Database& db, const QDate& date, bool inclusive) {
     QHash<QString, double> result;
-    // Lines are grouped as the table stores them (+CodProd keeps the engine off the index):
-    // walking the (CodProd, DataMov) index would fetch every line's row out of order, which
-    // on a large table is several times slower than one pass and a sort.
+    // Lines are grouped as the table stores them (the dialect's unindexed form keeps each
+    // engine off the index): walking the (CodProd, DataMov) index would fetch every line's
+    // row out of order, which on a large table is several times slower than one pass and a sort.
     auto rows =
         db.cursor(QStringLiteral("SELECT p.Codigo, COALESCE(p.QuantInicial, 0) + COALESCE(m.Soma, 0) "
                                  "FROM Produtos p LEFT JOIN (SELECT CodProd, SUM(") +
                       signedQuant + QStringLiteral(") AS Soma FROM Movimentos WHERE ") + upTo(inclusive) +
-                      QStringLiteral(" GROUP BY +CodProd) m ON m.CodProd = p.Codigo"),
+                      QStringLiteral(" GROUP BY ") + db.dialect().unindexed(QStringLiteral("CodProd")) +
+                      QStringLiteral(") m ON m.CodProd = p.Codigo"),
                   {store::DateToDb(date)});
     while (rows.next())
         result.insert(rows.value(0).toString(), rows.value(1).toDouble());

@@ -238,9 +238,10 @@ TEST_F(FrenteCaixaTest, ANonCashFormAsksBeforeTheCashBook) {
         ASSERT_TRUE(till->btnOK()) << c.form;
         EXPECT_TRUE(prompter.scriptDone()) << c.form;
         EXPECT_EQ(prompter.asked().size(), c.answer ? 2 : 1) << c.form;
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(prompter.asked().first().text,
                       QStringLiteral("O tipo de pagamento não é em dinheiro.\nDeseja lançar o valor da conta no caixa?"));
+        }
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE IdMov = ?"), {numero}), c.entries) << c.form;
         EXPECT_EQ(rows(QStringLiteral("SELECT TipoVenda, TipoPgto FROM IdMovimento WHERE Numero = ?"), {numero}),
                   QStringList{QStringLiteral("A VISTA|") + form});
