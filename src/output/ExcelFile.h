@@ -71,7 +71,8 @@ public:
     // short integer record, any other whole number in the number record, since the short
     // integer record holds no sign. fontChoice is 0, 64, 128 or 192; hiddenLocked is
     // Locked and/or Hidden or 0; format is an index of DefaultFormats(). A value that cannot
-    // be read as its kind fails the call with OutOfRange.
+    // be read as its kind fails the call with OutOfRange. A character of a text with no
+    // Windows-1252 byte is written as '?'.
     int WriteValue(ValueKind kind, int fontChoice, Alignment alignment, int hiddenLocked, int row, int column,
                    const QVariant& value, int format = 0);
     // The highest row that has a cell, 0 before the first: the rows written so far when the
