@@ -2,6 +2,7 @@
 #include "output/Code128.h"
 #include "output/Ean13.h"
 #include "output/Interleaved2of5.h"
+#include "output/LabelBarcode.h"
 
 #include <QImage>
 #include <QPainter>
@@ -211,4 +212,31 @@ TEST(Ean13, ElementsSpanNinetyFiveModules) {
         modules += e.digitValue();
     EXPECT_EQ(modules, 95);
     EXPECT_EQ(Ean13::Encode("4006381333931").Width(), 95);
+}
+
+TEST(LabelBarcode, EanOptionTakesOnlyValidEan13Codes) {
+    using Kind = output::LabelBarcode::Kind;
+    const struct {
+        const char* codBarra;
+        bool numericCodes;
+        bool ean13Option;
+        Kind kind;
+    } cases[] = {
+        {"7891000315507", true, false, Kind::Interleaved2of5},  // the default as before
+        {"7891000315507", false, false, Kind::Code128},
+        {"7891000315507", true, true, Kind::Ean13},
+        {"7891000315507", false, true, Kind::Ean13},
+        {"7891000315508", true, true, Kind::Interleaved2of5},   // check digit wrong
+        {"789100031550", false, true, Kind::Code128},           // 12 digits
+        {"CAMISA-42", false, true, Kind::Code128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.codBarra) + (c.numericCodes ? " numeric" : " alphanumeric") +
+                     (c.ean13Option ? " ean" : ""));
+        EXPECT_EQ(output::LabelBarcode::Choose(c.codBarra, c.numericCodes, c.ean13Option), c.kind);
+    }
+    // The numeric shop's "i25" message reaches the label for a code that is not numeric.
+    EXPECT_EQ(output::LabelBarcode::Encode("12A", true, true, 1).Message(),
+              Interleaved2of5::InvalidText);
+    EXPECT_EQ(output::LabelBarcode::Encode("7891000315507", true, true, 1).Width(), 95);
 }
