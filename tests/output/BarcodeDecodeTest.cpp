@@ -21,31 +21,69 @@ using output::Interleaved2of5;
 
 namespace {
 
-constexpr int kPixelsPerUnit = 3;
 constexpr int kQuietUnits = 15;
+constexpr int kBarHeight = 30;
 
-// Paints the barcode as the label report does (scaled into a rectangle), with a white quiet
-// zone around it, and returns what the decoder reads, or "" when it reads nothing.
-std::string Decode(const BarcodeDrawing& drawing, const char* format) {
+// What the decoder reads on the page, or "" when it reads nothing.
+std::string Read(const QImage& page, const char* format) {
 #ifdef TOLV_HAVE_ZXING
-    const int width = (drawing.Width() + 2 * kQuietUnits) * kPixelsPerUnit;
-    QImage page(width, 120, QImage::Format_Grayscale8);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        drawing.Paint(painter, QRectF(kQuietUnits * kPixelsPerUnit, 20,
-                                      drawing.Width() * kPixelsPerUnit, 80));
-    }
-    const ZXing::ImageView view(page.constBits(), page.width(), page.height(),
-                                ZXing::ImageFormat::Lum, static_cast<int>(page.bytesPerLine()));
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
+                                ZXing::ImageFormat::Lum, static_cast<int>(gray.bytesPerLine()));
     const auto hints = ZXing::DecodeHints().setFormats(ZXing::BarcodeFormatFromString(format));
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     return result.isValid() ? result.text() : std::string();
 #else
-    Q_UNUSED(drawing);
+    Q_UNUSED(page);
     Q_UNUSED(format);
     return {};
 #endif
+}
+
+// A white page with room for the barcode and a quiet zone around it, at `scale` pixels per
+// unit.
+QImage BlankPage(const BarcodeDrawing& drawing, double scale) {
+    QImage page(static_cast<int>((drawing.Width() + 2 * kQuietUnits) * scale) + 1,
+                static_cast<int>(kBarHeight * 2 * scale), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
+}
+
+// The barcode painted scaled into a rectangle of the page, as the label report does.
+std::string ReadPainted(const BarcodeDrawing& drawing, const char* format, double scale) {
+    QImage page = BlankPage(drawing, scale);
+    {
+        QPainter painter(&page);
+        drawing.Paint(painter, QRectF(kQuietUnits * scale, kBarHeight * scale / 2,
+                                      drawing.Width() * scale, kBarHeight * scale));
+    }
+    return Read(page, format);
+}
+
+// The barcode drawn on a picture of one pixel per unit, and the picture then laid on the
+// page enlarged by `scale`.
+std::string ReadPicture(const BarcodeDrawing& drawing, const char* format, double scale) {
+    QImage picture(drawing.Width() + 5, kBarHeight + 5, QImage::Format_RGB32);
+    drawing.DrawOn(picture, kBarHeight);
+    QImage page = BlankPage(drawing, scale);
+    {
+        QPainter painter(&page);
+        painter.drawImage(QRectF(kQuietUnits * scale, kBarHeight * scale / 2,
+                                 picture.width() * scale, picture.height() * scale),
+                          picture);
+    }
+    return Read(page, format);
+}
+
+// Every way a label may carry the barcode: painted at whole and fractional scales (the
+// label grid uses a 2.03 factor), and through the one-pixel-per-unit picture.
+void ExpectReadBack(const BarcodeDrawing& drawing, const char* format,
+                    const std::string& expected) {
+    ASSERT_TRUE(drawing.IsValid());
+    for (const double scale : {3.0, 2.5, 4.06}) {
+        EXPECT_EQ(ReadPainted(drawing, format, scale), expected) << "painted at " << scale;
+        EXPECT_EQ(ReadPicture(drawing, format, scale), expected) << "picture at " << scale;
+    }
 }
 
 } // namespace
@@ -69,8 +107,8 @@ TEST_F(BarcodeDecode, Interleaved2of5ReadsBackItsDigits) {
         for (const int widening : {0, 1}) {
             SCOPED_TRACE(std::string(code) + " widening " + std::to_string(widening));
             const QString expected = Interleaved2of5::Digits(QString::fromLatin1(code));
-            EXPECT_EQ(Decode(Interleaved2of5::Encode(code, widening), "ITF"),
-                      expected.toStdString());
+            ExpectReadBack(Interleaved2of5::Encode(code, widening), "ITF",
+                           expected.toStdString());
         }
     }
 }
@@ -80,7 +118,7 @@ TEST_F(BarcodeDecode, Code128ReadsBackItsText) {
                            "!\"#$%&'()*+,-./:;<=>?@[\\]^_`", "CAMISA P AZUL 0042"};
     for (const char* code : codes) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(Decode(Code128::Encode(code, 0), "Code128"), code);
+        ExpectReadBack(Code128::Encode(code, 0), "Code128", code);
     }
 }
 
@@ -90,6 +128,6 @@ TEST_F(BarcodeDecode, Ean13ReadsBackItsCode) {
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(Ean13::IsValid(code));
-        EXPECT_EQ(Decode(Ean13::Encode(code), "EAN-13"), code);
+        ExpectReadBack(Ean13::Encode(code), "EAN-13", code);
     }
 }
