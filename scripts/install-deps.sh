@@ -2,7 +2,7 @@
 # Installs, on Debian 12, what is missing to build and run the program. With --testes it also
 # installs what the test suite and the benchmarks need: the MariaDB server (which Debian starts
 # as a system service, so it is never installed just to run the program), GoogleTest, zxing,
-# Google Benchmark and the PDF tools.
+# Google Benchmark, the PDF tools and a reader of .xlsx files (openpyxl).
 set -euo pipefail
 
 packages=(
@@ -15,6 +15,7 @@ if [ "${1:-}" = "--testes" ]; then
     packages+=(
         mariadb-server mariadb-client sqlite3
         googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils
+        python3-openpyxl
     )
 fi
 
