@@ -126,6 +126,54 @@ TEST(SheetPageSink, FindsNumbersWrittenTheBrazilianWay) {
     }
 }
 
+TEST(SheetPageSink, CellsKeepTheirColumnsAndWholeTexts) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("celulas.xlsx"));
+    reports::SheetPageSink sink(file, QStringLiteral("CELULAS"));
+    reports::UsrXRel x(sink);
+    x.Config(QStringLiteral("Saida:VIDEO MargemEsq:300 MargemSup:300"));
+    const auto header = [&] {
+        x.repeated(true);
+        x.Col(0, QStringLiteral("Tam:10 Bold:True"));
+        x.Col(1, QStringLiteral("Tam:10 Bold:True"));
+        x.Add(QStringLiteral("Nome"));
+        x.Add(QStringLiteral("Valor"));
+        x.NovaLinha();
+        x.repeated(false);
+    };
+    header();
+    x.Col(0, QStringLiteral("Tam:3 Bold:False")); // far too narrow for the name: cut on the page
+    x.Col(1, QStringLiteral("Tam:10 Bold:False"));
+    x.Add(QStringLiteral("NOME COMPRIDO DEMAIS"));
+    x.Add(QStringLiteral(" 1.234,50"));
+    x.NovaLinha();
+    x.NovaLinha(); // a line with nothing written is no row
+    x.Add(QString());
+    x.Add(QStringLiteral("SÓ NA SEGUNDA"));
+    x.NovaLinha();
+    x.Imprime(QStringLiteral("AVULSO"), 5000, x.currentY());
+    x.Add(QStringLiteral("DEPOIS"));
+    x.NovaPagina();
+    header();
+    x.Add(QStringLiteral("PÁGINA 2"));
+    ASSERT_EQ(x.FINALIZA(), 2) << sink.error().toStdString();
+    EXPECT_EQ(sink.rows(), 5);
+    EXPECT_EQ(sink.frozenRows(), 1);
+
+    const testing_support::XlsxRead read = testing_support::readXlsx(file);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    QStringList rows;
+    for (const QJsonValue& row : read.sheets[0].toObject()[QStringLiteral("rows")].toArray()) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells << (cell.isNull() ? QString() : shown(cell.toObject()));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Nome|Valor"), QStringLiteral("NOME COMPRIDO DEMAIS|1.234,50"),
+                                 QStringLiteral("|SÓ NA SEGUNDA"), QStringLiteral("AVULSO|DEPOIS"),
+                                 QStringLiteral("PÁGINA 2")}));
+}
+
 TEST_F(SheetReportTest, SameLinesAsThePrintedReportWithTheHeaderOnce) {
     // The printed report, page by page.
     reports::RecordingPageSink printed;
