@@ -151,7 +151,8 @@ void ReportToXlsx(benchmark::State& state) {
             if (made != sheetPages) state.SkipWithError("wrong page count");
             timer.restart();
             {
-                reports::SheetPageSink sink(dir.filePath(QStringLiteral("report.xlsx")), QStringLiteral("LISTAGEM"));
+                reports::SheetPageSink sink(dir.filePath(QStringLiteral("report.xlsx")),
+                                            QStringLiteral("LISTAGEM"));
                 reports::UsrXRel x(sink);
                 made = listing(x, sheetPages);
                 rows = sink.rows();

@@ -71,7 +71,8 @@ bool XlsxFile::addSheet(const QString& name) {
     for (QChar& c : clean)
         if (QStringLiteral("[]:*?/\\").contains(c)) c = QLatin1Char('-');
     const QByteArray utf8 = clean.toUtf8();
-    if (clean.trimmed().isEmpty() || workbook_validate_sheet_name(workbook_, utf8.constData()) != LXW_NO_ERROR) {
+    if (clean.trimmed().isEmpty() ||
+        workbook_validate_sheet_name(workbook_, utf8.constData()) != LXW_NO_ERROR) {
         fail(cannotWrite(file_, QStringLiteral("nome de planilha inválido ou repetido (%1)").arg(name)));
         return false;
     }
@@ -128,7 +129,8 @@ lxw_format* XlsxFile::format(bool bold, int decimals) {
         made = workbook_add_format(workbook_);
         if (bold) format_set_bold(made);
         if (decimals >= 0) {
-            const QByteArray pattern = decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
+            const QByteArray pattern =
+                decimals > 0 ? "#,##0." + QByteArray(decimals, '0') : QByteArray("#,##0");
             format_set_num_format(made, pattern.constData());
         }
     }
@@ -139,8 +141,9 @@ lxw_format* XlsxFile::format(bool bold, int decimals) {
 void XlsxFile::text(int row, int column, const QString& text, bool bold) {
     if (!writable(row, column)) return;
     lastRow_ = row;
-    const lxw_error e = worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                               cellText(text).toUtf8().constData(), format(bold, -1));
+    const lxw_error e =
+        worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                               cellText(text).toUtf8().constData(), format(bold, -1));
     if (e != LXW_NO_ERROR) fail(cannotWrite(file_, QString::fromUtf8(lxw_strerror(e))));
 }
 
@@ -149,8 +152,9 @@ void XlsxFile::number(int row, int column, double value, int decimals, bool bold
     lastRow_ = row;
     // A spreadsheet has no cell for a value that is no number: the cell stays empty.
     if (!std::isfinite(value)) return;
-    const lxw_error e = worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                               value, format(bold, std::clamp(decimals, 0, 10)));
+    const lxw_error e =
+        worksheet_write_number(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
+                               format(bold, std::clamp(decimals, 0, 10)));
     if (e != LXW_NO_ERROR) fail(cannotWrite(file_, QString::fromUtf8(lxw_strerror(e))));
 }
 
@@ -176,7 +180,8 @@ bool XlsxFile::close() {
                                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // rename() replaces the target in one step.
     if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(file_).constData()) != 0) {
-        fail(cannotWrite(file_, store::FileProblem(file_, true, QString::fromLocal8Bit(std::strerror(errno)))));
+        fail(cannotWrite(file_,
+                         store::FileProblem(file_, true, QString::fromLocal8Bit(std::strerror(errno)))));
         return false;
     }
     temporary_.clear();

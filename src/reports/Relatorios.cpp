@@ -236,8 +236,9 @@ bool Relatorios::btnPlanilha(const QString& file) {
         ctx_.prompter.warning(refused);
         return false;
     }
-    const SheetReport saved = SheetReport::write(catalogue_, request.codigo, inputs(), file,
-                                                 optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const SheetReport saved =
+        SheetReport::write(catalogue_, request.codigo, inputs(), file,
+                           optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (saved.pages == 0) {
         ctx_.prompter.critical(saved.error);
         return false;

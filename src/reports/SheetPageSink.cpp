@@ -59,7 +59,8 @@ SheetPageSink::Line& SheetPageSink::lineAt(double y) {
 
 void SheetPageSink::cell(const PageCell& cell) {
     if (!pageOpen_) return;
-    lineAt(cell.y).cells.append(Cell{cell.column, cell.text.trimmed(), cell.font.bold, cell.width, repeating_});
+    lineAt(cell.y).cells.append(
+        Cell{cell.column, cell.text.trimmed(), cell.font.bold, cell.width, repeating_});
 }
 
 void SheetPageSink::placedText(double, double y, const QString& text, const PageFont& font) {

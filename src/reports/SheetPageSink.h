@@ -12,10 +12,10 @@ namespace reports {
 
 // A report kept as a spreadsheet (.xlsx) rather than drawn: each line of the report is a row
 // and each cell the report wrote is a cell, in the column of the report's own column number
-// (or the next free one on the right, where a text placed by position also goes). Texts in the Brazilian number form with a decimal
-// comma ("1.234,56", "-3,00") become number cells showing as many decimals; other texts
-// are kept as text, whole numbers among them: a column of codes ("0001") or of quantities
-// without decimals then stays all text rather than half numbers. Bold cells stay bold.
+// (or the next free one on the right, where a text placed by position also goes). Texts in the Brazilian
+// number form with a decimal comma ("1.234,56", "-3,00") become number cells showing as many decimals; other
+// texts are kept as text, whole numbers among them: a column of codes ("0001") or of quantities without
+// decimals then stays all text rather than half numbers. Bold cells stay bold.
 //
 // What the report marks as repeated on every page (the page header with the column headings)
 // is kept from the first page only, at the top, where it stays frozen when the sheet

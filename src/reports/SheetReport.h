@@ -18,7 +18,8 @@ struct SheetReport {
     QString error;
 
     static SheetReport write(const ReportCatalogue& catalogue, const QString& code, const ReportInputs& in,
-                             const QString& file, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+                             const QString& file,
+                             QPageLayout::Orientation orientation = QPageLayout::Portrait);
 };
 
 } // namespace reports

@@ -43,7 +43,8 @@ TEST(XlsxFile, CellsWidthsAndFrozenHeadingReadBack) {
         ASSERT_TRUE(x.close()) << x.error().toStdString();
     }
     EXPECT_TRUE(contents(file).startsWith("PK"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dados.xlsx")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("dados.xlsx")})
         << "no temporary file is left";
 
     const testing_support::XlsxRead read = testing_support::readXlsx(file);
@@ -83,9 +84,12 @@ TEST(XlsxFile, CellsWidthsAndFrozenHeadingReadBack) {
     }
     EXPECT_EQ(cell(2, 0)[QStringLiteral("v")].toString().size(), 32767);
     EXPECT_TRUE(rows[0].toArray().size() == 3 && rows[2].toArray()[1].isNull());
-    EXPECT_EQ(read.sheets[1].toObject()[QStringLiteral("rows")].toArray()[0].toArray()[0].toObject()
-                  [QStringLiteral("v")]
-                      .toString(),
+    EXPECT_EQ(read.sheets[1]
+                  .toObject()[QStringLiteral("rows")]
+                  .toArray()[0]
+                  .toArray()[0]
+                  .toObject()[QStringLiteral("v")]
+                  .toString(),
               QStringLiteral("B"));
 }
 
@@ -127,9 +131,7 @@ TEST(XlsxFile, AFailedWriteSaysWhyAndLeavesTheTargetAsItWas) {
              x.addSheet(QStringLiteral("a"));
          },
          "nome de planilha inválido ou repetido (a)"},
-        {"no sheet",
-         [](XlsxFile& x) { x.text(0, 0, QStringLiteral("x")); },
-         "nenhuma planilha foi criada"},
+        {"no sheet", [](XlsxFile& x) { x.text(0, 0, QStringLiteral("x")); }, "nenhuma planilha foi criada"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +150,8 @@ TEST(XlsxFile, AFailedWriteSaysWhyAndLeavesTheTargetAsItWas) {
     missing.text(0, 0, QStringLiteral("x"));
     EXPECT_FALSE(missing.close());
     EXPECT_TRUE(missing.error().contains(QStringLiteral("nao-existe"))) << missing.error().toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("antigo.xlsx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("antigo.xlsx")});
 
     // Never closed: the target stays and the temporary file goes.
     {
@@ -157,5 +160,6 @@ TEST(XlsxFile, AFailedWriteSaysWhyAndLeavesTheTargetAsItWas) {
         abandoned.text(0, 0, QStringLiteral("novo"));
     }
     EXPECT_EQ(contents(file), QByteArray("conteúdo antigo"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("antigo.xlsx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("antigo.xlsx")});
 }

@@ -285,10 +285,10 @@ TEST_F(RelatoriosTest, SavesTheReportAsASpreadsheetWithItsHeaderOnce) {
             cells << cell.toObject()[QStringLiteral("v")].toString();
         rows << cells.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("|CINCO PÁGINAS"),
-                                 QStringLiteral("EMISSÃO: 05/03/2026|Pag.: 010"),
-                                 QStringLiteral("Nome"), QStringLiteral("NOME 1"), QStringLiteral("NOME 2"),
-                                 QStringLiteral("NOME 3"), QStringLiteral("NOME 4"), QStringLiteral("NOME 5")}));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("|CINCO PÁGINAS"), QStringLiteral("EMISSÃO: 05/03/2026|Pag.: 010"),
+                           QStringLiteral("Nome"), QStringLiteral("NOME 1"), QStringLiteral("NOME 2"),
+                           QStringLiteral("NOME 3"), QStringLiteral("NOME 4"), QStringLiteral("NOME 5")}));
     EXPECT_EQ(read.sheets[0].toObject()[QStringLiteral("freeze")].toString(), QStringLiteral("A4"));
 
     // The program's own files are refused; a folder that does not exist says so.
@@ -298,7 +298,8 @@ TEST_F(RelatoriosTest, SavesTheReportAsASpreadsheetWithItsHeaderOnce) {
         Icon icon;
     } refused[] = {
         {dir.filePath(QStringLiteral("Tolv.arq")), "é um arquivo de trabalho do TOLV", Icon::Warning},
-        {dir.filePath(QStringLiteral("nao-existe/cinco.xlsx")), "Não foi possível gravar o arquivo", Icon::Critical},
+        {dir.filePath(QStringLiteral("nao-existe/cinco.xlsx")), "Não foi possível gravar o arquivo",
+         Icon::Critical},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.file.toStdString());
@@ -306,7 +307,8 @@ TEST_F(RelatoriosTest, SavesTheReportAsASpreadsheetWithItsHeaderOnce) {
         EXPECT_FALSE(s.btnPlanilha(c.file));
         ASSERT_EQ(prompter.shown().size(), 1);
         EXPECT_EQ(prompter.shown().front().icon, c.icon);
-        EXPECT_TRUE(prompter.lastText().contains(QString::fromUtf8(c.says))) << prompter.lastText().toStdString();
+        EXPECT_TRUE(prompter.lastText().contains(QString::fromUtf8(c.says)))
+            << prompter.lastText().toStdString();
         EXPECT_FALSE(QFileInfo::exists(c.file) && c.icon == Icon::Critical);
     }
 }

@@ -1,8 +1,8 @@
 // A report kept as a spreadsheet: the same lines as the printed report, read back by an
 // independent reader (openpyxl), with its amounts as number cells and the page header
 // (with the column headings) once, frozen at the top.
-#include "reports/SheetPageSink.h"
 #include "reports/SheetReport.h"
+#include "reports/SheetPageSink.h"
 
 #include "context/CompanyRecord.h"
 #include "reports/RecordingPageSink.h"
@@ -33,8 +33,9 @@ protected:
         db->exec(QStringLiteral("UPDATE Empresa SET Casas = 0, Casas2 = 2"));
         company = std::make_unique<context::CompanyRecord>(*db);
         company->load();
-        db->exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Unidade, Imagem, Estoque, QuantInicial, "
-                                "Quant) VALUES ('000001', 'AGUA', 'UN', '', 1, 1000, 0)"));
+        db->exec(
+            QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Unidade, Imagem, Estoque, QuantInicial, "
+                           "Quant) VALUES ('000001', 'AGUA', 'UN', '', 1, 1000, 0)"));
         // Enough exits for three pages, one worth thousands and a discount that takes off.
         stock::MovementWriter writer(*db);
         for (int i = 0; i < 130; ++i) {
@@ -56,7 +57,8 @@ protected:
     }
 
     reports::ReportInputs inputs() const {
-        reports::ReportInputs in{*db, company.get(),
+        reports::ReportInputs in{*db,
+                                 company.get(),
                                  {{QStringLiteral("de"), QStringLiteral("01/03/2024")},
                                   {QStringLiteral("ate"), QStringLiteral("31/03/2024")}}};
         in.date = QStringLiteral("05/03/2026");
@@ -169,9 +171,10 @@ TEST(SheetPageSink, CellsKeepTheirColumnsAndWholeTexts) {
             cells << (cell.isNull() ? QString() : shown(cell.toObject()));
         rows << cells.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("Nome|Valor"), QStringLiteral("NOME COMPRIDO DEMAIS|1.234,50"),
-                                 QStringLiteral("|SÓ NA SEGUNDA"), QStringLiteral("AVULSO|DEPOIS"),
-                                 QStringLiteral("PÁGINA 2")}));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("Nome|Valor"), QStringLiteral("NOME COMPRIDO DEMAIS|1.234,50"),
+                           QStringLiteral("|SÓ NA SEGUNDA"), QStringLiteral("AVULSO|DEPOIS"),
+                           QStringLiteral("PÁGINA 2")}));
 }
 
 TEST_F(SheetReportTest, SameLinesAsThePrintedReportWithTheHeaderOnce) {
@@ -218,13 +221,16 @@ TEST_F(SheetReportTest, SameLinesAsThePrintedReportWithTheHeaderOnce) {
 
     // The page header once, down to the headings, which stay in view.
     EXPECT_EQ(sheet[QStringLiteral("freeze")].toString(), QStringLiteral("A%1").arg(headerLines + 1));
-    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const QStringList& r) { return r.value(0) == "Data"; }), 1);
-    EXPECT_TRUE(std::none_of(got.begin(), got.end(),
-                             [](const QStringList& r) { return r.join(' ').contains(QStringLiteral("Pag.: 002")); }));
+    EXPECT_EQ(
+        std::count_if(got.begin(), got.end(), [](const QStringList& r) { return r.value(0) == "Data"; }), 1);
+    EXPECT_TRUE(std::none_of(got.begin(), got.end(), [](const QStringList& r) {
+        return r.join(' ').contains(QStringLiteral("Pag.: 002"));
+    }));
     const QJsonArray headings = rows[headerLines - 1].toArray();
     ASSERT_EQ(headings.size(), 9);
     for (const QJsonValue& h : headings)
-        EXPECT_TRUE(h.toObject()[QStringLiteral("bold")].toBool()) << h.toObject()["v"].toString().toStdString();
+        EXPECT_TRUE(h.toObject()[QStringLiteral("bold")].toBool())
+            << h.toObject()["v"].toString().toStdString();
     EXPECT_EQ(headings[8].toObject()[QStringLiteral("v")].toString(), QStringLiteral("Total"));
 
     // Amounts are number cells in their report column; codes and dates stay text.
@@ -255,9 +261,10 @@ TEST_F(SheetReportTest, SameLinesAsThePrintedReportWithTheHeaderOnce) {
             EXPECT_EQ(cell[QStringLiteral("v")], c.value);
         }
     }
-    const double total = db->scalar(QStringLiteral("SELECT SUM(CASE WHEN Sinal = '-' THEN -PreTot ELSE PreTot END) "
-                                                   "FROM Movimentos WHERE NatMov = 'S'"))
-                             .toDouble();
+    const double total =
+        db->scalar(QStringLiteral("SELECT SUM(CASE WHEN Sinal = '-' THEN -PreTot ELSE PreTot END) "
+                                  "FROM Movimentos WHERE NatMov = 'S'"))
+            .toDouble();
     EXPECT_NEAR(cellOf(QStringLiteral("TOTAL DE SAÍDAS"), 8)[QStringLiteral("v")].toDouble(), total, 0.005);
     EXPECT_EQ(cellOf(QStringLiteral("TOTAL DE SAÍDAS"), 8)[QStringLiteral("fmt")].toString(),
               QStringLiteral("#,##0.00"));

@@ -29,7 +29,8 @@ inline QString python3WithOpenpyxl() {
         if (python.isEmpty() || !QFile::exists(python)) continue;
         QProcess probe;
         probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
             return python;
     }
     return {};
@@ -38,8 +39,9 @@ inline QString python3WithOpenpyxl() {
 inline XlsxRead readXlsx(const QString& file) {
     static const QString python = python3WithOpenpyxl();
     if (python.isEmpty())
-        return {{}, QStringLiteral("python3 with openpyxl is needed to read .xlsx files back "
-                                   "(apt-get install python3-openpyxl)")};
+        return {{},
+                QStringLiteral("python3 with openpyxl is needed to read .xlsx files back "
+                               "(apt-get install python3-openpyxl)")};
     static const char* script = R"(
 import json, sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])

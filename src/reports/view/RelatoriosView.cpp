@@ -167,8 +167,8 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     layout->addWidget(pagina_, 1);
     resize(980, 760);
 
-    chainTabOrder({btnImprimir, btnPdf, btnPlanilha, btnJpg, btnFechar, chkTarja_, chkRascunho_, optRetrato_, optPaisagem_,
-                   chkCabecalho_, txtPagInicial_, txtPagIni_, txtPagFim_, pagina_});
+    chainTabOrder({btnImprimir, btnPdf, btnPlanilha, btnJpg, btnFechar, chkTarja_, chkRascunho_, optRetrato_,
+                   optPaisagem_, chkCabecalho_, txtPagInicial_, txtPagIni_, txtPagFim_, pagina_});
 
     const auto onModel = [this](void (Relatorios::*event)()) {
         return [this, event] {
