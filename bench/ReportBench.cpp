@@ -1,5 +1,6 @@
 // A 500-page listing built as preview page images and as a PDF, each against the time
-// plain JPEG encoding of as many blank pages takes on the same machine in the same run.
+// plain JPEG encoding of as many blank pages takes on the same machine in the same run;
+// and a 2,000-page listing kept as a spreadsheet (.xlsx) against the same listing as a PDF.
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_ReportBench
@@ -8,6 +9,7 @@
 
 #include "reports/ImagePageSink.h"
 #include "reports/PdfPageSink.h"
+#include "reports/SheetPageSink.h"
 #include "reports/UsrXRel.h"
 
 #include <QElapsedTimer>
@@ -20,10 +22,12 @@ namespace {
 constexpr int pages = 500;
 
 // The usual listing: title, heading row, rows of five columns, the heading again on
-// every page, until `pages` pages are made.
-int listing(reports::UsrXRel& x) {
+// every page (marked as repeated, as the reports' page header is), until `count` pages
+// are made.
+int listing(reports::UsrXRel& x, int count = pages) {
     int page = 1;
     auto header = [&] {
+        x.repeated(true);
         x.Size(QStringLiteral("TamLin:250"));
         x.Col(0, QStringLiteral("Tam:15 TFont:8"));
         x.Col(1, QStringLiteral("Tam:68 TFont:10 Align:Cen Bold:True"));
@@ -42,6 +46,7 @@ int listing(reports::UsrXRel& x) {
             x.Add(QString::fromUtf8(headings[c]));
         }
         x.NovaLinha();
+        x.repeated(false);
     };
     x.Config(QStringLiteral("Saida:VIDEO MargemEsq:300 MargemSup:300"));
     x.Size(QStringLiteral("TamPag:14000"));
@@ -59,7 +64,7 @@ int listing(reports::UsrXRel& x) {
         x.Add(QStringLiteral(" %1,%2").arg(row % 300).arg(row % 100, 2, 10, QLatin1Char('0')));
         x.NovaLinha();
         if (x.TestaFimPag()) {
-            if (page == pages) break;
+            if (page == count) break;
             x.NovaPagina();
             ++page;
             header();
@@ -125,6 +130,41 @@ void ReportToPdf(benchmark::State& state) {
     }
 }
 
+// The long listing as a spreadsheet, against the same listing as a PDF in turn.
+constexpr int sheetPages = 2000;
+
+void ReportToXlsx(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> pdf, sheet;
+        int rows = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QTemporaryDir dir;
+            QElapsedTimer timer;
+            timer.start();
+            int made = 0;
+            {
+                reports::PdfPageSink sink(dir.filePath(QStringLiteral("report.pdf")));
+                reports::UsrXRel x(sink);
+                made = listing(x, sheetPages);
+            }
+            pdf.push_back(bench::seconds(timer));
+            if (made != sheetPages) state.SkipWithError("wrong page count");
+            timer.restart();
+            {
+                reports::SheetPageSink sink(dir.filePath(QStringLiteral("report.xlsx")),
+                                            QStringLiteral("LISTAGEM"));
+                reports::UsrXRel x(sink);
+                made = listing(x, sheetPages);
+                rows = sink.rows();
+            }
+            sheet.push_back(bench::seconds(timer));
+            if (made != sheetPages) state.SkipWithError("wrong page count");
+        }
+        bench::report(state, bench::median(sheet), bench::median(pdf));
+        state.counters["rows"] = rows;
+    }
+}
+
 } // namespace
 
 BENCHMARK(ReportToPageImages)
@@ -133,6 +173,11 @@ BENCHMARK(ReportToPageImages)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK(ReportToPdf)->Name("op/report_500_pdf")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(ReportToXlsx)
+    ->Name("op/report_2000_xlsx")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; no display is needed.

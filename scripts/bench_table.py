@@ -32,6 +32,7 @@ OPERATIONS = {
     "main_window_open": ("Abrir a janela principal", "janela simples, mesmos menus", None, 1000),
     "report_500_images": ("Relatório 500 págs. em imagens", "500 JPEG em branco", 4.0, None),
     "report_500_pdf": ("Relatório 500 págs. em PDF", "500 JPEG em branco", 2.0, None),
+    "report_2000_xlsx": ("Relatório 2.000 págs. em planilha (.xlsx)", "o mesmo relatório em PDF", 1.5, None),
     "picker_peak": ("Memória máxima: listagem aberta", "janela vazia", None, 200),
     "sale_barcode_read": ("Balcão: ler código de barras", "SELECT das mesmas colunas", None, 5),
     "sale_include_item": ("Balcão: incluir item", "transação INSERT+UPDATE", 6.0, 1),

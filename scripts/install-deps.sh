@@ -2,7 +2,8 @@
 # Installs, on Debian 12, what is missing to build and run the program. With --testes it also
 # installs what the test suite and the benchmarks need: the MariaDB server (which Debian starts
 # as a system service, so it is never installed just to run the program), GoogleTest, zxing,
-# Google Benchmark, the PDF tools and the spreadsheet reader that checks the written .xls files.
+# Google Benchmark, the PDF tools and the spreadsheet readers that check the written .xls (xlrd)
+# and .xlsx (openpyxl) files.
 set -euo pipefail
 
 packages=(
@@ -14,7 +15,8 @@ packages=(
 if [ "${1:-}" = "--testes" ]; then
     packages+=(
         mariadb-server mariadb-client sqlite3
-        googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils python3-xlrd
+        googletest libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev poppler-utils
+        python3-xlrd python3-openpyxl
     )
 fi
 

@@ -23,6 +23,7 @@
 #include "output/ValorExtenso.h"
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/SheetReport.h"
 #include "sales/ClosedSales.h"
 #include "sales/PrinterOptions.h"
 #include "sales/PrinterPort.h"
@@ -85,9 +86,10 @@ const char* const helpText =
     "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
     "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
     "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n"
-    "  relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...]\n"
-    "                               gera um relatório em PDF e mostra o número de páginas;\n"
-    "                               --param passa os filtros do relatório\n"
+    "  relatorio CODIGO --pdf ARQ|--xlsx ARQ [--param NOME=VALOR ...]\n"
+    "                               gera um relatório em PDF ou em planilha (.xlsx) e\n"
+    "                               mostra o número de páginas; --param passa os filtros\n"
+    "                               do relatório\n"
     "  relatorio --lista            lista os códigos dos relatórios\n"
     "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
@@ -314,8 +316,9 @@ int importCep(context::AppContext& ctx, const QStringList& args, const QString& 
 }
 
 int report(context::AppContext& ctx, const QStringList& args, const QString& banco) {
-    const QString usage = QStringLiteral("Uso: tolv relatorio CODIGO --pdf ARQ [--param NOME=VALOR ...] | "
-                                         "tolv relatorio --lista");
+    const QString usage =
+        QStringLiteral("Uso: tolv relatorio CODIGO --pdf ARQ|--xlsx ARQ [--param NOME=VALOR ...] | "
+                       "tolv relatorio --lista");
     const reports::ReportCatalogue& catalogue = shell::allReports();
     if (args.size() == 2 && args[1] == QLatin1String("--lista")) {
         QTextStream out(stdout);
@@ -325,11 +328,14 @@ int report(context::AppContext& ctx, const QStringList& args, const QString& ban
     }
     QString code;
     QString pdf;
+    QString xlsx;
     QVariantMap params;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--pdf") && i + 1 < args.size()) {
             pdf = args[++i];
+        } else if (arg == QLatin1String("--xlsx") && i + 1 < args.size()) {
+            xlsx = args[++i];
         } else if (arg == QLatin1String("--param") && i + 1 < args.size()) {
             const QString pair = args[++i];
             const qsizetype eq = pair.indexOf(QLatin1Char('='));
@@ -341,25 +347,36 @@ int report(context::AppContext& ctx, const QStringList& args, const QString& ban
             return usageError(usage);
         }
     }
-    if (code.isEmpty() || pdf.isEmpty()) return usageError(usage);
+    if (code.isEmpty() || (pdf.isEmpty() == xlsx.isEmpty())) return usageError(usage);
     if (!catalogue.contains(code)) {
         ctx.prompter.critical(QStringLiteral("Relatório desconhecido: ") + code);
         return 1;
     }
     if (const QString wrong = catalogue.paramsError(code, params); !wrong.isEmpty()) return usageError(wrong);
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;
-    if (const QString refused = context::OutputTarget::refusal(ctx, pdf); !refused.isEmpty()) {
+    const QString target = pdf.isEmpty() ? xlsx : pdf;
+    if (const QString refused = context::OutputTarget::refusal(ctx, target); !refused.isEmpty()) {
         ctx.prompter.critical(refused);
         return 1;
     }
 
     const reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
-    const auto saved = reports::PdfReport::write(catalogue, code, inputs, pdf);
-    if (saved.pages == 0) {
-        ctx.prompter.critical(saved.error);
+    int pages = 0;
+    QString error;
+    if (!pdf.isEmpty()) {
+        const auto saved = reports::PdfReport::write(catalogue, code, inputs, pdf);
+        pages = saved.pages;
+        error = saved.error;
+    } else {
+        const auto saved = reports::SheetReport::write(catalogue, code, inputs, xlsx);
+        pages = saved.pages;
+        error = saved.error;
+    }
+    if (pages == 0) {
+        ctx.prompter.critical(error);
         return 1;
     }
-    QTextStream(stdout) << saved.pages << Qt::endl;
+    QTextStream(stdout) << pages << Qt::endl;
     return 0;
 }
 

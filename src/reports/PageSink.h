@@ -17,6 +17,17 @@ struct PageFont {
     bool operator==(const PageFont&) const = default;
 };
 
+// A cell as the report wrote it (Add), before it is laid on the page: the column's number,
+// the whole text (the page may show it cut to the cell), where the cell sits and how wide it
+// is (twips), and its font.
+struct PageCell {
+    int column = 0;
+    double x = 0, y = 0;
+    double width = 0;
+    QString text;
+    PageFont font;
+};
+
 // Where a report's pages go: page images for the preview, a PDF file, a printer, or a
 // recorder in tests. Every position and length is in twips (1/1440 inch) measured from
 // the page's top-left corner; each sink converts to its own device units.
@@ -42,6 +53,19 @@ public:
     virtual void endPage() = 0;
     // The document ends; false when its output could not be written.
     virtual bool finish() = 0;
+
+    // What the report wrote, for a sink that keeps the report's table rather than its
+    // drawing (a spreadsheet). Sinks that lay out pages ignore it: the cell is drawn with
+    // the calls above as usual.
+    virtual void cell(const PageCell&) {}
+    // A text the report placed itself (Imprime), drawn as any text unless the sink wants it
+    // apart.
+    virtual void placedText(double x, double y, const QString& text, const PageFont& font) {
+        this->text(x, y, text, font);
+    }
+    // What is written between repeated(true) and repeated(false) comes again on every page
+    // (the page header): a sink that lays the report out as one table keeps it once.
+    virtual void repeated(bool /*starts*/) {}
 };
 
 } // namespace reports

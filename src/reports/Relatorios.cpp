@@ -8,6 +8,7 @@
 #include "reports/PdfReport.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRefused.h"
+#include "reports/SheetReport.h"
 #include "reports/UsrXRel.h"
 #include "store/Database.h"
 
@@ -222,6 +223,22 @@ bool Relatorios::btnPDF(const QString& file) {
     }
     const PdfReport saved = PdfReport::write(catalogue_, request.codigo, inputs(), file,
                                              optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (saved.pages == 0) {
+        ctx_.prompter.critical(saved.error);
+        return false;
+    }
+    return true;
+}
+
+bool Relatorios::btnPlanilha(const QString& file) {
+    if (file.trimmed().isEmpty()) return false;
+    if (const QString refused = context::OutputTarget::refusal(ctx_, file); !refused.isEmpty()) {
+        ctx_.prompter.warning(refused);
+        return false;
+    }
+    const SheetReport saved =
+        SheetReport::write(catalogue_, request.codigo, inputs(), file,
+                           optPaisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (saved.pages == 0) {
         ctx_.prompter.critical(saved.error);
         return false;

@@ -99,7 +99,10 @@ public:
 
     // "Salvar PDF" to the file the user chose.
     bool btnPDF(const QString& file);
-    // After a PDF was saved: says where it went and offers to open it (documentToOpen).
+    // "Salvar planilha": the report as a spreadsheet (.xlsx) in the file the user chose.
+    bool btnPlanilha(const QString& file);
+    // After a PDF or a spreadsheet was saved: says where it went and offers to open it
+    // (documentToOpen).
     void pdfSalvo(const QString& file);
     // A file or folder the user chose to open now; the view hands it to the system and
     // clears it, calling naoAbriu() when nothing could open it.

@@ -15,6 +15,7 @@ void startDocument(UsrXRel& x, const ReportInputs& in) {
 }
 
 void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {
+    x.repeated(true);
     // The logo sits beside the title; without one the shop's name goes on the line under
     // the title, where it has the whole width.
     const QString logo = in.company ? in.company->text(QStringLiteral("Logotipo")).trimmed() : QString();
@@ -58,6 +59,7 @@ void writePageHeader(UsrXRel& x, const ReportInputs& in, const PageHeader& heade
     for (const PageHeader::Heading& h : header.headings)
         x.Add(h.text);
     if (!header.headings.isEmpty()) x.NovaLinha();
+    x.repeated(false);
 }
 
 void endDataLine(UsrXRel& x, const ReportInputs& in, const PageHeader& header) {

@@ -152,6 +152,7 @@ void UsrXRel::Add(const QString& text) {
         offset = AlignDir(w, width);
 
     if (drawing()) {
+        sink_.cell(PageCell{currentColumn_, x_, y_, w, text, font});
         const QRectF cell(x_, y_, w, tamLin_);
         PrintColor(cell, c.corTab);
         if (!shown.isEmpty()) sink_.text(x_ + offset, y_, shown, font);
@@ -224,7 +225,11 @@ void UsrXRel::Imagem2(const QImage& picture, double width, double height) {
 void UsrXRel::Imprime(const QString& text, double x, double y) {
     if (!drawing()) return;
     const int n = std::min(currentColumn_, columnCount - 1);
-    sink_.text(x, y, text, fontOf(columns_[static_cast<size_t>(n)]));
+    sink_.placedText(x, y, text, fontOf(columns_[static_cast<size_t>(n)]));
+}
+
+void UsrXRel::repeated(bool starts) {
+    if (drawing()) sink_.repeated(starts);
 }
 
 void UsrXRel::Linha() {

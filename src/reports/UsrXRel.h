@@ -61,6 +61,9 @@ public:
     void Imprime(const QString& text, double x, double y);
     // A rule across the line, from margin to margin, at the current position.
     void Linha();
+    // Marks what follows, until repeated(false), as written again on every page (the page
+    // header), so that a report kept as one table (a spreadsheet) shows it once.
+    void repeated(bool starts);
     // Ends the document; returns the number of pages made (0 when nothing was started
     // or the output could not be written).
     int FINALIZA();

@@ -200,6 +200,23 @@ TEST_F(CommandLineTest, AReportNeverOverwritesTheShopsOwnFiles) {
                                 QStringLiteral("--pdf"), home.filePath(QStringLiteral("agenda.pdf"))});
     EXPECT_EQ(saved.code, 0) << saved.err.toStdString();
     EXPECT_TRUE(file(QStringLiteral("agenda.pdf")).startsWith("%PDF-"));
+
+    // The spreadsheet is held to the same targets; one output at a time.
+    const Outcome sheetRefused =
+        tolv({QStringLiteral("relatorio"), QStringLiteral("RELAGENDA"), QStringLiteral("--xlsx"), database});
+    EXPECT_EQ(sheetRefused.code, 1);
+    EXPECT_TRUE(sheetRefused.err.contains(QStringLiteral("é o banco de dados em uso")))
+        << sheetRefused.err.toStdString();
+    const Outcome both = tolv({QStringLiteral("relatorio"), QStringLiteral("RELAGENDA"),
+                               QStringLiteral("--pdf"), home.filePath(QStringLiteral("a.pdf")),
+                               QStringLiteral("--xlsx"), home.filePath(QStringLiteral("a.xlsx"))});
+    EXPECT_EQ(both.code, 2);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("a.xlsx"))));
+    const Outcome sheet = tolv({QStringLiteral("relatorio"), QStringLiteral("RELAGENDA"),
+                                QStringLiteral("--xlsx"), home.filePath(QStringLiteral("agenda.xlsx"))});
+    EXPECT_EQ(sheet.code, 0) << sheet.err.toStdString();
+    EXPECT_EQ(sheet.out, QStringLiteral("1\n"));
+    EXPECT_TRUE(file(QStringLiteral("agenda.xlsx")).startsWith("PK"));
 }
 
 TEST_F(CommandLineTest, ReportParametersAreCheckedAndCodesCompleted) {

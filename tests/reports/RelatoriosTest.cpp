@@ -5,11 +5,14 @@
 #include "reports/ReportCatalogue.h"
 #include "shell/AllReports.h"
 #include "support/ContextFixture.h"
+#include "support/XlsxReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -260,6 +263,54 @@ TEST_F(RelatoriosTest, SavesPdfAndRefusesUnknownCode) {
     EXPECT_EQ(prompter.shown(),
               (QList<testing_support::ScriptedPrompter::Shown>{
                   {QStringLiteral("Relatório desconhecido: NAOEXISTE"), Icon::Critical, {}}}));
+}
+
+TEST_F(RelatoriosTest, SavesTheReportAsASpreadsheetWithItsHeaderOnce) {
+    const reports::ReportCatalogue catalogue = testCatalogue();
+    Relatorios s(ctx, catalogue);
+    s.request.codigo = QStringLiteral("CINCO");
+    s.txtPagInicial = 10;
+    ctx.session.setWorkingDate(QStringLiteral("05/03/2026"));
+    ASSERT_TRUE(s.load());
+    const QString file = dir.filePath(QStringLiteral("cinco.xlsx"));
+    ASSERT_TRUE(s.btnPlanilha(file));
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    const testing_support::XlsxRead read = testing_support::readXlsx(file);
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_EQ(read.sheets.size(), 1);
+    QStringList rows;
+    for (const QJsonValue& row : read.sheets[0].toObject()[QStringLiteral("rows")].toArray()) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells << cell.toObject()[QStringLiteral("v")].toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("|CINCO PÁGINAS"), QStringLiteral("EMISSÃO: 05/03/2026|Pag.: 010"),
+                           QStringLiteral("Nome"), QStringLiteral("NOME 1"), QStringLiteral("NOME 2"),
+                           QStringLiteral("NOME 3"), QStringLiteral("NOME 4"), QStringLiteral("NOME 5")}));
+    EXPECT_EQ(read.sheets[0].toObject()[QStringLiteral("freeze")].toString(), QStringLiteral("A4"));
+
+    // The program's own files are refused; a folder that does not exist says so.
+    const struct {
+        QString file;
+        const char* says;
+        Icon icon;
+    } refused[] = {
+        {dir.filePath(QStringLiteral("Tolv.arq")), "é um arquivo de trabalho do TOLV", Icon::Warning},
+        {dir.filePath(QStringLiteral("nao-existe/cinco.xlsx")), "Não foi possível gravar o arquivo",
+         Icon::Critical},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file.toStdString());
+        prompter.clear();
+        EXPECT_FALSE(s.btnPlanilha(c.file));
+        ASSERT_EQ(prompter.shown().size(), 1);
+        EXPECT_EQ(prompter.shown().front().icon, c.icon);
+        EXPECT_TRUE(prompter.lastText().contains(QString::fromUtf8(c.says)))
+            << prompter.lastText().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.file) && c.icon == Icon::Critical);
+    }
 }
 
 TEST_F(RelatoriosTest, PrintsOnlyTheChosenPagesWithTheirNumbersInTheWholeReport) {

@@ -106,7 +106,7 @@ TEST_F(RelatoriosViewTest, EnterWalksTheCommandsThenTheOptionsAndEscCloses) {
     ASSERT_TRUE(first);
     const QStringList walk = testing_support::tabWalk(first);
     // The commands above the page, the options below them, then the page itself.
-    EXPECT_EQ(walk, QString::fromLatin1("BtnPDF BtnJPG BtnFechar ChkTarja ChkRascunho OptRetrato OptPaisagem "
+    EXPECT_EQ(walk, QString::fromLatin1("BtnPDF BtnPlanilha BtnJPG BtnFechar ChkTarja ChkRascunho OptRetrato OptPaisagem "
                                         "ChkCabecalho TxtPagInicial TxtPagIni TxtPagFim Pagina")
                         .split(QLatin1Char(' ')))
         << walk.join(QLatin1Char(' ')).toStdString();

@@ -108,10 +108,12 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
 
     auto* btnImprimir = pushButton(QStringLiteral("BtnImprimir"), QStringLiteral("&Imprimir"));
     auto* btnPdf = pushButton(QStringLiteral("BtnPDF"), QStringLiteral("Salvar &PDF"));
+    auto* btnPlanilha = pushButton(QStringLiteral("BtnPlanilha"), QStringLiteral("Salvar p&lanilha"));
+    btnPlanilha->setToolTip(QStringLiteral("Grava o relatório como planilha (.xlsx)"));
     auto* btnJpg = pushButton(QStringLiteral("BtnJPG"), QStringLiteral("Copiar &imagens"));
     btnJpg->setToolTip(QStringLiteral("Copia as imagens das páginas para uma pasta"));
     auto* btnFechar = pushButton(QStringLiteral("BtnFechar"), QStringLiteral("&Fechar"));
-    for (QPushButton* button : {btnImprimir, btnPdf, btnJpg, btnFechar})
+    for (QPushButton* button : {btnImprimir, btnPdf, btnPlanilha, btnJpg, btnFechar})
         pageRow->addWidget(button);
 
     // The options
@@ -165,8 +167,8 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     layout->addWidget(pagina_, 1);
     resize(980, 760);
 
-    chainTabOrder({btnImprimir, btnPdf, btnJpg, btnFechar, chkTarja_, chkRascunho_, optRetrato_, optPaisagem_,
-                   chkCabecalho_, txtPagInicial_, txtPagIni_, txtPagFim_, pagina_});
+    chainTabOrder({btnImprimir, btnPdf, btnPlanilha, btnJpg, btnFechar, chkTarja_, chkRascunho_, optRetrato_,
+                   optPaisagem_, chkCabecalho_, txtPagInicial_, txtPagIni_, txtPagFim_, pagina_});
 
     const auto onModel = [this](void (Relatorios::*event)()) {
         return [this, event] {
@@ -183,6 +185,7 @@ RelatoriosView::RelatoriosView(Relatorios& model, QWidget* parent)
     connect(txtPagInicial_, &QSpinBox::editingFinished, this, onModel(&Relatorios::leaveTxtPagInicial));
     connect(btnImprimir, &QPushButton::clicked, this, &RelatoriosView::imprimir);
     connect(btnPdf, &QPushButton::clicked, this, &RelatoriosView::salvarPdf);
+    connect(btnPlanilha, &QPushButton::clicked, this, &RelatoriosView::salvarPlanilha);
     connect(btnJpg, &QPushButton::clicked, this, [this] {
         model_.btnJPG(chooseFolder());
         openChosen();
@@ -286,6 +289,15 @@ void RelatoriosView::salvarPdf() {
     openChosen();
 }
 
+void RelatoriosView::salvarPlanilha() {
+    toModel();
+    QString file = chooseSheetFile();
+    if (file.isEmpty()) return;
+    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) file += QStringLiteral(".xlsx");
+    if (model_.btnPlanilha(file)) model_.pdfSalvo(file);
+    openChosen();
+}
+
 void RelatoriosView::openChosen() {
     if (model_.documentToOpen.isEmpty()) return;
     const QString path = model_.documentToOpen;
@@ -302,6 +314,11 @@ std::optional<QString> RelatoriosView::chooseFolder() {
 QString RelatoriosView::choosePdfFile() {
     return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(),
                                         QStringLiteral("Arquivos PDF (*.pdf)"));
+}
+
+QString RelatoriosView::chooseSheetFile() {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar planilha"), QString(),
+                                        QStringLiteral("Planilhas do Excel (*.xlsx)"));
 }
 
 void RelatoriosView::done(int result) {

@@ -16,7 +16,7 @@ class QToolButton;
 namespace reports {
 
 // The report preview: one page image at a time, the arrows and page keys to move, the
-// options, and the ways out of the screen (printer, PDF file, page images). Show it after
+// options, and the ways out of the screen (printer, PDF file, spreadsheet, page images). Show it after
 // Relatorios::load(); closing it deletes the page images.
 class RelatoriosView : public widgets::ScreenDialog {
     Q_OBJECT
@@ -31,12 +31,14 @@ private:
     void arrow(void (Relatorios::*move)());
     void imprimir();
     void salvarPdf();
+    void salvarPlanilha();
     // Opens what the user chose to open after saving.
     void openChosen();
     // The dialogs, kept apart so that nothing else waits on the user.
     bool choosePrinter(QPrinter& printer, const Relatorios::PrintJob& job);
     std::optional<QString> chooseFolder();
     QString choosePdfFile();
+    QString chooseSheetFile();
 
     Relatorios& model_;
     QScrollArea* pagina_;
