@@ -35,6 +35,8 @@ public:
     bool rangeEnabled() const { return optEstoque || optFixa; }
     bool quantEnabled() const { return optFixa; }
 
+    // The list of the latest entry documents: the chosen one's number goes to the field.
+    void btnListaDoc();
     // A code typed: numeric shops complete it to six digits.
     void leaveTxtCodIni();
     void leaveTxtCodFim();

@@ -3,6 +3,7 @@
 #include "stock/ConfigEtiquetas.h"
 #include "stock/InfoCodBarra.h"
 #include "stock/LabelSheet.h"
+#include "stock/MovementWriter.h"
 #include "stock/view/ConfigEtiquetasView.h"
 #include "stock/view/InfoCodBarraView.h"
 #include "stock/view/LabelSheetPreview.h"
@@ -82,6 +83,20 @@ TEST_F(LabelScreensTest, InfoCodBarraChecksAndOpensTheReport) {
     ViewDriver::click(view, "BtnOK");
     EXPECT_EQ(prompter.lastText(), QStringLiteral("Favor informe o número do documento!"));
     EXPECT_TRUE(navigator.opened().isEmpty());
+    // The document picked from the list of entries (the latest first).
+    stock::MovementWriter writer(ctx.db());
+    writer.open({QStringLiteral("01"), QStringLiteral("NF 76"), {}, {}, QDate(2024, 3, 1)});
+    writer.open({QStringLiteral("01"), QStringLiteral("NF 77"), {}, {}, QDate(2024, 3, 2)});
+    writer.open({QStringLiteral("20"), QStringLiteral("CUPOM 5"), {}, {}, QDate(2024, 3, 3)}); // an exit
+    navigator.chooseListRow(0);
+    ViewDriver::click(view, "BtnListaDoc");
+    EXPECT_EQ(navigator.lastListRows().size(), 2);
+    EXPECT_EQ(ViewDriver::child(view, "TxtDocumento")->text(), QStringLiteral("NF 77"));
+    ViewDriver::click(view, "BtnOK");
+    EXPECT_EQ(navigator.lastReportParams().value("origem"), QStringLiteral("DOCUMENTO"));
+    EXPECT_EQ(navigator.lastReportParams().value("documento"), QStringLiteral("NF 77"));
+    EXPECT_EQ(model.result, QStringLiteral("DOCUMENTO"));
+    model.result = QStringLiteral("CANCELAR");
 
     ViewDriver::child<QRadioButton>(view, "OptFixa")->setChecked(true);
     EXPECT_TRUE(ViewDriver::child(view, "TxtCodIni")->isEnabled());
@@ -92,7 +107,8 @@ TEST_F(LabelScreensTest, InfoCodBarraChecksAndOpensTheReport) {
     EXPECT_EQ(ViewDriver::child(view, "TxtCodFim")->text(), QStringLiteral("000090"));
     ViewDriver::child(view, "TxtQuant")->setText(QStringLiteral("3"));
     ViewDriver::click(view, "BtnOK");
-    EXPECT_EQ(navigator.opened(), (QStringList{"ListaProd", "Relatorios:CODBARRA"}));
+    EXPECT_EQ(navigator.opened(), (QStringList{"LstRel:Listagem de Documentos de Entrada", "Relatorios:CODBARRA",
+                                               "ListaProd", "Relatorios:CODBARRA"}));
     const QVariantMap& params = navigator.lastReportParams();
     EXPECT_EQ(params.value("origem"), QStringLiteral("FIXA"));
     EXPECT_EQ(params.value("de"), QStringLiteral("000012")); // numeric codes take six digits

@@ -40,6 +40,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
     auto* txtCodFim = box(this, "TxtCodFim", 20);
     auto* txtQuant = box(this, "TxtQuant", 5);
     txtQuant->setValidator(new QIntValidator(1, 99999, txtQuant));
+    auto* btnListaDoc = pushButton(QStringLiteral("BtnListaDoc"), QStringLiteral("..."));
     auto* btnListaProIni = pushButton(QStringLiteral("BtnListaProIni"), QStringLiteral("..."));
     auto* btnListaProFim = pushButton(QStringLiteral("BtnListaProFim"), QStringLiteral("..."));
     const auto withButton = [this](QWidget* field, QPushButton* button) {
@@ -51,7 +52,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow(optDocumento);
-    form->addRow(QStringLiteral("Documento:"), txtDocumento);
+    form->addRow(QStringLiteral("Documento:"), withButton(txtDocumento, btnListaDoc));
     form->addRow(optEstoque);
     form->addRow(optFixa);
     form->addRow(QStringLiteral("Código inicial:"), withButton(txtCodIni, btnListaProIni));
@@ -59,7 +60,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
     form->addRow(QStringLiteral("Quantidade:"), txtQuant);
     const auto [btnOK, btnCancelar] = okCancel(&InfoCodBarraView::ok);
     bodyAndButtons(form, {btnOK, btnCancelar});
-    chainTabOrder({optDocumento, txtDocumento, optEstoque, optFixa, txtCodIni, btnListaProIni, txtCodFim,
+    chainTabOrder({optDocumento, txtDocumento, btnListaDoc, optEstoque, optFixa, txtCodIni, btnListaProIni, txtCodFim,
                    btnListaProFim, txtQuant, btnOK, btnCancelar});
     widgets::FormKeys::install(this, true);
 
@@ -73,6 +74,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
     bindings_.bind(txtQuant, &InfoCodBarra::txtQuant, Refresh::WhenChanged);
     bindings_.custom({}, [=, this] {
         txtDocumento->setEnabled(model_.documentEnabled());
+        btnListaDoc->setEnabled(model_.documentEnabled());
         for (QWidget* w : std::initializer_list<QWidget*>{txtCodIni, txtCodFim, btnListaProIni, btnListaProFim})
             w->setEnabled(model_.rangeEnabled());
         txtQuant->setEnabled(model_.quantEnabled());
@@ -83,6 +85,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) bindings_.run([] {});
         });
+    connect(btnListaDoc, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnListaDoc(); }); });
     connect(btnListaProIni, &QPushButton::clicked, this,
             [this] { bindings_.run([this] { model_.btnListaProIni(); }); });
     connect(btnListaProFim, &QPushButton::clicked, this,
