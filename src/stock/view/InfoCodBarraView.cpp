@@ -44,6 +44,7 @@ InfoCodBarraView::InfoCodBarraView(InfoCodBarra& model, QWidget* parent)
     auto* btnListaProIni = pushButton(QStringLiteral("BtnListaProIni"), QStringLiteral("..."));
     auto* btnListaProFim = pushButton(QStringLiteral("BtnListaProFim"), QStringLiteral("..."));
     const auto withButton = [this](QWidget* field, QPushButton* button) {
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
         auto* row = new QHBoxLayout;
         row->addWidget(field);
         row->addWidget(button);
