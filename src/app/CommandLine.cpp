@@ -35,6 +35,7 @@
 #include "stock/AcertaEstoque.h"
 #include "stock/CorrigeQuantEst.h"
 #include "stock/KardexVideo.h"
+#include "stock/LabelReport.h"
 #include "stock/MudaMes.h"
 #include "reports/ReportPeriod.h"
 #include "stock/StockAdjustment.h"
@@ -91,6 +92,9 @@ const char* const helpText =
     "                               mostra o número de páginas; --param passa os filtros\n"
     "                               do relatório\n"
     "  relatorio --lista            lista os códigos dos relatórios\n"
+    "  etiquetas (--documento N | --estoque DE ATE | --fixa DE ATE QUANT) --pdf ARQ\n"
+    "                               etiquetas de código de barras em PDF, na folha e com os\n"
+    "                               textos configurados nesta estação; mostra o número de páginas\n"
     "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
     "                               existir, com uma loja de demonstração: cadastros, usuários\n"
@@ -377,6 +381,58 @@ int report(context::AppContext& ctx, const QStringList& args, const QString& ban
         return 1;
     }
     QTextStream(stdout) << pages << Qt::endl;
+    return 0;
+}
+
+// Barcode labels to a PDF file: the report "CODBARRA" with the products of a document, of a
+// code range by their stock, or of a code range a fixed number of times, on this
+// workstation's label sheet.
+int labels(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral(
+        "Uso: tolv etiquetas (--documento N | --estoque DE ATE | --fixa DE ATE QUANT) --pdf ARQ");
+    QVariantMap params = stock::LabelReport::workstationParams(ctx);
+    QString pdf;
+    QString origem;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!origem.isEmpty() && (arg == QLatin1String("--documento") || arg == QLatin1String("--estoque") ||
+                                  arg == QLatin1String("--fixa")))
+            return usageError(usage);
+        if (arg == QLatin1String("--pdf") && i + 1 < args.size()) {
+            pdf = args[++i];
+        } else if (arg == QLatin1String("--documento") && i + 1 < args.size()) {
+            origem = stock::LabelReport::documento;
+            params.insert(QStringLiteral("documento"), args[++i]);
+        } else if (arg == QLatin1String("--estoque") && i + 2 < args.size()) {
+            origem = stock::LabelReport::estoque;
+            params.insert(QStringLiteral("de"), args[++i]);
+            params.insert(QStringLiteral("ate"), args[++i]);
+        } else if (arg == QLatin1String("--fixa") && i + 3 < args.size()) {
+            origem = stock::LabelReport::fixa;
+            params.insert(QStringLiteral("de"), args[++i]);
+            params.insert(QStringLiteral("ate"), args[++i]);
+            const QString quant = args[++i];
+            bool ok = false;
+            if (quant.toInt(&ok) <= 0 || !ok) return usageError(QStringLiteral("Quantidade inválida: ") + quant);
+            params.insert(QStringLiteral("quant"), quant);
+        } else {
+            return usageError(usage);
+        }
+    }
+    if (origem.isEmpty() || pdf.isEmpty()) return usageError(usage);
+    params.insert(QStringLiteral("origem"), origem);
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    if (const QString refused = context::OutputTarget::refusal(ctx, pdf); !refused.isEmpty()) {
+        ctx.prompter.critical(refused);
+        return 1;
+    }
+    const reports::ReportInputs inputs{ctx.db(), ctx.company.get(), params};
+    const auto saved = reports::PdfReport::write(shell::allReports(), stock::LabelReport::code, inputs, pdf);
+    if (saved.pages == 0) {
+        ctx.prompter.critical(saved.error);
+        return 1;
+    }
+    QTextStream(stdout) << saved.pages << Qt::endl;
     return 0;
 }
 
@@ -957,7 +1013,8 @@ bool CommandLine::wanted(const Options& options) {
 
 bool CommandLine::needsFonts(const Options& options) {
     return options.error.isEmpty() && !options.help && !options.version && !options.command.isEmpty() &&
-           options.command.front() == QLatin1String("relatorio");
+           (options.command.front() == QLatin1String("relatorio") ||
+            options.command.front() == QLatin1String("etiquetas"));
 }
 
 int CommandLine::run(const Options& options) {
@@ -992,6 +1049,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
+    if (command == QLatin1String("etiquetas")) return labels(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);
     if (command == QLatin1String("kardex")) return stockCard(ctx, options.command, options.banco);
     if (command == QLatin1String("estoque")) return stockCommand(ctx, options.command, options.banco);

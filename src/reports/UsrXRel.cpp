@@ -222,6 +222,11 @@ void UsrXRel::Imagem2(const QImage& picture, double width, double height) {
     sink_.image(QRectF(x_, y_, width, height), picture);
 }
 
+void UsrXRel::Imagem2Em(const QImage& picture, const QRectF& rect) {
+    if (!drawing() || picture.isNull()) return;
+    sink_.image(rect, picture);
+}
+
 void UsrXRel::Imprime(const QString& text, double x, double y) {
     if (!drawing()) return;
     const int n = std::min(currentColumn_, columnCount - 1);

@@ -57,6 +57,9 @@ public:
     bool Imagem(const QString& file, double width = 0, double height = 0);
     // A picture held in memory (a blank form) at the current position.
     void Imagem2(const QImage& picture, double width = 0, double height = 0);
+    // A picture held in memory at a given place of the page (a label's barcode), stretched
+    // to the rectangle; the current position does not move.
+    void Imagem2Em(const QImage& picture, const QRectF& rect);
     // A text at a given place of the page, in the current column's font.
     void Imprime(const QString& text, double x, double y);
     // A rule across the line, from margin to margin, at the current position.

@@ -242,6 +242,8 @@ const Row menuRows[] = {
     {"MenuRelNP", "Notas promissórias", "MenuRelCPR", Run, "CuponsFechados", "Relatorios"},
     {"MenuCarne", "Carnês", "MenuRelCPR", Run, "CuponsFechados", "Relatorios"},
     {"MenuImpEtiq", "Impressão de etiquetas (cód. barras)", "MenuRel", Sub},
+    {"MenuEtiquetas", "Imprimir etiquetas", "MenuImpEtiq", Scr, "InfoCodBarra", "Relatorios"},
+    {"MenuConfigEtiquetas", "Configurar etiquetas", "MenuImpEtiq", Scr, "ConfigEtiquetas", "Relatorios"},
     {"MenuRelEspecificos", "Relatórios específicos", "MenuRel", Sub},
     {"MenuRelTransfMerc", "Relatório de transferência de mercadorias", "MenuRelEspecificos", Run,
      "CuponsFechados", "Relatorios"},

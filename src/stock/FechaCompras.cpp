@@ -3,8 +3,10 @@
 #include "catalogue/ProductReports.h"
 #include "context/AppContext.h"
 #include "context/CompanyRecord.h"
+#include "context/Navigator.h"
 #include "context/Prompter.h"
 #include "finance/InstalmentPlan.h"
+#include "stock/LabelReport.h"
 #include "store/Dates.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
@@ -30,6 +32,14 @@ const QStringList& FechaCompras::paymentTypes() {
 FechaCompras::FechaCompras(context::AppContext& ctx, double total, bool reopened)
     : ctx_(ctx), total_(total), reopened_(reopened) {}
 
+void FechaCompras::btnEtiquetas() {
+    if (numero <= 0) return;
+    QVariantMap params = LabelReport::workstationParams(ctx_);
+    params.insert(QStringLiteral("origem"), LabelReport::documento);
+    params.insert(QStringLiteral("numero"), QString::number(numero));
+    ctx_.navigator.openReport(LabelReport::code, params);
+}
+
 void FechaCompras::load() {
     const QString moeda = ctx_.company ? ctx_.company->text(QStringLiteral("Moeda")).trimmed() : QString();
     casas2_ = catalogue::companyCasas2(ctx_.company.get());
@@ -54,7 +64,7 @@ void FechaCompras::load() {
     txtDataInicial = ctx_.session.workingDateOrToday();
     chkMensal = true;
     txtVencimento = QStringLiteral("30");
-    btnEtiquetasEnabled = false;
+    btnEtiquetasEnabled = numero > 0;
     result = cancelar;
     payment = PurchasePayment{};
     recompute();

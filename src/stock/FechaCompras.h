@@ -55,6 +55,8 @@ public:
     QString lblJuros;
     bool btnEtiquetasEnabled = false;
     QString focus;
+    // The entry's own number, set by the entry screen: its lines get barcode labels.
+    qint64 numero = 0;
 
     // "CANCELAR", "A VISTA", "A PRAZO", or for a reopened document "SOMENTE ALTERAÇÃO";
     // with the payment to close the document with.
@@ -77,6 +79,9 @@ public:
     // Checks and answers; false (the dialog stays) when refused.
     bool btnOK();
     void btnCancelar() { result = cancelar; }
+    // Barcode labels for the document's products, one per unit of each line (report
+    // "CODBARRA" on this workstation's label sheet); the dialog stays open.
+    void btnEtiquetas();
 
 private:
     double entrada() const;

@@ -6,6 +6,7 @@
 #include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
 #include "stock/EntryReports.h"
+#include "stock/LabelReport.h"
 #include "stock/StockBalance.h"
 #include "stock/StockCard.h"
 #include "store/Database.h"
@@ -365,6 +366,7 @@ void registerReports(reports::ReportCatalogue& catalogue) {
                   {de, ate, reports::ReportParam::text("tipo")});
     catalogue.add(QStringLiteral("RELMOVSAIDA"), relMovSaida, {de, ate, reports::ReportParam::text("tipo")});
     registerEntryReports(catalogue);
+    LabelReport::registerIn(catalogue);
 }
 
 } // namespace stock

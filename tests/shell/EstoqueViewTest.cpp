@@ -152,7 +152,8 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     EXPECT_EQ(window.action(QStringLiteral("MenuCadPro"))->text(), QStringLiteral("Cadastro de Produtos"));
     // Menus open on their greyed entries; only an empty one is greyed itself.
     EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("MenuRel"))->menuAction()->isEnabled());
-    EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("MenuImpEtiq"))->menuAction()->isEnabled());
+    EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("MenuImpEtiq"))->menuAction()->isEnabled());
+    EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("MenuRelOrc"))->menuAction()->isEnabled());
     window.close();
 }
 

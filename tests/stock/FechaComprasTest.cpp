@@ -1,6 +1,7 @@
 // The closing dialog of a purchase: its captions and defaults, the terms' arithmetic as the
 // user types, what it answers, and its refusals; then the same on the shown dialog.
 #include "stock/FechaCompras.h"
+#include "stock/LabelSheet.h"
 #include "stock/PurchaseClosing.h"
 #include "stock/view/FechaComprasView.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using stock::FechaCompras;
+using stock::LabelSheet;
 using stock::PurchasePayment;
 using testing_support::ViewDriver;
 
@@ -221,4 +223,26 @@ TEST_F(FechaComprasTest, TheShownDialog) {
     ViewDriver::child(reopened, "TxtDadosPgto")->setFocus();
     QTest::keyClick(&reopened, Qt::Key_Escape);
     EXPECT_EQ(r->result, QStringLiteral("CANCELAR"));
+}
+
+TEST_F(FechaComprasTest, EtiquetasPrintsTheDocumentsLabelsOnTheWorkstationSheet) {
+    LabelSheet sheet;
+    sheet.qcol = 3;
+    ASSERT_TRUE(sheet.write(ctx.workstation.file(LabelSheet::fileName)));
+    ctx.settings.SaveSetting(QStringLiteral("ImpDescricao"), QStringLiteral("1"));
+    FechaCompras d(ctx, 100, false);
+    d.numero = 42;
+    d.load();
+    ASSERT_TRUE(d.btnEtiquetasEnabled);
+    stock::FechaComprasView view(d);
+    view.show();
+    ViewDriver::click(view, "BtnEtiquetas");
+    EXPECT_EQ(navigator.opened(), QStringList{"Relatorios:CODBARRA"});
+    const QVariantMap& params = navigator.lastReportParams();
+    EXPECT_EQ(params.value("origem"), QStringLiteral("DOCUMENTO"));
+    EXPECT_EQ(params.value("numero"), QStringLiteral("42"));
+    EXPECT_EQ(params.value("folha"), QStringLiteral("13,3,600,1400,120,150,1200,400,650,25"));
+    EXPECT_EQ(params.value("descricao"), QStringLiteral("1"));
+    EXPECT_EQ(params.value("preco"), QStringLiteral("0"));
+    EXPECT_EQ(d.result, FechaCompras::cancelar); // the dialog stays open
 }

@@ -152,6 +152,8 @@
 #include "stock/LimpaMov.h"
 #include "stock/MudaMes.h"
 #include "stock/RelEstoque.h"
+#include "stock/ConfigEtiquetas.h"
+#include "stock/InfoCodBarra.h"
 #include "stock/RelDocEntra.h"
 #include "stock/RelMovimentos.h"
 #include "stock/RelatorioBalanco.h"
@@ -170,6 +172,8 @@
 #include "stock/view/LimpaMovView.h"
 #include "stock/view/MudaMesView.h"
 #include "stock/view/RelEstoqueView.h"
+#include "stock/view/ConfigEtiquetasView.h"
+#include "stock/view/InfoCodBarraView.h"
 #include "stock/view/RelMovimentosView.h"
 #include "stock/view/RelatorioBalancoView.h"
 #include "stock/view/ValidadeView.h"
@@ -402,8 +406,10 @@ QString showCorrigeQuantEst(context::AppContext& ctx, QWidget* parent) {
 QString showEntradas(context::AppContext& ctx, QWidget* parent, const stock::EntryHeader& header) {
     QWidget* over = parent;
     stock::Entradas model(ctx, header);
-    model.closingDialog = [&ctx, &over](double total, bool reopened) -> std::optional<stock::PurchasePayment> {
+    model.closingDialog = [&ctx, &over, &header](double total,
+                                                  bool reopened) -> std::optional<stock::PurchasePayment> {
         stock::FechaCompras closing(ctx, total, reopened);
+        closing.numero = header.numero;
         closing.load();
         stock::FechaComprasView::open(closing, over);
         if (closing.result == stock::FechaCompras::cancelar) return std::nullopt;
@@ -508,6 +514,8 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("Kardex"), &show<stock::Kardex, stock::KardexView>},
         {QStringLiteral("KardexVideo"), &show<stock::KardexVideo, stock::KardexVideoView>},
         {QStringLiteral("RelEstoque"), &show<stock::RelEstoque, stock::RelEstoqueView>},
+        {QStringLiteral("ConfigEtiquetas"), &show<stock::ConfigEtiquetas, stock::ConfigEtiquetasView>},
+        {QStringLiteral("InfoCodBarra"), &show<stock::InfoCodBarra, stock::InfoCodBarraView>},
         {QStringLiteral("RelatorioBalanco"), &show<stock::RelatorioBalanco, stock::RelatorioBalancoView>},
         {QStringLiteral("RelatorioInventario"),
          &show<stock::RelatorioInventario, stock::RelatorioBalancoView>},

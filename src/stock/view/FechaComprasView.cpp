@@ -170,6 +170,7 @@ FechaComprasView::FechaComprasView(FechaCompras& model, QWidget* parent)
          {static_cast<QLineEdit*>(txtEntrada), static_cast<QLineEdit*>(txtJuros), txtParcelas})
         connect(box, &QLineEdit::textEdited, this, recompute);
     connect(chkMensal, &QCheckBox::clicked, this, recompute);
+    connect(btnEtiquetas, &QPushButton::clicked, this, [this] { bindings_.run([this] { model_.btnEtiquetas(); }); });
     connect(txtDadosPgto, &QLineEdit::textEdited, this, [this, txtDadosPgto] {
         const int cursor = txtDadosPgto->cursorPosition();
         bindings_.run([this] { model_.changeTxtDadosPgto(); });
