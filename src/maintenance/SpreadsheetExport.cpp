@@ -256,7 +256,7 @@ SpreadsheetExport::Result SpreadsheetExport::write(Kind kind, const QString& pat
             switch (field.cell) {
             case Cell::Text: {
                 const QVariant value = cursor.value(column++);
-                cells << (value.isNull() ? QVariant() : QVariant(value.toString().trimmed()));
+                cells << (value.isNull() ? QVariant() : QVariant(value.toString()));
                 break;
             }
             case Cell::Number: {
