@@ -14,7 +14,9 @@ Planilhas::Planilhas(context::AppContext& ctx, SpreadsheetExport::Kind kind) : c
 
 QString Planilhas::defaultPath() const {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    // A system without a documents folder: the dialog would start wherever the program
+    // was started from; the home folder is the nearer place.
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     return QDir(folder).filePath(SpreadsheetExport::defaultFileName(kind_));
 }
 

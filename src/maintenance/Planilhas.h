@@ -26,7 +26,8 @@ public:
     Planilhas(context::AppContext& ctx, SpreadsheetExport::Kind kind);
 
     SpreadsheetExport::Kind kind() const { return kind_; }
-    // The file offered in the save dialog: the table's file name in the documents folder.
+    // The file offered in the save dialog: the table's file name in the documents folder
+    // (the home folder where there is none).
     QString defaultPath() const;
     // A name typed without an extension gets ".xls".
     static QString withExtension(const QString& path);

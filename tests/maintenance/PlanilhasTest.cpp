@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -346,8 +347,10 @@ TEST_F(PlanilhasTest, ATextLongerThanACellHoldsIsCutAndTheScreenSaysSoOnce) {
 TEST_F(PlanilhasTest, TheScreenOffersTheDocumentsFolderAndShowsItsProgressText) {
     addFixture();
     Planilhas screen(ctx, Kind::Clientes);
-    EXPECT_EQ(screen.defaultPath(), QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                        .filePath(QStringLiteral("clientes.xls")));
+    // The documents folder, or the home folder on a system without one.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+    EXPECT_EQ(screen.defaultPath(), QDir(folder).filePath(QStringLiteral("clientes.xls")));
     EXPECT_EQ(Planilhas::withExtension(QStringLiteral("/tmp/lista")), QStringLiteral("/tmp/lista.xls"));
 
     // The progress text is shown while the file is written, and only then.
@@ -358,6 +361,12 @@ TEST_F(PlanilhasTest, TheScreenOffersTheDocumentsFolderAndShowsItsProgressText) 
     EXPECT_EQ(screen.lblAguarde, QString());
 
     maintenance::PlanilhasView view(screen);
+    const auto dialog = view.saveDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Informe o nome da planilha"));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("xls"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Arquivo .xls (*.xls)")});
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     auto* label = view.findChild<QLabel*>(QStringLiteral("LblAguarde"));
     ASSERT_NE(label, nullptr);
     // The file name typed without an extension.

@@ -26,15 +26,21 @@ PlanilhasView::PlanilhasView(Planilhas& model, QWidget* parent)
     layout->addWidget(barProgresso_);
 }
 
+std::unique_ptr<QFileDialog> PlanilhasView::saveDialog() const {
+    auto dialog = std::make_unique<QFileDialog>(parentWidget(), Planilhas::dialogTitle, model_.defaultPath(),
+                                                Planilhas::dialogFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("xls"));
+    return dialog;
+}
+
 void PlanilhasView::run() {
-    QFileDialog dialog(parentWidget(), Planilhas::dialogTitle, model_.defaultPath(), Planilhas::dialogFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("xls"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const auto dialog = saveDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         model_.cancelar();
         return;
     }
-    criar(dialog.selectedFiles().constFirst());
+    criar(dialog->selectedFiles().constFirst());
 }
 
 void PlanilhasView::criar(const QString& file) {

@@ -2,6 +2,9 @@
 
 #include "widgets/ScreenDialog.h"
 
+#include <memory>
+
+class QFileDialog;
 class QLabel;
 class QProgressBar;
 
@@ -18,6 +21,9 @@ public:
 
     // Asks for the file and writes it.
     void run();
+    // The save dialog: its title, the .xls filter, and the table's file name in the
+    // documents folder.
+    std::unique_ptr<QFileDialog> saveDialog() const;
     // Writes the chosen file with the progress shown.
     void criar(const QString& file);
 
