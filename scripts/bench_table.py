@@ -48,6 +48,8 @@ OPERATIONS = {
     "movement_cleanup_mariadb": ("Limpar a metade mais antiga (MariaDB)", "os dois DELETE", None, 60000),
     # Per closed sale of 4 tills selling at once; 10 ms is 100 sales per second.
     "tills_sqlite": ("4 caixas ao mesmo tempo (SQLite), por venda", "transação crua de uma venda", None, None),
+    # The "PRODUTOS" spreadsheet export: 65,000 rows to .xls within 3 s.
+    "sheet_xls_65000": ("Planilha PRODUTOS: 65.000 linhas em .xls", "SELECT das mesmas colunas", None, 3000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 

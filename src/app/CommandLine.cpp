@@ -7,6 +7,7 @@
 #include "context/AppContext.h"
 #include "context/ConnectionTest.h"
 #include "context/DatabaseUpgrade.h"
+#include "context/Guarded.h"
 #include "context/HeadlessNavigator.h"
 #include "context/Locator.h"
 #include "context/Navigator.h"
@@ -19,6 +20,8 @@
 #include "finance/CreditLedger.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/ImportaCEP.h"
+#include "maintenance/Planilhas.h"
+#include "maintenance/SpreadsheetExport.h"
 #include "output/DataExtenso.h"
 #include "output/ValorExtenso.h"
 #include "reports/PdfReport.h"
@@ -95,6 +98,10 @@ const char* const helpText =
     "  etiquetas (--documento N | --estoque DE ATE | --fixa DE ATE QUANT) --pdf ARQ\n"
     "                               etiquetas de código de barras em PDF, na folha e com os\n"
     "                               textos configurados nesta estação; mostra o número de páginas\n"
+    "  planilha TIPO ARQ.xls|ARQ.xlsx\n"
+    "                               grava a planilha TIPO (ESTOQUE, PRODUTOS, CLIENTES,\n"
+    "                               CONTASREC ou CONTASPAG) no arquivo e mostra quantos\n"
+    "                               registros gravou\n"
     "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
     "                               existir, com uma loja de demonstração: cadastros, usuários\n"
@@ -299,6 +306,44 @@ int changeMonth(context::AppContext& ctx, const QStringList& args, const QString
     const bool ok =
         screen.shown([](const QString& text, int, int) { QTextStream(stdout) << text << Qt::endl; });
     return ok ? 0 : 1;
+}
+
+int planilha(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage =
+        QStringLiteral("Uso: tolv planilha ESTOQUE|PRODUTOS|CLIENTES|CONTASREC|CONTASPAG ARQ.xls|ARQ.xlsx");
+    if (args.size() != 3 || args[2].isEmpty()) return usageError(usage);
+    const auto kind = maintenance::SpreadsheetExport::kindNamed(args[1]);
+    if (!kind) return usageError(usage);
+    const QString path = maintenance::Planilhas::withExtension(args[2]);
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        ctx.prompter.critical(maintenance::Planilhas::semXlsx);
+        return 1;
+    }
+    if (!path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return usageError(usage);
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    using Status = maintenance::SpreadsheetExport::Status;
+    maintenance::SpreadsheetExport::Result result;
+    if (!context::guarded(ctx, [&] { result = maintenance::SpreadsheetExport(ctx.db()).write(*kind, path); }))
+        return 1;
+    switch (result.status) {
+    case Status::Written:
+        break;
+    case Status::Empty:
+        ctx.prompter.warning(maintenance::Planilhas::vazia);
+        return 1;
+    case Status::TooManyRows:
+        ctx.prompter.critical(maintenance::Planilhas::tooManyRows(result));
+        return 1;
+    case Status::Unsupported:
+    case Status::Failed:
+        ctx.prompter.critical(result.error.isEmpty() ? usage : result.error);
+        return 1;
+    }
+    if (result.textsCut > 0) ctx.prompter.warning(maintenance::Planilhas::textsCut(result.textsCut));
+    QTextStream(stdout) << maintenance::SpreadsheetExport::name(*kind) << ": " << result.rows
+                        << (result.rows == 1 ? " registro gravado em " : " registros gravados em ") << path
+                        << Qt::endl;
+    return 0;
 }
 
 int importCep(context::AppContext& ctx, const QStringList& args, const QString& banco) {
@@ -1048,6 +1093,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
+    if (command == QLatin1String("planilha")) return planilha(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("etiquetas")) return labels(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);

@@ -110,6 +110,10 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
     for (const char* command : {"BtnBaixarCP", "BtnBaixarCR", "MenuContasPagRec", "MenuRelPagar"})
         EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
+    // The spreadsheet exports' commands, one screen name per table.
+    for (const char* command :
+         {"MenuPlaCadPro", "MenuPlaEstoque", "MenuPlaClientes", "MenuPlaConRec", "MenuPlaConPag"})
+        EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
     // The customer and supplier pickers, and the customer reports' commands.
     for (const char* screen : {"ListaClientes", "ListaFornecedores"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;

@@ -39,6 +39,8 @@
 #include "finance/view/InfoBaixaView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
+#include "maintenance/Planilhas.h"
+#include "maintenance/view/PlanilhasView.h"
 // Cheques
 #include "finance/BaixaCheque.h"
 #include "finance/CadCheques.h"
@@ -448,6 +450,14 @@ QString showAtualizaPreco(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+template <maintenance::SpreadsheetExport::Kind kind>
+QString showPlanilhas(context::AppContext& ctx, QWidget* parent) {
+    maintenance::Planilhas model(ctx, kind);
+    maintenance::PlanilhasView view(model, parent);
+    view.run();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -529,6 +539,12 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelCompras"), &showRelMovimentos<9>},
         {QStringLiteral("RelDocEntra"), &showRelDocEntra},
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
+        // The spreadsheet exports.
+        {QStringLiteral("PlanilhasEstoque"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Estoque>},
+        {QStringLiteral("PlanilhasProdutos"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Produtos>},
+        {QStringLiteral("PlanilhasClientes"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Clientes>},
+        {QStringLiteral("PlanilhasContasRec"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::ContasRec>},
+        {QStringLiteral("PlanilhasContasPag"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::ContasPag>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
         // Cheques
