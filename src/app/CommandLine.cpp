@@ -315,11 +315,9 @@ int planilha(context::AppContext& ctx, const QStringList& args, const QString& b
     const auto kind = maintenance::SpreadsheetExport::kindNamed(args[1]);
     if (!kind) return usageError(usage);
     const QString path = maintenance::Planilhas::withExtension(args[2]);
-    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-        ctx.prompter.critical(maintenance::Planilhas::semXlsx);
-        return 1;
-    }
-    if (!path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return usageError(usage);
+    if (!path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return usageError(usage);
     if (!context::OpenDatabase(ctx, {banco, false})) return 1;
     using Status = maintenance::SpreadsheetExport::Status;
     maintenance::SpreadsheetExport::Result result;

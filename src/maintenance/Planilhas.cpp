@@ -41,10 +41,6 @@ QString Planilhas::textsCut(int count) {
 bool Planilhas::gravar(const QString& chosen, const SpreadsheetExport::Progress& progress) {
     result = QStringLiteral("CANCELAR");
     const QString path = withExtension(chosen);
-    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
-        ctx_.prompter.warning(semXlsx);
-        return false;
-    }
     lblAguarde = aguarde;
     if (progress) progress(0, 0);
     SpreadsheetExport::Result outcome;

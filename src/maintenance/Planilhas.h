@@ -16,12 +16,12 @@ namespace maintenance {
 class Planilhas {
 public:
     static inline const QString dialogTitle = QStringLiteral("Informe o nome da planilha");
-    static inline const QString dialogFilter = QStringLiteral("Arquivo .xls (*.xls)");
+    static inline const QString dialogFilter =
+        QStringLiteral("Arquivo .xls (*.xls);;Arquivo .xlsx (*.xlsx)");
     static inline const QString aguarde = QStringLiteral("Aguarde, criando planilha...");
     static inline const QString sucesso = QStringLiteral("Tabela criada com sucesso no arquivo:");
     static inline const QString vazia =
         QStringLiteral("Nenhum registro encontrado neste critério de seleção!");
-    static inline const QString semXlsx = QStringLiteral("Formato .xlsx ainda não disponível");
 
     Planilhas(context::AppContext& ctx, SpreadsheetExport::Kind kind);
 

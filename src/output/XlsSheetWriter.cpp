@@ -4,11 +4,6 @@
 
 namespace output {
 
-std::unique_ptr<SheetWriter> SheetWriter::forFile(const QString& path) {
-    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return std::make_unique<XlsSheetWriter>();
-    return nullptr;
-}
-
 QString XlsSheetWriter::failure(int code) const {
     return QStringLiteral("Não foi possível gravar o arquivo %1 (erro %2).").arg(path_).arg(code);
 }

@@ -10,6 +10,7 @@
 #include "store/Database.h"
 #include "support/ContextFixture.h"
 #include "support/RunTolv.h"
+#include "support/XlsxReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -306,11 +307,21 @@ TEST_F(PlanilhasTest, AnExportPastTheRowLimitStopsAndOffersXlsx) {
     EXPECT_TRUE(screen.gravar(path));
     EXPECT_EQ(rowTexts(readBack(path)).size(), 4);
 
-    // The .xlsx form is not written yet: said so, nothing written.
+    // The .xlsx form holds them: the heading bold and frozen, numbers as number cells.
     prompter.clear();
-    EXPECT_FALSE(screen.gravar(file(QStringLiteral("produtos.xlsx"))));
-    EXPECT_EQ(prompter.shown(), OneMessage(Planilhas::semXlsx, Prompter::Icon::Warning));
-    EXPECT_FALSE(QFile::exists(file(QStringLiteral("produtos.xlsx"))));
+    screen.rowLimit = 0;
+    ASSERT_TRUE(screen.gravar(file(QStringLiteral("produtos.xlsx"))));
+    const testing_support::XlsxRead read = testing_support::readXlsx(file(QStringLiteral("produtos.xlsx")));
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    const QJsonObject sheet = read.sheets.at(0).toObject();
+    EXPECT_EQ(sheet.value(QStringLiteral("freeze")).toString(), QStringLiteral("A2"));
+    const QJsonArray rows = sheet.value(QStringLiteral("rows")).toArray();
+    EXPECT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows.at(0).toArray().at(0).toObject().value(QStringLiteral("bold")).toBool());
+    bool aNumber = false;
+    for (const QJsonValue& cell : rows.at(1).toArray())
+        aNumber = aNumber || cell.toObject().value(QStringLiteral("num")).toBool();
+    EXPECT_TRUE(aNumber);
 }
 
 TEST_F(PlanilhasTest, ATextLongerThanACellHoldsIsCutAndTheScreenSaysSoOnce) {
@@ -365,7 +376,7 @@ TEST_F(PlanilhasTest, TheScreenOffersTheDocumentsFolderAndShowsItsProgressText) 
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Informe o nome da planilha"));
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("xls"));
-    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Arquivo .xls (*.xls)")});
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("Arquivo .xls (*.xls)"), QStringLiteral("Arquivo .xlsx (*.xlsx)")}));
     EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     auto* label = view.findChild<QLabel*>(QStringLiteral("LblAguarde"));
     ASSERT_NE(label, nullptr);
@@ -405,8 +416,8 @@ TEST_F(PlanilhasTest, TheCommandLineWritesTheTableAndCountsItsRows) {
 
     const auto xlsx =
         tolv({QStringLiteral("planilha"), QStringLiteral("CLIENTES"), file(QStringLiteral("c.xlsx"))});
-    EXPECT_EQ(xlsx.code, 1);
-    EXPECT_EQ(xlsx.err, Planilhas::semXlsx + QLatin1Char('\n'));
+    EXPECT_EQ(xlsx.code, 0) << xlsx.err.toStdString();
+    EXPECT_TRUE(testing_support::readXlsx(file(QStringLiteral("c.xlsx"))).error.isEmpty());
     EXPECT_EQ(tolv({QStringLiteral("planilha"), QStringLiteral("VENDAS"), out}).code, 2);
     EXPECT_EQ(tolv({QStringLiteral("planilha"), QStringLiteral("CLIENTES")}).code, 2);
     EXPECT_TRUE(tolv({QStringLiteral("--help")}).out.contains(QStringLiteral("planilha TIPO ARQ.xls")));
