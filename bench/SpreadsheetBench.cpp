@@ -1,7 +1,7 @@
-// The "PRODUTOS" spreadsheet export of 65,000 products to .xls, against reading the same
-// columns of the same rows with a bare cursor. On a copy of the sample shop when
-// TOLV_BENCH_DB names it (its first 65,000 products), else on 65,000 products built here
-// (SQLite).
+// The "PRODUTOS" spreadsheet export of 65,000 products to .xls and of 100,000 to .xlsx,
+// against reading the same columns of the same rows with a bare cursor. On a copy of the
+// sample shop when TOLV_BENCH_DB names it (its first 65,000 or 100,000 products), else on
+// products built here (SQLite).
 //
 //   cmake -S . -B build-bench -G Ninja -DTOLV_BUILD_BENCH=ON -DTOLV_BUILD_TESTS=OFF
 //   cmake --build build-bench -j2 --target bench_SpreadsheetBench
@@ -18,9 +18,10 @@
 
 namespace {
 
-constexpr int rows = 65000;
+constexpr int xlsRows = 65000;
+constexpr int xlsxRows = 100000;
 
-void fill(store::Database& db) {
+void fill(store::Database& db, int rows) {
     store::Transaction tx(db);
     for (int i = 1; i <= rows; ++i)
         db.exec(
@@ -36,7 +37,10 @@ void fill(store::Database& db) {
     tx.commit();
 }
 
-void ProductsToXls(benchmark::State& state) {
+// Arg 0: .xls; 1: .xlsx.
+void ProductsToSheet(benchmark::State& state) {
+    const bool xlsx = state.range(0) != 0;
+    const int rows = xlsx ? xlsxRows : xlsRows;
     QTemporaryDir dir;
     const bool shared = !bench::sharedShop().isEmpty();
     const QString path =
@@ -44,14 +48,15 @@ void ProductsToXls(benchmark::State& state) {
     auto db = bench::openSqlite(path, store::Database::OpenMode::CreateIfMissing);
     if (!shared) {
         context::DatabaseUpgrade::initialise(*db, {});
-        fill(*db);
+        fill(*db, rows);
     } else {
-        // Keep the first 65,000 products: the most a .xls file holds with its heading.
+        // Keep the first 65,000 products (the most a .xls file holds with its heading), or
+        // 100,000 for .xlsx.
         db->exec(QStringLiteral("DELETE FROM Produtos WHERE Codigo NOT IN "
                                 "(SELECT Codigo FROM Produtos ORDER BY Codigo LIMIT ?)"),
                  {rows});
     }
-    const QString file = dir.filePath(QStringLiteral("produtos.xls"));
+    const QString file = dir.filePath(xlsx ? QStringLiteral("produtos.xlsx") : QStringLiteral("produtos.xls"));
     maintenance::SpreadsheetExport exporter(*db);
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -81,8 +86,15 @@ void ProductsToXls(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ProductsToXls)
+BENCHMARK(ProductsToSheet)
     ->Name("op/sheet_xls_65000")
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductsToSheet)
+    ->Name("op/sheet_xlsx_100000")
+    ->Arg(1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -50,6 +50,8 @@ OPERATIONS = {
     "tills_sqlite": ("4 caixas ao mesmo tempo (SQLite), por venda", "transação crua de uma venda", None, None),
     # The "PRODUTOS" spreadsheet export: 65,000 rows to .xls within 3 s.
     "sheet_xls_65000": ("Planilha PRODUTOS: 65.000 linhas em .xls", "SELECT das mesmas colunas", None, 3000),
+    "labels_1000_pdf": ("1.000 etiquetas em PDF", "as mesmas páginas de texto simples", None, 10000),
+    "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 
