@@ -110,7 +110,10 @@ int ExcelFile::CreateFile(const QString& path) {
 
     QByteArray bof;
     put16(bof, 0x0002); // version
-    put16(bof, 0x000A); // type
+    // The sheet type a worksheet's start record carries. The layout this file follows wrote
+    // 0x000A here, which no reader takes for a worksheet (LibreOffice and xlrd refuse the
+    // file); 0x0010 is the worksheet's.
+    put16(bof, 0x0010); // type
     if (const int rc = writeRecord(kBof, bof)) return rc;
     return WriteDefaultFormats();
 }

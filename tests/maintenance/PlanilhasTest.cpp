@@ -46,14 +46,11 @@ QString pythonWithXlrd() {
 }
 
 // Prints the sheet as JSON rows of [value, kind, alignment] per cell ("" and "empty" for an
-// empty cell), with the column widths. xlrd accepts only the start record's sheet type 16, so
-// it reads a copy with that one word changed from the 10 the file is written with.
+// empty cell), with the column widths.
 constexpr const char* kReader = R"PY(
 import json, sys, xlrd
-data = bytearray(open(sys.argv[1], 'rb').read())
-assert data[6:8] == b'\x0a\x00', data[:8]
-data[6:8] = b'\x10\x00'
-book = xlrd.open_workbook(file_contents=bytes(data), encoding_override='cp1252',
+data = open(sys.argv[1], 'rb').read()
+book = xlrd.open_workbook(file_contents=data, encoding_override='cp1252',
                           formatting_info=True, logfile=sys.stderr)
 sheet = book.sheet_by_index(0)
 rows = []

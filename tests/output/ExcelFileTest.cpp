@@ -27,7 +27,7 @@ QByteArray readAll(const QString& path) {
 
 // What every file starts with: the start record, the format count and the 24 formats.
 QByteArray fileStart() {
-    QByteArray out = hex("09 00 04 00 02 00 0A 00") + hex("1F 00 02 00 17 00");
+    QByteArray out = hex("09 00 04 00 02 00 10 00") + hex("1F 00 02 00 17 00");
     const char* formats[] = {
         "General", "0", "0.00", "#,##0", "#,##0.00",
         R"(#,##0\ "$";\-#,##0\ "$")",
@@ -241,15 +241,11 @@ QString pythonWithXlrd() {
 
 // Reads the sheet with xlrd and prints its cells as JSON: [row, column, type, value, format
 // text, font index, alignment]. The file has no code page record, as its writer intends the
-// workstation's code page: Windows-1252. xlrd accepts only the start record's sheet type 16 and
-// refuses the type 10 this file is written with, so it is handed a copy with that one word
-// changed; everything else it reads is the file as written.
+// workstation's code page: Windows-1252.
 constexpr const char* kReader = R"PY(
 import json, sys, xlrd
-data = bytearray(open(sys.argv[1], 'rb').read())
-assert data[6:8] == b'\x0a\x00', data[:8]
-data[6:8] = b'\x10\x00'
-book = xlrd.open_workbook(file_contents=bytes(data), encoding_override='cp1252',
+data = open(sys.argv[1], 'rb').read()
+book = xlrd.open_workbook(file_contents=data, encoding_override='cp1252',
                           formatting_info=True, logfile=sys.stderr)
 sheet = book.sheet_by_index(0)
 cells = []
