@@ -9,6 +9,7 @@
 #include "store/ConnectionInfo.h"
 #include "store/Database.h"
 #include "support/ContextFixture.h"
+#include "support/PythonWith.h"
 #include "support/RunTolv.h"
 #include "support/XlsxReader.h"
 
@@ -34,15 +35,7 @@ namespace {
 
 // The python3 that has xlrd (Debian's package installs it for the system's python3).
 QString pythonWithXlrd() {
-    for (const QString& python :
-         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty() || !QFile::exists(python)) continue;
-        QProcess p;
-        p.start(python, {QStringLiteral("-c"), QStringLiteral("import xlrd")});
-        if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-            return python;
-    }
-    return {};
+    return testing_support::python3With(QStringLiteral("xlrd"));
 }
 
 // Prints the sheet as JSON rows of [value, kind, alignment] per cell ("" and "empty" for an

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/PythonWith.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -228,15 +230,7 @@ TEST_F(ExcelFileTest, TheObjectClosesItsFileWhenItGoes) {
 // The python3 that has xlrd: Debian's package installs it for the system's python3, which
 // may not be the first python3 on the path.
 QString pythonWithXlrd() {
-    QStringList candidates = {QStandardPaths::findExecutable(QStringLiteral("python3")),
-                              QStringLiteral("/usr/bin/python3")};
-    for (const QString& python : candidates) {
-        if (python.isEmpty() || !QFile::exists(python)) continue;
-        QProcess p;
-        p.start(python, {QStringLiteral("-c"), QStringLiteral("import xlrd")});
-        if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return python;
-    }
-    return {};
+    return testing_support::python3With(QStringLiteral("xlrd"));
 }
 
 // Reads the sheet with xlrd and prints its cells as JSON: [row, column, type, value, format

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/PythonWith.h"
+
 namespace testing_support {
 
 // A .xlsx file as an independent reader (python3-openpyxl) sees it: per sheet its name,
@@ -22,22 +24,8 @@ struct XlsxRead {
     QString error;
 };
 
-inline QString python3WithOpenpyxl() {
-    QStringList candidates{QStandardPaths::findExecutable(QStringLiteral("python3")),
-                           QStringLiteral("/usr/bin/python3")};
-    for (const QString& python : candidates) {
-        if (python.isEmpty() || !QFile::exists(python)) continue;
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit &&
-            probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
 inline XlsxRead readXlsx(const QString& file) {
-    static const QString python = python3WithOpenpyxl();
+    static const QString python = python3With(QStringLiteral("openpyxl"));
     if (python.isEmpty())
         return {{},
                 QStringLiteral("python3 with openpyxl is needed to read .xlsx files back "
