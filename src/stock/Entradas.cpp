@@ -121,21 +121,25 @@ StockEntry::Options Entradas::entryOptions() const {
     return options;
 }
 
-QString Entradas::paddedCode(const QString& typed) const {
-    return codBarra ? typed.trimmed() : StockCard::typedCode(ctx_.company.get(), typed);
+QString Entradas::paddedCode(const QString& typed, bool barcode) const {
+    return barcode ? typed.trimmed() : StockCard::typedCode(ctx_.company.get(), typed);
 }
 
 bool Entradas::leaveTxtCodigo() {
-    txtCodigo = paddedCode(txtCodigo);
+    return lookUp(codBarra);
+}
+
+bool Entradas::lookUp(bool barcode) {
+    txtCodigo = paddedCode(txtCodigo, barcode);
     if (txtCodigo.isEmpty()) return false;
     const auto found = context::guarded(
-        ctx_, [&] { return StockEntry(ctx_.db(), {}).product(txtCodigo, codBarra); });
+        ctx_, [&] { return StockEntry(ctx_.db(), {}).product(txtCodigo, barcode); });
     if (!found) return false;
     if (!*found) {
         lblDescricao.clear();
         lblUnidade.clear();
         shownCode_.clear();
-        ctx_.prompter.warning(codBarra ? notFoundBarcode : notFound);
+        ctx_.prompter.warning(barcode ? notFoundBarcode : notFound);
         focus = QStringLiteral("TxtCodigo");
         return false;
     }
@@ -157,7 +161,7 @@ void Entradas::btnIncluir() {
         return;
     }
     // The code typed last is the one entered, even when the cursor never left it.
-    if (shownCode_.isEmpty() || paddedCode(txtCodigo) != shownCode_) {
+    if (shownCode_.isEmpty() || paddedCode(txtCodigo, codBarra) != shownCode_) {
         const QString quant = txtQuant, pc = txtPc;
         if (!leaveTxtCodigo()) return;
         txtQuant = quant;
@@ -239,12 +243,9 @@ void Entradas::btnDel(int row) {
 void Entradas::btnListaPro() {
     const QString code = ctx_.navigator.listaProd();
     if (code.isEmpty()) return;
-    // The picker gives the product's own code, whatever the code box takes.
-    const bool barcode = codBarra;
-    codBarra = false;
     txtCodigo = code;
-    leaveTxtCodigo();
-    codBarra = barcode;
+    // The picker gives the product's own code, whatever the code box takes.
+    lookUp(false);
 }
 
 void Entradas::btnAddProd() {

@@ -108,14 +108,14 @@ public:
     // stamped cancelled.
     bool queryClose();
 
-    double total() const { return total_; }
-    const EntryHeader& header() const { return header_; }
-
 private:
     void showLines(const QList<EntryResult>& lines);
     Row rowOf(const EntryResult& line) const;
+    // The product typed in the code box, looked up as a barcode or as a product code.
+    bool lookUp(bool barcode);
     void clearLine();
-    QString paddedCode(const QString& typed) const;
+    // Codes typed as numbers are padded (in a shop with numeric codes); barcodes as typed.
+    QString paddedCode(const QString& typed, bool barcode) const;
     StockEntry::Options entryOptions() const;
     bool done() const { return result == QLatin1String("OK"); }
 

@@ -5,6 +5,7 @@
 #include "reports/ReportRefused.h"
 #include "reports/ReportRows.h"
 #include "reports/UsrXRel.h"
+#include "stock/MovementTypes.h"
 #include "stock/StockCard.h"
 #include "stock/StockReports.h"
 #include "store/Database.h"
@@ -38,7 +39,7 @@ QString typeText(store::Database& db, const QString& tipo) {
 QString supplierText(store::Database& db, const QString& tipo, const QString& code) {
     store::Lookups lookups(db);
     const QString name =
-        tipo == QLatin1String("04") ? lookups.customerName(code).nome : lookups.supplierName(code).nome;
+        MovementTypes::namesCustomer(tipo) ? lookups.customerName(code).nome : lookups.supplierName(code).nome;
     return code + QStringLiteral(" - ") + name.trimmed();
 }
 
@@ -66,7 +67,7 @@ int relDocEntra(reports::UsrXRel& x, const reports::ReportInputs& in) {
     const int casas = StockCard::decimals(in.company).casas;
     const QString tipo = text(*doc, 4);
     QStringList lines{
-        (tipo == QLatin1String("04") ? QStringLiteral("CLIENTE: ") : QStringLiteral("FORNECEDOR: ")) +
+        (MovementTypes::namesCustomer(tipo) ? QStringLiteral("CLIENTE: ") : QStringLiteral("FORNECEDOR: ")) +
             supplierText(in.db, tipo, text(*doc, 3)),
         QStringLiteral("DOCUMENTO: ") + text(*doc, 2) + QStringLiteral("      TIPO: ") +
             typeText(in.db, tipo)};

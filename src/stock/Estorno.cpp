@@ -25,11 +25,9 @@ namespace {
 
 const QString cancelledStamp = QStringLiteral("CUPOM CANCELADO");
 
-// The name of the document's customer or supplier: entries name a supplier, except
-// consignment entries ("04"), which name a customer as exits do.
+// The register of the document's customer or supplier.
 QString partnerTable(const QString& tipoMov) {
-    return MovementTypes::isEntry(tipoMov) && tipoMov != QLatin1String("04") ? QStringLiteral("Fornecedores")
-                                                                             : QStringLiteral("Clientes");
+    return MovementTypes::namesCustomer(tipoMov) ? QStringLiteral("Clientes") : QStringLiteral("Fornecedores");
 }
 
 } // namespace

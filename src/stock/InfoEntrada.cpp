@@ -10,17 +10,12 @@
 #include "stock/MovementWriter.h"
 #include "store/Database.h"
 #include "store/Dates.h"
+#include "store/Lookups.h"
 #include "store/Numbers.h"
 
 #include <QSqlRecord>
 
 namespace stock {
-
-namespace {
-
-const QString devolucao = QStringLiteral("04"); // returns from customers: the code is a customer's
-
-} // namespace
 
 InfoEntrada::InfoEntrada(context::AppContext& ctx) : ctx_(ctx) {}
 
@@ -41,7 +36,13 @@ QString InfoEntrada::tipoCode() const {
 }
 
 bool InfoEntrada::customerType() const {
-    return tipoCode() == devolucao;
+    return MovementTypes::namesCustomer(tipoCode());
+}
+
+QString InfoEntrada::partyName(const QString& tipoMov, const QString& code) {
+    store::Lookups lookups(ctx_.db());
+    return MovementTypes::namesCustomer(tipoMov) ? lookups.customerName(code).nome.trimmed()
+                                                 : lookups.supplierName(code).nome.trimmed();
 }
 
 void InfoEntrada::changeTxtTipo() {
@@ -55,13 +56,8 @@ void InfoEntrada::leaveTxtFornecedor() {
         txtFornecedor = store::FormatCode(txtFornecedor, 6);
     lblFornecedor.clear();
     if (txtFornecedor.isEmpty()) return;
-    const QString table = customerType() ? QStringLiteral("Clientes") : QStringLiteral("Fornecedores");
-    const auto name = context::guarded(ctx_, [&] {
-        return ctx_.db().scalar(QStringLiteral("SELECT Nome FROM ") + table + QStringLiteral(" WHERE Codigo = ?"),
-                                {txtFornecedor});
-    });
-    if (name && name->isValid()) lblFornecedor = name->toString().trimmed();
-    else lblFornecedor = QStringLiteral("NÃO CADASTRADO");
+    if (const auto name = context::guarded(ctx_, [&] { return partyName(tipoCode(), txtFornecedor); }))
+        lblFornecedor = *name;
 }
 
 void InfoEntrada::btnListaFor() {
@@ -191,10 +187,7 @@ bool InfoEntrada::reopen(qint64 numero) {
     header_.frete = r.value(5).toDouble();
     header_.reopened = closed;
     const auto details = context::guarded(ctx_, [&] {
-        const QString table = header_.tipoMov == devolucao ? QStringLiteral("Clientes") : QStringLiteral("Fornecedores");
-        const QVariant name = ctx_.db().scalar(
-            QStringLiteral("SELECT Nome FROM ") + table + QStringLiteral(" WHERE Codigo = ?"), {header_.fornecedor});
-        header_.nomeFornecedor = name.isValid() ? name.toString().trimmed() : QStringLiteral("NÃO CADASTRADO");
+        header_.nomeFornecedor = partyName(header_.tipoMov, header_.fornecedor);
         header_.valor = MovementTypes::valor(ctx_.db(), header_.tipoMov);
         header_.tipoTexto = header_.tipoMov;
         for (const QString& t : MovementTypes::entries(ctx_.db()))

@@ -55,6 +55,9 @@ public:
 
 private:
     bool customerType() const;
+    // The name of the supplier (or customer) `code` of a document of type `tipoMov`;
+    // "NÃO CADASTRADO" when there is none.
+    QString partyName(const QString& tipoMov, const QString& code);
     QString tipoCode() const;
     // Whether the typed document may be used; takes the existing one for a super-user.
     bool checkDuplicate();

@@ -22,6 +22,10 @@ bool MovementTypes::isEntry(const QString& code) {
     return code < venda;
 }
 
+bool MovementTypes::namesCustomer(const QString& code) {
+    return !isEntry(code) || code == QLatin1String("04");
+}
+
 QStringList MovementTypes::entries(store::Database& db) {
     return listed(db, QStringLiteral("Codigo < ?"));
 }

@@ -17,6 +17,9 @@ public:
     static inline const QString venda = QStringLiteral("20");  // sales and downward adjustments
 
     static bool isEntry(const QString& code);
+    // Whether the `Cliente` of a document of the type is a customer's code: exits, and the
+    // consignment entries ("04"); the other entries name a supplier.
+    static bool namesCustomer(const QString& code);
     // "01 - COMPRAS", ... in code order, as the entry and exit screens offer them.
     static QStringList entries(store::Database& db);
     static QStringList exits(store::Database& db);
