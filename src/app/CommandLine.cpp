@@ -18,7 +18,9 @@
 #include "finance/Caixa.h"
 #include "finance/CashBook.h"
 #include "finance/CreditLedger.h"
+#include "maintenance/DataExport.h"
 #include "maintenance/DemoShop.h"
+#include "maintenance/Exporta.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/Planilhas.h"
 #include "maintenance/SpreadsheetExport.h"
@@ -102,6 +104,13 @@ const char* const helpText =
     "                               grava a planilha TIPO (ESTOQUE, PRODUTOS, CLIENTES,\n"
     "                               CONTASREC ou CONTASPAG) no arquivo e mostra quantos\n"
     "                               registros gravou\n"
+    "  exportar clientes|produtos|movimentos ARQ [--de DD/MM/AAAA --ate DD/MM/AAAA]\n"
+    "           [--natureza E|S]\n"
+    "                               grava a tabela num banco SQLite novo (ARQ, .db), com as\n"
+    "                               colunas do leiaute de intercâmbio, e mostra quantos\n"
+    "                               registros gravou; um ARQ que já existe é substituído;\n"
+    "                               movimentos pedem o período (--de e --ate, incluídos) e\n"
+    "                               --natureza E ou S grava só as entradas ou só as saídas\n"
     "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
     "                               existir, com uma loja de demonstração: cadastros, usuários\n"
@@ -339,6 +348,62 @@ int planilha(context::AppContext& ctx, const QStringList& args, const QString& b
     }
     if (result.textsCut > 0) ctx.prompter.warning(maintenance::Planilhas::textsCut(result.textsCut));
     QTextStream(stdout) << maintenance::SpreadsheetExport::name(*kind) << ": " << result.rows
+                        << (result.rows == 1 ? " registro gravado em " : " registros gravados em ") << path
+                        << Qt::endl;
+    return 0;
+}
+
+int exportTable(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv exportar clientes|produtos|movimentos ARQ "
+                                         "[--de DD/MM/AAAA --ate DD/MM/AAAA] [--natureza E|S]");
+    using maintenance::DataExport;
+    std::optional<DataExport::Table> table;
+    QString file, de, ate, natureza;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--de") && i + 1 < args.size())
+            de = args[++i];
+        else if (arg == QLatin1String("--ate") && i + 1 < args.size())
+            ate = args[++i];
+        else if (arg == QLatin1String("--natureza") && i + 1 < args.size())
+            natureza = args[++i].trimmed().toUpper();
+        else if (!arg.startsWith(QLatin1Char('-')) && !table)
+            table = DataExport::tableNamed(arg);
+        else if (!arg.startsWith(QLatin1Char('-')) && file.isEmpty())
+            file = arg;
+        else
+            return usageError(usage);
+        if (i == 1 && !table) return usageError(usage);
+    }
+    if (!table || file.trimmed().isEmpty()) return usageError(usage);
+    const bool movements = *table == DataExport::Table::Movimentos;
+    if (!movements && (!de.isEmpty() || !ate.isEmpty() || !natureza.isEmpty())) return usageError(usage);
+    if (!natureza.isEmpty() && natureza != QLatin1String("E") && natureza != QLatin1String("S"))
+        return usageError(usage);
+    // The period is checked before the database is opened.
+    DataExport::Period period;
+    if (movements) {
+        if (de.trimmed().isEmpty() || ate.trimmed().isEmpty()) {
+            ctx.prompter.warning(maintenance::Exporta::semPeriodo);
+            return 2;
+        }
+        period.de = store::ParseDateText(store::NormalizeDate(de));
+        period.ate = store::ParseDateText(store::NormalizeDate(ate));
+        for (const auto& [date, typed] : {std::pair{period.de, de}, std::pair{period.ate, ate}})
+            if (!date.isValid()) return usageError(QStringLiteral("Data inválida: ") + typed);
+        period.natureza = natureza == QLatin1String("E")   ? DataExport::Natureza::Entradas
+                          : natureza == QLatin1String("S") ? DataExport::Natureza::Saidas
+                                                           : DataExport::Natureza::Todos;
+    }
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    const QString path = maintenance::Exporta::withExtension(file);
+    DataExport::Result result;
+    if (!context::guarded(ctx, [&] { result = DataExport(ctx.db()).write(*table, path, period); })) return 1;
+    if (!result.ok) {
+        ctx.prompter.critical(result.error);
+        return 1;
+    }
+    QTextStream(stdout) << DataExport::name(*table) << ": " << result.rows
                         << (result.rows == 1 ? " registro gravado em " : " registros gravados em ") << path
                         << Qt::endl;
     return 0;
@@ -1092,6 +1157,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     if (command == QLatin1String("planilha")) return planilha(ctx, options.command, options.banco);
+    if (command == QLatin1String("exportar")) return exportTable(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("etiquetas")) return labels(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);

@@ -39,7 +39,9 @@
 #include "finance/view/InfoBaixaView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
+#include "maintenance/Exporta.h"
 #include "maintenance/Planilhas.h"
+#include "maintenance/view/ExportaView.h"
 #include "maintenance/view/PlanilhasView.h"
 // Cheques
 #include "finance/BaixaCheque.h"
@@ -545,6 +547,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("PlanilhasClientes"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Clientes>},
         {QStringLiteral("PlanilhasContasRec"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::ContasRec>},
         {QStringLiteral("PlanilhasContasPag"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::ContasPag>},
+        {QStringLiteral("Exporta"), &show<maintenance::Exporta, maintenance::ExportaView>},
         {QStringLiteral("CadContasPagar"), &showCadContas<'P'>},
         {QStringLiteral("CadContasReceber"), &showCadContas<'R'>},
         // Cheques
