@@ -52,6 +52,8 @@ OPERATIONS = {
     "sheet_xls_65000": ("Planilha PRODUTOS: 65.000 linhas em .xls", "SELECT das mesmas colunas", None, 3000),
     "labels_1000_pdf": ("1.000 etiquetas em PDF", "as mesmas páginas de texto simples", None, 10000),
     "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
+    # All movement lines of one year of the "grande" shop into a new exchange file, within 20 s.
+    "export_movements_year": ("Exportar os movimentos de um ano", "SELECT das mesmas colunas", None, 20000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 

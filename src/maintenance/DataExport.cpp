@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -208,6 +209,13 @@ bool sameFile(const QString& a, const QString& b) {
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
+// Writes the file's data through to the disk, so the name given to it next never names a file
+// half on disk after a power cut.
+bool flushed(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
+}
+
 QString cannotWrite(const QString& path, const QString& why) {
     return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(store::ShownPath(path), why);
 }
@@ -280,8 +288,10 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
     const QString exchange = name(table);
     try {
         auto out = store::Database::open(store::ConnectionInfo::sqlite(temporary));
-        // One file to carry away: no write-ahead log beside it.
-        out->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        // A file nobody else sees until it is complete: a failure deletes it whole, so it
+        // needs no journal, and it is flushed to disk once, before the rename.
+        out->exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+        out->exec(QStringLiteral("PRAGMA synchronous = OFF"));
         QStringList definitions;
         for (const Column& column : columns)
             definitions << out->quote(QLatin1String(column.exchange)) + QLatin1Char(' ') + sqlType(column.kind);
@@ -320,6 +330,12 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
         return result;
     }
 
+    if (!flushed(temporary)) {
+        store::Database::removeFile(temporary);
+        result.rows = 0;
+        result.error = cannotWrite(path, store::FileProblem(path, true, QStringLiteral("falha ao gravar no disco")));
+        return result;
+    }
     // A journal left by an older file of that name would be taken for the new file's.
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));

@@ -319,8 +319,16 @@ TEST_F(ExportaTest, AnExportReplacesTheFileWholeAndAFailureLeavesNothingBehind) 
     EXPECT_EQ(first.rows, 4);
     const DataExport::Result second = exporter.write(DataExport::Table::Clientes, path);
     ASSERT_TRUE(second.ok) << second.error.toStdString();
-    EXPECT_EQ(readBack(path).tables, QStringList{QStringLiteral("Clientes")});
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("troca.db")});
+    {
+        // One file to carry away: not in write-ahead-log mode, which would need files beside it.
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray header = written.read(20);
+        EXPECT_TRUE(header.startsWith("SQLite format 3"));
+        EXPECT_EQ(int(header.at(18)), 1);
+    }
+    EXPECT_EQ(readBack(path).tables, QStringList{QStringLiteral("Clientes")});
 
     // A folder that does not exist: the screen says why, and there is no file.
     const QString nowhere = file(QStringLiteral("nao-existe/clientes.db"));
