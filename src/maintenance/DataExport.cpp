@@ -1,21 +1,21 @@
 #include "maintenance/DataExport.h"
 
 #include "catalogue/Clientes.h"
+#include "maintenance/ExchangeFile.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/FileProblem.h"
 #include "store/ShownPath.h"
-#include "store/Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <system_error>
-#include <unistd.h>
 
 namespace maintenance {
 
@@ -135,9 +135,6 @@ QString sqlType(Kind kind) {
     return QStringLiteral("TEXT");
 }
 
-// Bound values per INSERT: well under the smallest limit SQLite has had (999), and enough
-// rows per statement that a year of lines takes few round trips through the driver.
-constexpr int valuesPerInsert = 900;
 // Rows between two progress reports.
 constexpr int progressStep = 2000;
 
@@ -171,49 +168,16 @@ QString orderOf(DataExport::Table table) {
                                                   : QStringLiteral(" ORDER BY Codigo");
 }
 
-QVariant converted(const Column& column, const QVariant& value, bool fisica) {
-    switch (column.kind) {
-    case Kind::Text:
-        return value.toString();
-    case Kind::Number:
-        return value.isNull() ? QVariant() : QVariant(value.toDouble());
-    case Kind::Integer:
-        return value.isNull() ? QVariant() : QVariant(value.toLongLong());
-    case Kind::Date: {
-        const QDate date = store::DateFromDb(value.toString().trimmed());
-        return date.isValid() ? QVariant(date.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
-    }
-    case Kind::Pessoa:
-        return fisica ? QStringLiteral("FISICA") : QStringLiteral("JURIDICA");
-    case Kind::Sexo:
-        return fisica ? value.toString() : QString(QLatin1String(""));
-    }
-    return value;
-}
-
-// The INSERT of `rows` rows at once.
-QString insertOf(const store::Database& out, const QString& table, std::span<const Column> columns, int rows) {
-    QStringList names;
-    for (const Column& column : columns)
-        names << out.quote(QLatin1String(column.exchange));
-    const QString row = QLatin1Char('(') +
-                        QStringList(qsizetype(columns.size()), QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    return QStringLiteral("INSERT INTO ") + out.quote(table) + QStringLiteral(" (") +
-           names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
-           QStringList(rows, row).join(QLatin1Char(','));
+// yyyy-mm-dd, written directly: a format string is parsed again on every call, once a line.
+QString isoDate(const QDate& date) {
+    char text[16];
+    const int size = std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return QString::fromLatin1(text, size);
 }
 
 bool sameFile(const QString& a, const QString& b) {
     const QString first = QFileInfo(a).canonicalFilePath();
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}
-
-// Writes the file's data through to the disk, so the name given to it next never names a file
-// half on disk after a power cut.
-bool flushed(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
 }
 
 QString cannotWrite(const QString& path, const QString& why) {
@@ -287,42 +251,67 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
 
     const QString exchange = name(table);
     try {
-        auto out = store::Database::open(store::ConnectionInfo::sqlite(temporary));
-        // A file nobody else sees until it is complete: a failure deletes it whole, so it
-        // needs no journal, and it is flushed to disk once, before the rename.
-        out->exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-        out->exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        QStringList definitions;
-        for (const Column& column : columns)
-            definitions << out->quote(QLatin1String(column.exchange)) + QLatin1Char(' ') + sqlType(column.kind);
-        out->exec(QStringLiteral("CREATE TABLE ") + out->quote(exchange) + QStringLiteral(" (") +
-                  definitions.join(QStringLiteral(", ")) + QLatin1Char(')'));
-
+        ExchangeFile out(temporary);
+        const auto quoted = [](const char* name) {
+            return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+        };
+        QStringList definitions, names, marks;
+        for (const Column& column : columns) {
+            definitions << quoted(column.exchange) + QLatin1Char(' ') + sqlType(column.kind);
+            names << quoted(column.exchange);
+            marks << QStringLiteral("?");
+        }
+        out.exec(QStringLiteral("CREATE TABLE \"") + exchange + QStringLiteral("\" (") +
+                 definitions.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        out.prepare(QStringLiteral("INSERT INTO \"") + exchange + QStringLiteral("\" (") +
+                    names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+        out.exec(QStringLiteral("BEGIN"));
         const int width = int(columns.size());
-        const int batch = std::max(1, valuesPerInsert / width);
-        const QString fullInsert = insertOf(*out, exchange, columns, batch);
-        QVariantList values;
-        values.reserve(batch * width);
-        int pending = 0;
-        store::Transaction transaction(*out);
         while (rows.next()) {
             bool fisica = true;
             for (int i = 0; i < width; ++i) {
-                const Column& column = columns[i];
                 const QVariant value = rows.value(i);
-                if (column.kind == Kind::Pessoa) fisica = catalogue::Clientes::isFisica(value.toString());
-                values << converted(column, value, fisica);
+                const int index = i + 1;
+                switch (columns[i].kind) {
+                case Kind::Text:
+                    out.bindText(index, value.toString());
+                    break;
+                case Kind::Number:
+                    if (value.isNull())
+                        out.bindNull(index);
+                    else
+                        out.bindNumber(index, value.toDouble());
+                    break;
+                case Kind::Integer:
+                    if (value.isNull())
+                        out.bindNull(index);
+                    else
+                        out.bindInteger(index, value.toLongLong());
+                    break;
+                case Kind::Date: {
+                    const QDate date = store::DateFromDb(value.toString().trimmed());
+                    if (date.isValid())
+                        out.bindText(index, isoDate(date));
+                    else
+                        out.bindNull(index);
+                    break;
+                }
+                case Kind::Pessoa:
+                    fisica = catalogue::Clientes::isFisica(value.toString());
+                    out.bindText(index, fisica ? QStringLiteral("FISICA") : QStringLiteral("JURIDICA"));
+                    break;
+                case Kind::Sexo:
+                    out.bindText(index, fisica ? value.toString() : QString());
+                    break;
+                }
             }
+            out.insertRow();
             ++result.rows;
-            if (++pending == batch) {
-                out->exec(fullInsert, values);
-                values.clear();
-                pending = 0;
-            }
             if (progress && result.rows % progressStep == 0) progress(result.rows, std::max(total, result.rows));
         }
-        if (pending > 0) out->exec(insertOf(*out, exchange, columns, pending), values);
-        transaction.commit();
+        out.exec(QStringLiteral("COMMIT"));
+        out.close();
     } catch (const store::DbError& e) {
         store::Database::removeFile(temporary);
         result.rows = 0;
@@ -330,12 +319,6 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
         return result;
     }
 
-    if (!flushed(temporary)) {
-        store::Database::removeFile(temporary);
-        result.rows = 0;
-        result.error = cannotWrite(path, store::FileProblem(path, true, QStringLiteral("falha ao gravar no disco")));
-        return result;
-    }
     // A journal left by an older file of that name would be taken for the new file's.
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));

@@ -341,6 +341,12 @@ TEST_F(ExportaTest, AnExportReplacesTheFileWholeAndAFailureLeavesNothingBehind) 
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("nao-existe"))));
 
+    // A folder of that name is not replaced.
+    const DataExport::Result onFolder = exporter.write(DataExport::Table::Clientes, folder.path());
+    EXPECT_FALSE(onFolder.ok);
+    EXPECT_TRUE(onFolder.error.endsWith(QStringLiteral("é uma pasta, não um arquivo"))) << onFolder.error.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+
     // The shop's own database file is never the target: it would be replaced while open.
     if (database.isMariaDb()) return;
     const QString shop = ctx.db().dbInfo().path;
