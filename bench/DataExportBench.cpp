@@ -26,16 +26,17 @@ void fill(store::Database& db) {
     store::Transaction tx(db);
     const QDate first(2025, 1, 1);
     for (int i = 0; i < builtLines; ++i)
-        db.exec(QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, Sinal, TipoMov, DataMov, DataSis, Hora, "
-                               "CodProd, Descricao, Unidade, Quant, PreCompra, PreUnit, PreTot, Vendedor, "
-                               "Cliente, Lote, Ref1, Ref2, Documento) VALUES (?, ?, ?, '01', ?, ?, '10:30:00', "
-                               "?, 'PRODUTO DE LIMPEZA', 'UN', ?, 2.5, 3.75, ?, '0001', '000123', '', '', '', "
-                               "'CUPOM')"),
-                {i / 5 + 1, i % 7 == 0 ? QStringLiteral("E") : QStringLiteral("S"),
-                 i % 7 == 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                 store::DateToDb(first.addDays(i * 365 / builtLines)),
-                 store::DateToDb(first.addDays(i * 365 / builtLines)),
-                 QStringLiteral("%1").arg(i % 20000, 6, 10, QLatin1Char('0')), 1.0 + i % 3, 3.75 * (1 + i % 3)});
+        db.exec(
+            QStringLiteral("INSERT INTO Movimentos (Numero, NatMov, Sinal, TipoMov, DataMov, DataSis, Hora, "
+                           "CodProd, Descricao, Unidade, Quant, PreCompra, PreUnit, PreTot, Vendedor, "
+                           "Cliente, Lote, Ref1, Ref2, Documento) VALUES (?, ?, ?, '01', ?, ?, '10:30:00', "
+                           "?, 'PRODUTO DE LIMPEZA', 'UN', ?, 2.5, 3.75, ?, '0001', '000123', '', '', '', "
+                           "'CUPOM')"),
+            {i / 5 + 1, i % 7 == 0 ? QStringLiteral("E") : QStringLiteral("S"),
+             i % 7 == 0 ? QStringLiteral("+") : QStringLiteral("-"),
+             store::DateToDb(first.addDays(i * 365 / builtLines)),
+             store::DateToDb(first.addDays(i * 365 / builtLines)),
+             QStringLiteral("%1").arg(i % 20000, 6, 10, QLatin1Char('0')), 1.0 + i % 3, 3.75 * (1 + i % 3)});
     tx.commit();
 }
 
@@ -45,11 +46,13 @@ void MovementsOfAYear(benchmark::State& state) {
     if (!bench::sharedShop().isEmpty()) {
         db = bench::openSqlite(bench::sharedShop(), store::Database::OpenMode::ReadOnly);
     } else {
-        db = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")), store::Database::OpenMode::CreateIfMissing);
+        db = bench::openSqlite(dir.filePath(QStringLiteral("Estoque.db")),
+                               store::Database::OpenMode::CreateIfMissing);
         context::DatabaseUpgrade::initialise(*db, {});
         fill(*db);
     }
-    const QDate last = store::DateFromDb(db->scalar(QStringLiteral("SELECT MAX(DataMov) FROM Movimentos")).toString());
+    const QDate last =
+        store::DateFromDb(db->scalar(QStringLiteral("SELECT MAX(DataMov) FROM Movimentos")).toString());
     const maintenance::DataExport::Period year{last.addYears(-1).addDays(1), last,
                                                maintenance::DataExport::Natureza::Todos};
     const QString file = dir.filePath(QStringLiteral("movimentos.db"));
@@ -59,10 +62,11 @@ void MovementsOfAYear(benchmark::State& state) {
         timer.start();
         int read = 0;
         for (auto cursor = db->cursor(
-                 QStringLiteral("SELECT Sequencia, NatMov, Sinal, TipoMov, Numero, Descricao, DataMov, DataSis, "
-                                "Hora, CodProd, Vendedor, Cliente, Quant, Unidade, PreCompra, PreUnit, PreTot, "
-                                "Lote, Ref1, Ref2, Documento FROM Movimentos WHERE DataMov >= ? AND DataMov <= ? "
-                                "ORDER BY DataMov, Sequencia"),
+                 QStringLiteral(
+                     "SELECT Sequencia, NatMov, Sinal, TipoMov, Numero, Descricao, DataMov, DataSis, "
+                     "Hora, CodProd, Vendedor, Cliente, Quant, Unidade, PreCompra, PreUnit, PreTot, "
+                     "Lote, Ref1, Ref2, Documento FROM Movimentos WHERE DataMov >= ? AND DataMov <= ? "
+                     "ORDER BY DataMov, Sequencia"),
                  {store::DateToDb(year.de), store::DateToDb(year.ate)});
              cursor.next();) {
             for (int c = 0; c < 21; ++c)

@@ -40,15 +40,24 @@ struct Column {
 // Each table's exchange columns in the order they are written, with the shop column each is
 // filled from. Pessoa comes before Sexo, which depends on it.
 constexpr Column clientes[] = {
-    {"Codigo", "Codigo", Kind::Text},       {"Pessoa", "Pessoa", Kind::Pessoa},
-    {"Sexo", "Sexo", Kind::Sexo},           {"Nome", "Nome", Kind::Text},
-    {"Endereco", "Endereco", Kind::Text},   {"Bairro", "Bairro", Kind::Text},
-    {"Cidade", "Cidade", Kind::Text},       {"UF", "UF", Kind::Text},
-    {"CEP", "CEP", Kind::Text},             {"CNPJ", "CGC", Kind::Text},
-    {"InscEst", "Insc", Kind::Text},        {"InscMuni", "InscMuni", Kind::Text},
-    {"Fone", "Fone", Kind::Text},           {"Nasc", "Nasc", Kind::Date},
-    {"Info", "Info", Kind::Text},           {"Contato", "Contato", Kind::Text},
-    {"Desconto", "Desconto", Kind::Number}, {"Email", "Email", Kind::Text},
+    {"Codigo", "Codigo", Kind::Text},
+    {"Pessoa", "Pessoa", Kind::Pessoa},
+    {"Sexo", "Sexo", Kind::Sexo},
+    {"Nome", "Nome", Kind::Text},
+    {"Endereco", "Endereco", Kind::Text},
+    {"Bairro", "Bairro", Kind::Text},
+    {"Cidade", "Cidade", Kind::Text},
+    {"UF", "UF", Kind::Text},
+    {"CEP", "CEP", Kind::Text},
+    {"CNPJ", "CGC", Kind::Text},
+    {"InscEst", "Insc", Kind::Text},
+    {"InscMuni", "InscMuni", Kind::Text},
+    {"Fone", "Fone", Kind::Text},
+    {"Nasc", "Nasc", Kind::Date},
+    {"Info", "Info", Kind::Text},
+    {"Contato", "Contato", Kind::Text},
+    {"Desconto", "Desconto", Kind::Number},
+    {"Email", "Email", Kind::Text},
     {"URL", "URL", Kind::Text},
 };
 
@@ -171,7 +180,8 @@ QString orderOf(DataExport::Table table) {
 // yyyy-mm-dd, written directly: a format string is parsed again on every call, once a line.
 QString isoDate(const QDate& date) {
     char text[16];
-    const int size = std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    const int size =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
     return QString::fromLatin1(text, size);
 }
 
@@ -239,8 +249,8 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
                                     source.params);
 
     // A name of our own beside the chosen file, so the rename stays on one file system.
-    QTemporaryFile reserved(target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() +
-                                                          QStringLiteral(".XXXXXX")));
+    QTemporaryFile reserved(
+        target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
     reserved.setAutoRemove(false);
     if (!reserved.open()) {
         result.error = cannotWrite(path, store::FileProblem(path, true, reserved.errorString()));
@@ -308,7 +318,8 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
             }
             out.insertRow();
             ++result.rows;
-            if (progress && result.rows % progressStep == 0) progress(result.rows, std::max(total, result.rows));
+            if (progress && result.rows % progressStep == 0)
+                progress(result.rows, std::max(total, result.rows));
         }
         out.exec(QStringLiteral("COMMIT"));
         out.close();
@@ -328,7 +339,8 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
     if (error) {
         store::Database::removeFile(temporary);
         result.rows = 0;
-        result.error = cannotWrite(path, store::FileProblem(path, true, QString::fromStdString(error.message())));
+        result.error =
+            cannotWrite(path, store::FileProblem(path, true, QString::fromStdString(error.message())));
         return result;
     }
     if (progress) progress(result.rows, std::max(total, result.rows));

@@ -81,7 +81,8 @@ void ExchangeFile::insertRow() {
 void ExchangeFile::close() {
     sqlite3_finalize(insert_);
     insert_ = nullptr;
-    if (sqlite3_close(db_) != SQLITE_OK) fail(QStringLiteral("Erro ao fechar o arquivo ") + store::ShownPath(path_));
+    if (sqlite3_close(db_) != SQLITE_OK)
+        fail(QStringLiteral("Erro ao fechar o arquivo ") + store::ShownPath(path_));
     db_ = nullptr;
     QFile file(path_);
     if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)

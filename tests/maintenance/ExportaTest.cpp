@@ -79,7 +79,8 @@ class ExportaTest : public testing_support::ContextFixture {
 protected:
     QString file(const QString& name) const { return dir.filePath(name); }
 
-    void addCustomer(const char* codigo, const char* pessoa, const char* nome, const char* sexo, const char* nasc) {
+    void addCustomer(const char* codigo, const char* pessoa, const char* nome, const char* sexo,
+                     const char* nasc) {
         ctx.db().insert(QStringLiteral("Clientes"),
                         {{QStringLiteral("Codigo"), QString::fromLatin1(codigo)},
                          {QStringLiteral("Pessoa"), QString::fromLatin1(pessoa)},
@@ -185,33 +186,44 @@ protected:
 };
 
 TEST_F(ExportaTest, EachTableIsWrittenAloneWithTheExchangeColumnsAndValues) {
-    addCustomer("0002", "False", "Mercado Bom Preço Ltda", "M", "");  // a company: no sex, no birth date
-    addCustomer("0001", "True", "José da Silva", "M", "19800215");    // a person
-    addCustomer("0003", "", "Ana Souza", "F", "");                    // the screen's default is a person
+    addCustomer("0002", "False", "Mercado Bom Preço Ltda", "M", ""); // a company: no sex, no birth date
+    addCustomer("0001", "True", "José da Silva", "M", "19800215");   // a person
+    addCustomer("0003", "", "Ana Souza", "F", "");                   // the screen's default is a person
     addProduct("0002", "0007", "Atacado Bom Preço", QVariant());
     addProduct("0001", "0008", "Distribuidora Sul", 3.0);
     addLines();
 
-    const QString line = QStringLiteral("|01|NUMERO|Café 500g|DATA|20260401|10:30:00|0001|0001|0002|2|UN|2.5|3.75|7.5|"
-                                        "L1|R1|R2|NF 10");
+    const QString line =
+        QStringLiteral("|01|NUMERO|Café 500g|DATA|20260401|10:30:00|0001|0001|0002|2|UN|2.5|3.75|7.5|"
+                       "L1|R1|R2|NF 10");
     const auto movement = [&](int seq, const char* nat, const char* sinal, int numero, const char* date) {
         return QString::number(seq) + QLatin1Char('|') + QLatin1String(nat) + QLatin1Char('|') +
-               QLatin1String(sinal) + QString(line)
-                                          .replace(QStringLiteral("NUMERO"), QString::number(numero))
-                                          .replace(QStringLiteral("DATA"), QStringLiteral("date:") + QLatin1String(date));
+               QLatin1String(sinal) +
+               QString(line)
+                   .replace(QStringLiteral("NUMERO"), QString::number(numero))
+                   .replace(QStringLiteral("DATA"), QStringLiteral("date:") + QLatin1String(date));
     };
-    const QStringList movementColumns{
-        QStringLiteral("Sequencia INTEGER"),     QStringLiteral("NatMov TEXT"),
-        QStringLiteral("Sinal TEXT"),            QStringLiteral("TipoMov TEXT"),
-        QStringLiteral("NumeroIDCupom INTEGER"), QStringLiteral("Descricao TEXT"),
-        QStringLiteral("DataMovimento DATE"),    QStringLiteral("DataSistema TEXT"),
-        QStringLiteral("Hora TEXT"),             QStringLiteral("CodigoProduto TEXT"),
-        QStringLiteral("Vendedor TEXT"),         QStringLiteral("Cliente TEXT"),
-        QStringLiteral("Quantidade REAL"),       QStringLiteral("Unidade TEXT"),
-        QStringLiteral("PrecoCompra REAL"),      QStringLiteral("PrecoUnitario REAL"),
-        QStringLiteral("PrecoTotal REAL"),       QStringLiteral("Lote TEXT"),
-        QStringLiteral("Ref1 TEXT"),             QStringLiteral("Ref2 TEXT"),
-        QStringLiteral("Documento TEXT")};
+    const QStringList movementColumns{QStringLiteral("Sequencia INTEGER"),
+                                      QStringLiteral("NatMov TEXT"),
+                                      QStringLiteral("Sinal TEXT"),
+                                      QStringLiteral("TipoMov TEXT"),
+                                      QStringLiteral("NumeroIDCupom INTEGER"),
+                                      QStringLiteral("Descricao TEXT"),
+                                      QStringLiteral("DataMovimento DATE"),
+                                      QStringLiteral("DataSistema TEXT"),
+                                      QStringLiteral("Hora TEXT"),
+                                      QStringLiteral("CodigoProduto TEXT"),
+                                      QStringLiteral("Vendedor TEXT"),
+                                      QStringLiteral("Cliente TEXT"),
+                                      QStringLiteral("Quantidade REAL"),
+                                      QStringLiteral("Unidade TEXT"),
+                                      QStringLiteral("PrecoCompra REAL"),
+                                      QStringLiteral("PrecoUnitario REAL"),
+                                      QStringLiteral("PrecoTotal REAL"),
+                                      QStringLiteral("Lote TEXT"),
+                                      QStringLiteral("Ref1 TEXT"),
+                                      QStringLiteral("Ref2 TEXT"),
+                                      QStringLiteral("Documento TEXT")};
     const auto s = DataExport::Natureza::Saidas;
     const auto e = DataExport::Natureza::Entradas;
     const auto t = DataExport::Natureza::Todos;
@@ -233,27 +245,48 @@ TEST_F(ExportaTest, EachTableIsWrittenAloneWithTheExchangeColumnsAndValues) {
           QStringLiteral("URL TEXT")},
          {QStringLiteral("0001|FISICA|M|José da Silva|Rua A|Centro|Campinas|SP|13010-000|12.345.678/0001-95|"
                          "ISENTO|123|(19) 3333-4444|date:1980-02-15|bom pagador|Maria|2.5|a@b.com|b.com"),
-          QStringLiteral("0002|JURIDICA||Mercado Bom Preço Ltda|Rua A|Centro|Campinas|SP|13010-000|"
-                         "12.345.678/0001-95|ISENTO|123|(19) 3333-4444|<null>|bom pagador|Maria|2.5|a@b.com|b.com"),
+          QStringLiteral(
+              "0002|JURIDICA||Mercado Bom Preço Ltda|Rua A|Centro|Campinas|SP|13010-000|"
+              "12.345.678/0001-95|ISENTO|123|(19) 3333-4444|<null>|bom pagador|Maria|2.5|a@b.com|b.com"),
           QStringLiteral("0003|FISICA|F|Ana Souza|Rua A|Centro|Campinas|SP|13010-000|12.345.678/0001-95|"
                          "ISENTO|123|(19) 3333-4444|<null>|bom pagador|Maria|2.5|a@b.com|b.com")}},
         {"produtos",
          DataExport::Table::Produtos,
          t,
-         {QStringLiteral("Codigo TEXT"), QStringLiteral("CodBarra TEXT"), QStringLiteral("Grupo TEXT"),
-          QStringLiteral("SubGrupo TEXT"), QStringLiteral("Descricao TEXT"), QStringLiteral("Unidade TEXT"),
-          QStringLiteral("QuantItensUN REAL"), QStringLiteral("Fornecedor TEXT"), QStringLiteral("Referencia TEXT"),
-          QStringLiteral("EstMin REAL"), QStringLiteral("EstMax REAL"), QStringLiteral("PrecoCompra REAL"),
-          QStringLiteral("PrecoVenda REAL"), QStringLiteral("PrecoUnitario REAL"), QStringLiteral("Quantidade REAL"),
-          QStringLiteral("Acrescimo REAL"), QStringLiteral("Local TEXT"), QStringLiteral("QuantInicial REAL"),
-          QStringLiteral("AliqICMS REAL"), QStringLiteral("AliqIPI REAL"), QStringLiteral("AliqICMSSubst REAL"),
-          QStringLiteral("AliqISS REAL"), QStringLiteral("Pv2 REAL"), QStringLiteral("Pv3 REAL"),
-          QStringLiteral("Pv4 REAL"), QStringLiteral("NCM TEXT"), QStringLiteral("CF TEXT"),
+         {QStringLiteral("Codigo TEXT"),
+          QStringLiteral("CodBarra TEXT"),
+          QStringLiteral("Grupo TEXT"),
+          QStringLiteral("SubGrupo TEXT"),
+          QStringLiteral("Descricao TEXT"),
+          QStringLiteral("Unidade TEXT"),
+          QStringLiteral("QuantItensUN REAL"),
+          QStringLiteral("Fornecedor TEXT"),
+          QStringLiteral("Referencia TEXT"),
+          QStringLiteral("EstMin REAL"),
+          QStringLiteral("EstMax REAL"),
+          QStringLiteral("PrecoCompra REAL"),
+          QStringLiteral("PrecoVenda REAL"),
+          QStringLiteral("PrecoUnitario REAL"),
+          QStringLiteral("Quantidade REAL"),
+          QStringLiteral("Acrescimo REAL"),
+          QStringLiteral("Local TEXT"),
+          QStringLiteral("QuantInicial REAL"),
+          QStringLiteral("AliqICMS REAL"),
+          QStringLiteral("AliqIPI REAL"),
+          QStringLiteral("AliqICMSSubst REAL"),
+          QStringLiteral("AliqISS REAL"),
+          QStringLiteral("Pv2 REAL"),
+          QStringLiteral("Pv3 REAL"),
+          QStringLiteral("Pv4 REAL"),
+          QStringLiteral("NCM TEXT"),
+          QStringLiteral("CF TEXT"),
           QStringLiteral("SitTrib TEXT")},
-         {QStringLiteral("0001|7890001|001|002|Café 500g|UN|12|Distribuidora Sul|REF|2|40|2.5|3.75|0.3125|12.5|50|"
-                         "P3|5|18|5|7|2|3.5|3.25|3|09012100|A|000"),
-          QStringLiteral("0002|7890002|001|002|Café 500g|UN|12|Atacado Bom Preço|REF|2|40|2.5|3.75|0.3125|12.5|50|"
-                         "P3|5|18|5|7|2|3.5|3.25|<null>|09012100|A|000")}},
+         {QStringLiteral(
+              "0001|7890001|001|002|Café 500g|UN|12|Distribuidora Sul|REF|2|40|2.5|3.75|0.3125|12.5|50|"
+              "P3|5|18|5|7|2|3.5|3.25|3|09012100|A|000"),
+          QStringLiteral(
+              "0002|7890002|001|002|Café 500g|UN|12|Atacado Bom Preço|REF|2|40|2.5|3.75|0.3125|12.5|50|"
+              "P3|5|18|5|7|2|3.5|3.25|<null>|09012100|A|000")}},
         // Sequencias 1..6 in the order added: both ends of the period in, the days around out.
         {"saídas de março",
          DataExport::Table::Movimentos,
@@ -290,8 +323,10 @@ TEST_F(ExportaTest, EachTableIsWrittenAloneWithTheExchangeColumnsAndValues) {
         EXPECT_EQ(read.columns, c.columns);
         EXPECT_EQ(read.rows, c.rows);
     }
-    EXPECT_EQ(Exporta::sucesso(DataExport::Table::Clientes), QStringLiteral("Tabela de clientes exportada com sucesso!"));
-    EXPECT_EQ(Exporta::sucesso(DataExport::Table::Produtos), QStringLiteral("Tabela de produtos exportada com sucesso!"));
+    EXPECT_EQ(Exporta::sucesso(DataExport::Table::Clientes),
+              QStringLiteral("Tabela de clientes exportada com sucesso!"));
+    EXPECT_EQ(Exporta::sucesso(DataExport::Table::Produtos),
+              QStringLiteral("Tabela de produtos exportada com sucesso!"));
     EXPECT_EQ(Exporta::sucesso(DataExport::Table::Movimentos),
               QStringLiteral("Tabela de movimentos exportada com sucesso!"));
     EXPECT_EQ(testing_support::databaseSnapshot(ctx.db()), before) << "the shop database is only read";
@@ -344,7 +379,8 @@ TEST_F(ExportaTest, AnExportReplacesTheFileWholeAndAFailureLeavesNothingBehind) 
     // A folder of that name is not replaced.
     const DataExport::Result onFolder = exporter.write(DataExport::Table::Clientes, folder.path());
     EXPECT_FALSE(onFolder.ok);
-    EXPECT_TRUE(onFolder.error.endsWith(QStringLiteral("é uma pasta, não um arquivo"))) << onFolder.error.toStdString();
+    EXPECT_TRUE(onFolder.error.endsWith(QStringLiteral("é uma pasta, não um arquivo")))
+        << onFolder.error.toStdString();
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
 
     // The shop's own database file is never the target: it would be replaced while open.
@@ -434,7 +470,8 @@ TEST_F(ExportaTest, TheViewEnablesThePeriodForMovementsAndOffersADbFile) {
     ViewDriver::type(view, "TxtDataFinal", QStringLiteral("31/03/2026"));
     const QString path = file(QStringLiteral("saidas.db"));
     view.exportar(path);
-    EXPECT_EQ(prompter.shown(), OneMessage(Exporta::sucesso(DataExport::Table::Movimentos), Prompter::Icon::Information));
+    EXPECT_EQ(prompter.shown(),
+              OneMessage(Exporta::sucesso(DataExport::Table::Movimentos), Prompter::Icon::Information));
     EXPECT_EQ(screen.rowsWritten, 2);
     EXPECT_EQ(readBack(path).rows.size(), 2);
 
@@ -475,18 +512,33 @@ TEST_F(ExportaTest, TheCommandLineExportsAndCountsTheRows) {
         int code;
         QString out, err;
     } cases[] = {
-        {QStringList{QStringLiteral("movimentos"), out} + period + QStringList{QStringLiteral("--natureza"), QStringLiteral("s")},
-         0, QStringLiteral("Movimentos: 2 registros gravados em ") + out + QLatin1Char('\n'), {}},
-        {QStringList{QStringLiteral("MOVIMENTOS"), out} + period, 0,
-         QStringLiteral("Movimentos: 3 registros gravados em ") + out + QLatin1Char('\n'), {}},
-        {{QStringLiteral("clientes"), out}, 0, QStringLiteral("Clientes: 0 registros gravados em ") + out + QLatin1Char('\n'), {}},
-        {{QStringLiteral("movimentos"), out, QStringLiteral("--de"), QStringLiteral("01/03/2026")}, 2, {},
+        {QStringList{QStringLiteral("movimentos"), out} + period +
+             QStringList{QStringLiteral("--natureza"), QStringLiteral("s")},
+         0,
+         QStringLiteral("Movimentos: 2 registros gravados em ") + out + QLatin1Char('\n'),
+         {}},
+        {QStringList{QStringLiteral("MOVIMENTOS"), out} + period,
+         0,
+         QStringLiteral("Movimentos: 3 registros gravados em ") + out + QLatin1Char('\n'),
+         {}},
+        {{QStringLiteral("clientes"), out},
+         0,
+         QStringLiteral("Clientes: 0 registros gravados em ") + out + QLatin1Char('\n'),
+         {}},
+        {{QStringLiteral("movimentos"), out, QStringLiteral("--de"), QStringLiteral("01/03/2026")},
+         2,
+         {},
          Exporta::semPeriodo + QLatin1Char('\n')},
         {{QStringLiteral("movimentos"), out, QStringLiteral("--de"), QStringLiteral("01/03/2026"),
           QStringLiteral("--ate"), QStringLiteral("32/03/2026")},
-         2, {}, {}},
-        {QStringList{QStringLiteral("movimentos"), out} + period + QStringList{QStringLiteral("--natureza"), QStringLiteral("X")},
-         2, {}, {}},
+         2,
+         {},
+         {}},
+        {QStringList{QStringLiteral("movimentos"), out} + period +
+             QStringList{QStringLiteral("--natureza"), QStringLiteral("X")},
+         2,
+         {},
+         {}},
         {{QStringLiteral("vendas"), out}, 2, {}, {}},
         {{QStringLiteral("produtos")}, 2, {}, {}},
     };
@@ -502,7 +554,8 @@ TEST_F(ExportaTest, TheCommandLineExportsAndCountsTheRows) {
         }
     }
     EXPECT_EQ(readBack(out).tables, QStringList{QStringLiteral("Clientes")});
-    EXPECT_TRUE(tolv({QStringLiteral("--help")}).out.contains(QStringLiteral("exportar clientes|produtos|movimentos ARQ")));
+    EXPECT_TRUE(tolv({QStringLiteral("--help")})
+                    .out.contains(QStringLiteral("exportar clientes|produtos|movimentos ARQ")));
 }
 
 } // namespace

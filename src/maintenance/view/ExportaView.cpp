@@ -95,14 +95,15 @@ ExportaView::ExportaView(Exporta& model, QWidget* parent)
     bindings_.bind(txtDataInicial, &Exporta::txtDataInicial);
     bindings_.bind(txtDataFinal, &Exporta::txtDataFinal);
     bindings_.custom({}, [=, this] {
-        for (QWidget* widget : std::initializer_list<QWidget*>{lblDataInicial, lblDataFinal, txtDataInicial,
-                                                               txtDataFinal})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{lblDataInicial, lblDataFinal, txtDataInicial, txtDataFinal})
             widget->setEnabled(model_.periodoHabilitado);
     });
     bindings_.selectOnFocus();
 
     for (QRadioButton* button : {optClientes, optProdutos, optMovimentos})
-        connect(button, &QRadioButton::clicked, this, [this] { bindings_.run([this] { model_.clickOptTabela(); }); });
+        connect(button, &QRadioButton::clicked, this,
+                [this] { bindings_.run([this] { model_.clickOptTabela(); }); });
     connect(btnOK, &QPushButton::clicked, this, &ExportaView::ok);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -112,8 +113,8 @@ ExportaView::ExportaView(Exporta& model, QWidget* parent)
 
 std::unique_ptr<QFileDialog> ExportaView::saveDialog() {
     bindings_.toModel();
-    auto dialog =
-        std::make_unique<QFileDialog>(this, Exporta::dialogTitle, model_.defaultPath(), Exporta::dialogFilter);
+    auto dialog = std::make_unique<QFileDialog>(this, Exporta::dialogTitle, model_.defaultPath(),
+                                                Exporta::dialogFilter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("db"));
     return dialog;
