@@ -222,15 +222,22 @@ DataExport::Result DataExport::write(Table table, const QString& path, const Per
                                      const Progress& progress) {
     Result result;
     const QFileInfo target(path);
-    if (path.trimmed().isEmpty() || target.isDir()) {
+    if (path.trimmed().isEmpty()) {
+        result.error = QStringLiteral("Informe o nome do arquivo a exportar.");
+        return result;
+    }
+    if (target.isDir()) {
         result.error = cannotWrite(path, QStringLiteral("é uma pasta, não um arquivo"));
         return result;
     }
-    // Renaming over the shop's own database would replace it while it is open.
-    if (db_.backend() == store::Backend::Sqlite && sameFile(path, db_.dbInfo().path)) {
-        result.error = QStringLiteral("O arquivo %1 é o banco de dados da loja; informe outro nome.")
-                           .arg(store::ShownPath(path));
-        return result;
+    // Renaming over the shop's own database (or its journal) would replace it while it is open.
+    if (db_.backend() == store::Backend::Sqlite) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            if (!sameFile(path, db_.dbInfo().path + QLatin1String(suffix))) continue;
+            result.error = QStringLiteral("O arquivo %1 é o banco de dados da loja; informe outro nome.")
+                               .arg(store::ShownPath(path));
+            return result;
+        }
     }
 
     const std::span<const Column> columns = columnsOf(table);

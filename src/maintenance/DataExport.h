@@ -14,7 +14,8 @@ namespace maintenance {
 // new SQLite file of their own, with the column names of the exchange layout, for another
 // program or another installation to read. The file holds only the chosen table.
 //
-// The shop database is only read, with one query per export. The file is built under a
+// The shop database is only read, with one query per export (and a count before it when the
+// progress is shown). The file is built under a
 // temporary name in the chosen folder, in one transaction, and renamed to the chosen name only
 // once complete: an existing file of that name is replaced whole, and a failure leaves nothing
 // behind. Column types: TEXT for codes and names, REAL for quantities and prices, INTEGER for
