@@ -6,6 +6,7 @@
 #include "context/AppContext.h"
 #include "maintenance/DataExport.h"
 #include "maintenance/view/ExportaView.h"
+#include "shell/view/QtNavigator.h"
 #include "store/ConnectionInfo.h"
 #include "store/Database.h"
 #include "support/ContextFixture.h"
@@ -480,6 +481,15 @@ TEST_F(ExportaTest, TheViewEnablesThePeriodForMovementsAndOffersADbFile) {
         EXPECT_FALSE(ViewDriver::child<QWidget>(view, name)->isEnabled()) << name;
     ViewDriver::click(view, "BtnSair");
     EXPECT_FALSE(view.isVisible());
+
+    // The main window's command opens it by name, customers chosen and the period disabled.
+    shell::QtNavigator real(ctx, nullptr);
+    ViewDriver::whenShown<maintenance::ExportaView>([](maintenance::ExportaView* shown) {
+        EXPECT_TRUE(ViewDriver::child<QRadioButton>(shown, "OptClientes")->isChecked());
+        EXPECT_FALSE(ViewDriver::child<QWidget>(shown, "TxtDataInicial")->isEnabled());
+        ViewDriver::click(shown, "BtnSair");
+    });
+    EXPECT_EQ(real.openScreen(QStringLiteral("Exporta")), QStringLiteral("OK"));
 }
 
 TEST_F(ExportaTest, TheCommandLineExportsAndCountsTheRows) {
