@@ -52,6 +52,8 @@ OPERATIONS = {
     "sheet_xls_65000": ("Planilha PRODUTOS: 65.000 linhas em .xls", "SELECT das mesmas colunas", None, 3000),
     "labels_1000_pdf": ("1.000 etiquetas em PDF", "as mesmas páginas de texto simples", None, 10000),
     "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
+    # nwind.mdb (9 tables, 4,032 rows) into a new SQLite file within 5 s.
+    "migrate_nwind_mdb": ("Migrar nwind.mdb (Access) para SQLite", "ler todas as linhas do arquivo", None, 5000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 
