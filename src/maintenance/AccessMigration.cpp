@@ -173,7 +173,9 @@ AccessMigration::Outcome AccessMigration::runOnFile(const store::ConnectionInfo&
                                  path);
         QStringList tables;
         {
-            const auto existing = store::Database::open(target, store::Database::OpenMode::ReadOnly);
+            // A full connection, not a read-only one: closing it folds its journal back into
+            // the file, so nothing of the file is left beside it when it is renamed.
+            const auto existing = store::Database::open(target);
             tables = existing->tables();
         }
         if (!tables.isEmpty()) {
