@@ -205,23 +205,26 @@ AccessMigration::Outcome AccessMigration::runOnFile(const store::ConnectionInfo&
         throw;
     }
 
-    if (replace) {
-        outcome.keptAs = keptName(path, QDateTime::currentDateTime());
-        if (!QFile::rename(path, outcome.keptAs)) {
+    if (replace) outcome.keptAs = keptName(path, QDateTime::currentDateTime());
+    putInPlace(building, path, outcome.keptAs);
+    return outcome;
+}
+
+void AccessMigration::putInPlace(const QString& building, const QString& path, const QString& keptAs) {
+    if (!keptAs.isEmpty()) {
+        if (!QFile::rename(path, keptAs)) {
             store::Database::removeFile(building);
-            throw store::DbError(QStringLiteral("Não foi possível renomear o banco de dados atual para ") +
-                                 outcome.keptAs);
+            throw store::DbError(QStringLiteral("Não foi possível renomear o banco de dados atual para ") + keptAs);
         }
     } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
         store::Database::removeFile(building);
         throw store::DbError(QStringLiteral("Não foi possível substituir o banco de dados vazio ") + path);
     }
     if (!QFile::rename(building, path)) {
-        if (replace) QFile::rename(outcome.keptAs, path);
+        if (!keptAs.isEmpty()) QFile::rename(keptAs, path);
         store::Database::removeFile(building);
         throw store::DbError(QStringLiteral("Não foi possível gravar o banco de dados ") + path);
     }
-    return outcome;
 }
 
 AccessMigration::Outcome AccessMigration::runOnServer(const store::ConnectionInfo& target,

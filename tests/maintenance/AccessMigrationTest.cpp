@@ -330,6 +330,40 @@ TEST(AccessMigration, NeverMixesIntoAnotherShopAndLeavesTheTargetAsItWas) {
               dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140-2.db")));
 }
 
+// A shop's file replaces the database made at the first start; no .mdb of a shop can be made
+// here, so the replacement is tested on its own.
+TEST(AccessMigration, TheCopyReplacesTheDatabaseKeepingTheFormerOrLeavesItWhenItCannot) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const auto read = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<ausente>");
+    };
+    const QString path = write(QStringLiteral("Estoque.db"), "atual");
+    const QString kept = dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db"));
+    AccessMigration::putInPlace(write(QStringLiteral(".Estoque.db.migrando"), "migrado"), path, kept);
+    EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
+    EXPECT_EQ(read(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")), "atual");
+
+    // The copy vanished before it could be put in place: the database stays where it was.
+    EXPECT_THROW(AccessMigration::putInPlace(dir.filePath(QStringLiteral("sumiu.db")), path,
+                                             dir.filePath(QStringLiteral("guardado.db"))),
+                 store::DbError);
+    EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
+    EXPECT_EQ(read(QStringLiteral("guardado.db")), "<ausente>");
+    // The former name is taken by a folder: nothing moves, the copy is removed.
+    QDir(dir.path()).mkdir(QStringLiteral("ocupado.db"));
+    const QString copy = write(QStringLiteral("copia.db"), "outra");
+    EXPECT_THROW(AccessMigration::putInPlace(copy, path, dir.filePath(QStringLiteral("ocupado.db"))), store::DbError);
+    EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
 TEST(AccessMigration, AServerDatabaseHoldingTheFilesTablesIsRefused) {
     if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "TOLV_TEST_MYSQL names no server";
     const QString file = fixture("nwind.mdb");
