@@ -8,10 +8,12 @@
 #include "store/DbError.h"
 #include "store/Schema.h"
 #include "support/ContextFixture.h"
+#include "support/KeyboardWalk.h"
 #include "support/RunTolv.h"
 #include "support/SharedData.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -410,6 +413,23 @@ TEST_F(MigraAccessTest, TheScreenCopiesIntoANewFileAndListsTheCounts) {
     EXPECT_TRUE(prompter.shown().last().text.contains(dir.filePath(QStringLiteral("Nova.db"))));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Nova.db"))));
     view.close();
+}
+
+TEST_F(MigraAccessTest, TabWalksTheFilesAndTheCommandsAndEscCloses) {
+    MigraAccess screen(ctx);
+    maintenance::MigraAccessView view(screen);
+    view.show();
+    auto* arquivo = view.findChild<QLineEdit*>(QStringLiteral("TxtArquivo"));
+    ASSERT_TRUE(arquivo);
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("TxtDestino"))->text(), screen.defaultTarget());
+    // The result below is read, not typed into, so the walk leaves it out.
+    const QStringList walk = testing_support::tabWalk(arquivo);
+    EXPECT_EQ(walk, QString::fromLatin1("BtnProcurar TxtDestino BtnDestino BtnMigrar BtnFechar").split(QLatin1Char(' ')))
+        << walk.join(QLatin1Char(' ')).toStdString();
+    QApplication::setActiveWindow(&view);
+    arquivo->setFocus();
+    QTest::keyClick(arquivo, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST(MigraAccessCommandLineTest, MigratesIntoTheGivenDatabaseAndRefusesASecondTime) {
