@@ -231,10 +231,12 @@ AccessMigration::Outcome AccessMigration::runOnServer(const store::ConnectionInf
                                                       const store::UpgradeInputs& upgrade,
                                                       const Progress& progress) {
     std::unique_ptr<store::Database> db;
+    bool created = false;
     try {
         db = store::Database::open(target);
     } catch (const store::DbError&) {
         db = store::Database::open(target, store::Database::OpenMode::CreateIfMissing);
+        created = true;
     }
     const QStringList before = db->tables();
     QStringList clash;
@@ -254,8 +256,14 @@ AccessMigration::Outcome AccessMigration::runOnServer(const store::ConnectionInf
     } catch (...) {
         // The server commits each CREATE TABLE at once: what this run created goes again.
         try {
-            for (const QString& table : db->tables())
-                if (!clashes(before, table)) db->exec(QStringLiteral("DROP TABLE ") + store::quoteForeignName(table));
+            if (created) {
+                db.reset();
+                store::Database::dropServerDatabase(target);
+            } else {
+                for (const QString& table : db->tables())
+                    if (!clashes(before, table))
+                        db->exec(QStringLiteral("DROP TABLE ") + store::quoteForeignName(table));
+            }
         } catch (const store::DbError&) {
             // The first failure is the one reported.
         }
