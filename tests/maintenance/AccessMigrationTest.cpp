@@ -452,4 +452,38 @@ TEST(MigraAccessCommandLineTest, MigratesIntoTheGivenDatabaseAndRefusesASecondTi
                     .out.contains(QStringLiteral("migrar-mdb ARQ.mdb")));
 }
 
+// nwind.mdb with the Phone column of Shippers given a type code no Access version has: the
+// column is listed as not read and the command ends with 3; everything else is copied.
+TEST(MigraAccessCommandLineTest, AColumnItCannotReadIsReportedAndTheRestCopied) {
+    const QString file = fixture("nwind.mdb");
+    if (file.isEmpty()) GTEST_SKIP() << "the Access test files are not on this machine";
+    QTemporaryDir home;
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    // Jet 3 keeps a table's column names after its 18-byte column entries, whose first byte
+    // is the type: Phone's is the last entry before the names.
+    const qsizetype names = bytes.indexOf(QByteArray("\x09ShipperID\x0b" "CompanyName\x05Phone"));
+    ASSERT_GT(names, 18);
+    ASSERT_EQ(bytes[names - 18], char(0x0a)) << "a text column";
+    bytes[names - 18] = char(0x13);
+    const QString patched = home.filePath(QStringLiteral("tipo-desconhecido.mdb"));
+    QFile out(patched);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    const QString target = home.filePath(QStringLiteral("Migrado.db"));
+    const auto run = testing_support::runTolv(
+        home.path(), {QStringLiteral("--banco"), target, QStringLiteral("migrar-mdb"), patched});
+    EXPECT_EQ(run.code, 3) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("Total: 4.032 registros em 9 tabelas\nNão puderam ser copiados:\n"
+                                                "- Shippers.Phone: coluna de um tipo que não pode ser lido (tipo 19)\n")))
+        << run.out.toStdString();
+    auto db = store::Database::open(store::ConnectionInfo::sqlite(target));
+    EXPECT_EQ(db->columns(QStringLiteral("Shippers")), (QStringList{QStringLiteral("ShipperID"), QStringLiteral("CompanyName")}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CompanyName FROM Shippers WHERE ShipperID = 3")).toString(),
+              QStringLiteral("Federal Shipping"));
+}
+
 } // namespace
