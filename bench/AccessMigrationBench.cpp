@@ -17,7 +17,8 @@
 namespace {
 
 QString nwind() {
-    for (const QString& folder : {qEnvironmentVariable("TOLV_SHARED_DATA_DIR"), QStringLiteral("/work/shared/data")}) {
+    for (const QString& folder :
+         {qEnvironmentVariable("TOLV_SHARED_DATA_DIR"), QStringLiteral("/work/shared/data")}) {
         const QString path = QDir(folder).filePath(QStringLiteral("mdb/nwind.mdb"));
         if (!folder.isEmpty() && QFileInfo(path).isFile()) return path;
     }
@@ -37,7 +38,8 @@ void MigrateNwind(benchmark::State& state) {
         {
             maintenance::AccessFile access(file);
             for (const auto& table : access.tables())
-                read += access.readRows(table, [](const QVariantList& row) { benchmark::DoNotOptimize(row); });
+                read +=
+                    access.readRows(table, [](const QVariantList& row) { benchmark::DoNotOptimize(row); });
         }
         const double floor = bench::seconds(timer);
 
@@ -47,7 +49,8 @@ void MigrateNwind(benchmark::State& state) {
         const auto outcome =
             migration.run(store::ConnectionInfo::sqlite(dir.filePath(QStringLiteral("Estoque.db"))), {});
         const double operation = bench::seconds(timer);
-        if (outcome.total() != read || !outcome.problems.isEmpty()) state.SkipWithError("migration incomplete");
+        if (outcome.total() != read || !outcome.problems.isEmpty())
+            state.SkipWithError("migration incomplete");
         bench::report(state, operation, floor);
         state.counters["rows"] = double(outcome.total());
     }

@@ -370,7 +370,8 @@ int importCep(context::AppContext& ctx, const QStringList& args, const QString& 
 }
 
 int migrateAccess(context::AppContext& ctx, const QStringList& args, const QString& banco) {
-    if (args.size() != 2 || args[1].isEmpty()) return usageError(QStringLiteral("Uso: tolv migrar-mdb ARQ.mdb"));
+    if (args.size() != 2 || args[1].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv migrar-mdb ARQ.mdb"));
     const auto dbInfo = configuredDatabase(ctx, banco);
     if (!dbInfo) return 1;
     QTextStream out(stdout);

@@ -21,21 +21,36 @@ using Type = AccessFile::Column::Type;
 
 Type typeOf(int fileType) {
     switch (fileType) {
-    case MDB_TEXT: return Type::Text;
-    case MDB_MEMO: return Type::Memo;
-    case MDB_BOOL: return Type::YesNo;
-    case MDB_BYTE: return Type::Byte;
-    case MDB_INT: return Type::Short;
-    case MDB_LONGINT: return Type::Long;
-    case MDB_MONEY: return Type::Money;
-    case MDB_FLOAT: return Type::Single;
-    case MDB_DOUBLE: return Type::Double;
-    case MDB_NUMERIC: return Type::Decimal;
-    case MDB_DATETIME: return Type::DateTime;
-    case MDB_BINARY: return Type::Binary;
-    case MDB_OLE: return Type::Ole;
-    case MDB_REPID: return Type::Guid;
-    default: return Type::Unreadable;
+    case MDB_TEXT:
+        return Type::Text;
+    case MDB_MEMO:
+        return Type::Memo;
+    case MDB_BOOL:
+        return Type::YesNo;
+    case MDB_BYTE:
+        return Type::Byte;
+    case MDB_INT:
+        return Type::Short;
+    case MDB_LONGINT:
+        return Type::Long;
+    case MDB_MONEY:
+        return Type::Money;
+    case MDB_FLOAT:
+        return Type::Single;
+    case MDB_DOUBLE:
+        return Type::Double;
+    case MDB_NUMERIC:
+        return Type::Decimal;
+    case MDB_DATETIME:
+        return Type::DateTime;
+    case MDB_BINARY:
+        return Type::Binary;
+    case MDB_OLE:
+        return Type::Ole;
+    case MDB_REPID:
+        return Type::Guid;
+    default:
+        return Type::Unreadable;
     }
 }
 
@@ -70,8 +85,7 @@ struct AccessFile::Handle {
 };
 
 AccessFile::AccessFile(const QString& path) : handle_(std::make_unique<Handle>()) {
-    if (!QFileInfo(path).isFile())
-        throw store::DbError(QStringLiteral("Arquivo não encontrado: ") + path);
+    if (!QFileInfo(path).isFile()) throw store::DbError(QStringLiteral("Arquivo não encontrado: ") + path);
     handle_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!handle_->mdb || !mdb_read_catalog(handle_->mdb, MDB_TABLE))
         throw store::DbError(QStringLiteral("O arquivo não é um banco de dados do Access (.mdb): ") + path);
@@ -113,9 +127,12 @@ AccessFile::~AccessFile() = default;
 
 QString AccessFile::version() const {
     switch (handle_->mdb->f->jet_version) {
-    case MDB_VER_JET3: return QStringLiteral("Jet 3");
-    case MDB_VER_JET4: return QStringLiteral("Jet 4");
-    default: return QStringLiteral("Access 2007 ou posterior");
+    case MDB_VER_JET3:
+        return QStringLiteral("Jet 3");
+    case MDB_VER_JET4:
+        return QStringLiteral("Jet 4");
+    default:
+        return QStringLiteral("Access 2007 ou posterior");
     }
 }
 

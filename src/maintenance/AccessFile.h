@@ -14,14 +14,29 @@ namespace maintenance {
 class AccessFile {
 public:
     struct Column {
-        enum class Type { Text, Memo, YesNo, Byte, Short, Long, Money, Single, Double, Decimal,
-                          DateTime, Binary, Ole, Guid, Unreadable };
+        enum class Type {
+            Text,
+            Memo,
+            YesNo,
+            Byte,
+            Short,
+            Long,
+            Money,
+            Single,
+            Double,
+            Decimal,
+            DateTime,
+            Binary,
+            Ole,
+            Guid,
+            Unreadable
+        };
         QString name;
         Type type = Type::Unreadable;
-        int width = 0;          // texts: the width in characters
-        bool counter = false;   // an automatic number
-        bool required = false;  // the file refuses an empty value
-        int fileType = 0;       // the type code the file gives, for the messages
+        int width = 0;         // texts: the width in characters
+        bool counter = false;  // an automatic number
+        bool required = false; // the file refuses an empty value
+        int fileType = 0;      // the type code the file gives, for the messages
     };
     struct Table {
         QString name;

@@ -44,8 +44,8 @@ std::optional<store::JetColumn> schemaColumn(const QString& table, const QString
 
 // How one column of the file is created and written.
 struct Target {
-    QString definition; // the Jet form, e.g. "[Order ID] AUTOINCREMENT PRIMARY KEY"
-    bool shopDate = false; // a date written as yyyymmdd
+    QString definition;     // the Jet form, e.g. "[Order ID] AUTOINCREMENT PRIMARY KEY"
+    bool shopDate = false;  // a date written as yyyymmdd
     bool emptyText = false; // an empty text is written as "", not NULL
 };
 
@@ -109,12 +109,12 @@ int rowsPerStatement(int columns) {
     return std::clamp(900 / std::max(columns, 1), 1, 200);
 }
 
-QString insertStatement(const QString& table, const QStringList& columns,
-                        int rows) {
+QString insertStatement(const QString& table, const QStringList& columns, int rows) {
     QStringList names;
     for (const QString& column : columns)
         names << store::quoteForeignName(column);
-    const QString one = QLatin1Char('(') + QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+    const QString one = QLatin1Char('(') +
+                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                         QLatin1Char(')');
     return QStringLiteral("INSERT INTO ") + store::quoteForeignName(table) + QStringLiteral(" (") +
            names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
@@ -193,7 +193,8 @@ AccessMigration::Outcome AccessMigration::runOnFile(const store::ConnectionInfo&
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw store::DbError(QStringLiteral("Não foi possível criar a pasta ") + info.absolutePath());
-    const QString building = info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".migrando"));
+    const QString building =
+        info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".migrando"));
     store::Database::removeFile(building);
     Outcome outcome;
     try {
@@ -214,7 +215,8 @@ void AccessMigration::putInPlace(const QString& building, const QString& path, c
     if (!keptAs.isEmpty()) {
         if (!QFile::rename(path, keptAs)) {
             store::Database::removeFile(building);
-            throw store::DbError(QStringLiteral("Não foi possível renomear o banco de dados atual para ") + keptAs);
+            throw store::DbError(QStringLiteral("Não foi possível renomear o banco de dados atual para ") +
+                                 keptAs);
         }
     } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
         store::Database::removeFile(building);
@@ -272,20 +274,22 @@ AccessMigration::Outcome AccessMigration::runOnServer(const store::ConnectionInf
     return outcome;
 }
 
-void AccessMigration::copyAll(store::Database& db, const store::UpgradeInputs& upgrade, const Progress& progress,
-                              Outcome& outcome) {
+void AccessMigration::copyAll(store::Database& db, const store::UpgradeInputs& upgrade,
+                              const Progress& progress, Outcome& outcome) {
     outcome.version = file_.version();
     outcome.shop = isShop();
     if (db.backend() == store::Backend::MariaDb)
         // A counter holding 0 keeps it instead of taking the next number.
-        db.exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
+        db.exec(
+            QStringLiteral("SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_AUTO_VALUE_ON_ZERO')"));
     for (const AccessFile::Table& table : file_.tables()) {
         if (!table.problem.isEmpty()) {
             outcome.problems << table.name + QStringLiteral(": ") + table.problem;
             continue;
         }
         if (!store::isForeignName(table.name)) {
-            outcome.problems << table.name + QStringLiteral(": nome de tabela que o banco de dados não aceita");
+            outcome.problems << table.name +
+                                    QStringLiteral(": nome de tabela que o banco de dados não aceita");
             continue;
         }
         copyTable(db, table, progress, outcome);
@@ -330,8 +334,8 @@ void AccessMigration::copyTable(store::Database& db, const AccessFile::Table& ta
         db.execJet(QStringLiteral("CREATE TABLE [") + table.name + QStringLiteral("] (") +
                    definitions.join(QStringLiteral(", ")) + QLatin1Char(')'));
     } catch (const store::DbError& e) {
-        throw store::DbError(QStringLiteral("Não foi possível criar a tabela ") + table.name + QStringLiteral(":\n") +
-                             e.text());
+        throw store::DbError(QStringLiteral("Não foi possível criar a tabela ") + table.name +
+                             QStringLiteral(":\n") + e.text());
     }
 
     const int perStatement = rowsPerStatement(int(wanted.size()));
@@ -380,13 +384,14 @@ void AccessMigration::copyTable(store::Database& db, const AccessFile::Table& ta
         flush();
         transaction.commit();
     } catch (const store::DbError& e) {
-        throw store::DbError(QStringLiteral("Não foi possível copiar a tabela ") + table.name + QStringLiteral(":\n") +
-                             e.text());
+        throw store::DbError(QStringLiteral("Não foi possível copiar a tabela ") + table.name +
+                             QStringLiteral(":\n") + e.text());
     }
     outcome.problems << readProblems;
     if (read != table.rows)
-        outcome.problems << table.name +
-                                QStringLiteral(": o arquivo conta %1 registros, foram lidos %2").arg(table.rows).arg(read);
+        outcome.problems
+            << table.name +
+                   QStringLiteral(": o arquivo conta %1 registros, foram lidos %2").arg(table.rows).arg(read);
     outcome.tables << TableCount{table.name, copied};
 }
 

@@ -42,7 +42,7 @@ public:
         qint64 copied = 0;
     };
     struct Outcome {
-        QString version;         // of the file: "Jet 3", "Jet 4"
+        QString version;          // of the file: "Jet 3", "Jet 4"
         QList<TableCount> tables; // the tables copied, in the file's order
         QStringList problems;     // what could not be read or copied, one line each
         bool shop = false;        // the file was a shop's: the schema upgrade ran

@@ -106,7 +106,8 @@ bool MigraAccess::migrar(const QString& mdbPath, const QString& targetPath,
     if (outcome.problems.isEmpty())
         ctx_.prompter.info(where);
     else
-        ctx_.prompter.warning(where + QStringLiteral("\nAtenção: parte do arquivo não pôde ser copiada (veja a lista)."));
+        ctx_.prompter.warning(
+            where + QStringLiteral("\nAtenção: parte do arquivo não pôde ser copiada (veja a lista)."));
     result = QStringLiteral("OK");
     return true;
 }

@@ -28,19 +28,20 @@ public:
     // The new database offered in the save dialog: "Estoque-migrado.db" beside the open one.
     QString defaultTarget() const;
 
-    QString txtArquivo;    // the .mdb file
-    QString txtDestino;    // the new database file (defaultTarget() at first)
-    QString lblProgresso;  // "Copiando Produtos: 1.200 de 5.000 registros"
-    QStringList linhas;    // after a migration: one line per table, then the problems
-    QString txtResultado;  // the same lines as shown
-    QString result;        // "OK" once a copy was made, "CANCELAR" otherwise
+    QString txtArquivo;   // the .mdb file
+    QString txtDestino;   // the new database file (defaultTarget() at first)
+    QString lblProgresso; // "Copiando Produtos: 1.200 de 5.000 registros"
+    QStringList linhas;   // after a migration: one line per table, then the problems
+    QString txtResultado; // the same lines as shown
+    QString result;       // "OK" once a copy was made, "CANCELAR" otherwise
 
     // BtnMigrar: migrates txtArquivo into txtDestino (both must be given).
     bool btnMigrar(const AccessMigration::Progress& progress = {});
 
     // Migrates the file into the target file; shows the outcome (or why not). True when
     // the copy was made, problems or not.
-    bool migrar(const QString& mdbPath, const QString& targetPath, const AccessMigration::Progress& progress = {});
+    bool migrar(const QString& mdbPath, const QString& targetPath,
+                const AccessMigration::Progress& progress = {});
     void cancelar() { result = QStringLiteral("CANCELAR"); }
 
     // The lines of an outcome, shared with `tolv migrar-mdb`: "Tabela: N registros" per

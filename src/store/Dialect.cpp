@@ -217,8 +217,9 @@ QString Dialect::columnDefinition(const JetColumn& column, bool forAlterAdd) con
         numeric = false;
         break;
     case Kind::AutoNumber:
-        return quoteForeignName(column.name) + (maria ? QStringLiteral(" INT NOT NULL AUTO_INCREMENT PRIMARY KEY")
-                                           : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
+        return quoteForeignName(column.name) +
+               (maria ? QStringLiteral(" INT NOT NULL AUTO_INCREMENT PRIMARY KEY")
+                      : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
     case Kind::Binary:
         type = maria ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
         numeric = false;
@@ -260,8 +261,8 @@ QStringList Dialect::translate(const QString& jetStatement) const {
 }
 
 QStringList Dialect::translateCreate(const QString& statement) const {
-    static const QRegularExpression form =
-        re(QStringLiteral("^CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?(\"[^\"]*\"|[^\\s(]+)\\s*\\((.*)\\)$"));
+    static const QRegularExpression form = re(
+        QStringLiteral("^CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?(\"[^\"]*\"|[^\\s(]+)\\s*\\((.*)\\)$"));
     const auto m = form.match(statement);
     if (!m.hasMatch()) throw DbError(QStringLiteral("Comando CREATE TABLE não reconhecido: ") + statement);
     QStringList definitions;
@@ -276,9 +277,10 @@ QStringList Dialect::translateCreate(const QString& statement) const {
     QString sql = QStringLiteral("CREATE TABLE ");
     if (!m.captured(1).isEmpty()) sql += QStringLiteral("IF NOT EXISTS ");
     const QString table = m.captured(2);
-    sql += (table.startsWith(QLatin1Char('"')) ? quoteForeignName(stripQuotes(table)) : quote(stripQuotes(table))) +
-           QStringLiteral(" (") + definitions.join(QStringLiteral(", ")) +
-           QLatin1Char(')') + tableOptions(backend_);
+    sql += (table.startsWith(QLatin1Char('"')) ? quoteForeignName(stripQuotes(table))
+                                               : quote(stripQuotes(table))) +
+           QStringLiteral(" (") + definitions.join(QStringLiteral(", ")) + QLatin1Char(')') +
+           tableOptions(backend_);
     return {sql};
 }
 

@@ -88,9 +88,9 @@ QList<QStringList> parseCsv(const QString& text) {
 QList<QStringList> mdbExport(const QString& file, const QString& table) {
     QProcess process;
     process.start(QStringLiteral("mdb-export"),
-                  {QStringLiteral("-0"), nullMark, QStringLiteral("-b"), QStringLiteral("hex"), QStringLiteral("-D"),
-                   QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"), QStringLiteral("%Y-%m-%d %H:%M:%S"),
-                   file, table});
+                  {QStringLiteral("-0"), nullMark, QStringLiteral("-b"), QStringLiteral("hex"),
+                   QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
+                   QStringLiteral("%Y-%m-%d %H:%M:%S"), file, table});
     EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return parseCsv(QString::fromUtf8(process.readAllStandardOutput()));
@@ -129,7 +129,8 @@ QString canonical(Type type, const QString& exported) {
 QString canonical(Type type, const QVariant& stored) {
     if (stored.isNull()) return nullMark;
     if (numeric(type)) return QString::number(stored.toDouble(), 'g', 12);
-    if (type == Type::Ole || type == Type::Binary) return QString::fromLatin1(stored.toByteArray().toHex().toUpper());
+    if (type == Type::Ole || type == Type::Binary)
+        return QString::fromLatin1(stored.toByteArray().toHex().toUpper());
     const QString text = stored.toString();
     if (type == Type::DateTime && !libraryPrintsDate(text)) return QStringLiteral("<data fora>");
     return text;
@@ -175,8 +176,8 @@ TEST(AccessMigration, CopiesBothFilesWholeAsMdbExportReadsThem) {
         AccessMigration migration(file);
         EXPECT_FALSE(migration.isShop());
         QStringList progressed;
-        const AccessMigration::Outcome outcome =
-            migration.run(target.info, inputs(target.dir.path()), [&](const QString& table, qint64 done, qint64 rows) {
+        const AccessMigration::Outcome outcome = migration.run(
+            target.info, inputs(target.dir.path()), [&](const QString& table, qint64 done, qint64 rows) {
                 if (done == rows) progressed << table;
             });
         EXPECT_EQ(outcome.version, QLatin1String(c.version));
@@ -198,16 +199,18 @@ TEST(AccessMigration, CopiesBothFilesWholeAsMdbExportReadsThem) {
             EXPECT_EQ(outcome.tables[t].table, table);
             EXPECT_EQ(outcome.tables[t].copied, rows);
             EXPECT_TRUE(progressed.contains(table));
-            const auto fileTable = std::find_if(migration.file().tables().cbegin(), migration.file().tables().cend(),
-                                                [&](const AccessFile::Table& ft) { return ft.name == table; });
+            const auto fileTable =
+                std::find_if(migration.file().tables().cbegin(), migration.file().tables().cend(),
+                             [&](const AccessFile::Table& ft) { return ft.name == table; });
             ASSERT_NE(fileTable, migration.file().tables().cend());
 
             // Every value of every row, the rows in any order.
             QStringList quoted;
             for (const QString& column : header)
                 quoted << QLatin1Char('"') + column + QLatin1Char('"');
-            const QList<QSqlRecord> stored = db->select(QStringLiteral("SELECT ") + quoted.join(QLatin1Char(',')) +
-                                                        QStringLiteral(" FROM \"") + table + QLatin1Char('"'));
+            const QList<QSqlRecord> stored =
+                db->select(QStringLiteral("SELECT ") + quoted.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM \"") + table + QLatin1Char('"'));
             ASSERT_EQ(stored.size(), rows);
             QStringList expected;
             QStringList actual;
@@ -238,7 +241,8 @@ TEST(AccessMigration, KeepsAccentsCountersYesNoCurrencyAndDatesOfNwind) {
     auto db = target.open();
     EXPECT_TRUE(db->tableExists(QStringLiteral("Umsätze")));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Umsätze\"")).toInt(), 830);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT City FROM Customers WHERE CustomerID = ?"), {QStringLiteral("ANATR")})
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT City FROM Customers WHERE CustomerID = ?"),
+                         {QStringLiteral("ANATR")})
                   .toString(),
               QStringLiteral("México D.F."));
     const auto order = db->selectOne(
@@ -248,20 +252,26 @@ TEST(AccessMigration, KeepsAccentsCountersYesNoCurrencyAndDatesOfNwind) {
     EXPECT_EQ(order->value(1).toString(), QStringLiteral("1994-11-16 00:00:00"));
     EXPECT_TRUE(order->value(2).toString().contains(QStringLiteral("Bolívar")));
     EXPECT_DOUBLE_EQ(
-        db->scalar(QStringLiteral("SELECT UnitPrice FROM \"Order Details\" WHERE OrderID = ? AND ProductID = ?"),
-                   {10248, 42})
+        db->scalar(
+              QStringLiteral("SELECT UnitPrice FROM \"Order Details\" WHERE OrderID = ? AND ProductID = ?"),
+              {10248, 42})
             .toDouble(),
         9.8);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Products WHERE Discontinued = 1")).toInt(), 8);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Products WHERE Discontinued = 0")).toInt(), 69);
     // A counter keeps its numbers and goes on after the highest.
     db->exec(QStringLiteral("INSERT INTO Shippers (CompanyName) VALUES (?)"), {QStringLiteral("Nova")});
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ShipperID FROM Shippers WHERE CompanyName = ?"), {QStringLiteral("Nova")})
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ShipperID FROM Shippers WHERE CompanyName = ?"),
+                         {QStringLiteral("Nova")})
                   .toInt(),
               4);
     // A memo longer than any text column, and a picture.
-    EXPECT_GT(db->scalar(QStringLiteral("SELECT Notes FROM Employees WHERE EmployeeID = 2")).toString().size(), 255);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Picture FROM Categories WHERE CategoryID = 1")).toByteArray().size(),
+    EXPECT_GT(
+        db->scalar(QStringLiteral("SELECT Notes FROM Employees WHERE EmployeeID = 2")).toString().size(),
+        255);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Picture FROM Categories WHERE CategoryID = 1"))
+                  .toByteArray()
+                  .size(),
               10746);
 }
 
@@ -278,8 +288,8 @@ TEST(AccessMigration, DatesOutsideWhatTheLibraryPrintsComeOutRight) {
         int toYear;
     } rows[] = {{1, 2021, 2021}, {2, 9999, 9999}, {3, 1000, 1899}, {4, 1, 999}};
     for (const auto& row : rows) {
-        const auto stored =
-            db->selectOne(QStringLiteral("SELECT DateTimeCol, DateCol FROM DateTest WHERE IDCol = ?"), {row.id});
+        const auto stored = db->selectOne(
+            QStringLiteral("SELECT DateTimeCol, DateCol FROM DateTest WHERE IDCol = ?"), {row.id});
         ASSERT_TRUE(stored);
         for (int col = 0; col < 2; ++col) {
             const QString text = stored->value(col).toString();
@@ -300,18 +310,21 @@ TEST(AccessMigration, NeverMixesIntoAnotherShopAndLeavesTheTargetAsItWas) {
     // not a shop's, and left as it was.
     const QString shop = dir.filePath(QStringLiteral("Estoque.db"));
     {
-        auto db = store::Database::open(store::ConnectionInfo::sqlite(shop), store::Database::OpenMode::CreateIfMissing);
+        auto db = store::Database::open(store::ConnectionInfo::sqlite(shop),
+                                        store::Database::OpenMode::CreateIfMissing);
         store::Schema::createInitial(*db);
     }
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     AccessMigration migration(file);
     EXPECT_THROW(migration.run(store::ConnectionInfo::sqlite(shop), inputs(dir.path())), store::DbError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before) << "no file left behind";
-    EXPECT_FALSE(store::Database::open(store::ConnectionInfo::sqlite(shop))->tableExists(QStringLiteral("Orders")));
+    EXPECT_FALSE(
+        store::Database::open(store::ConnectionInfo::sqlite(shop))->tableExists(QStringLiteral("Orders")));
 
     // An empty SQLite file takes the copy; as the file is no shop's, no upgrade runs.
     const QString empty = dir.filePath(QStringLiteral("Vazio.db"));
-    store::Database::open(store::ConnectionInfo::sqlite(empty), store::Database::OpenMode::CreateIfMissing).reset();
+    store::Database::open(store::ConnectionInfo::sqlite(empty), store::Database::OpenMode::CreateIfMissing)
+        .reset();
     const auto outcome = migration.run(store::ConnectionInfo::sqlite(empty), inputs(dir.path()));
     EXPECT_EQ(outcome.total(), 2155 + 830 + 77 + 3 + 8 + 91 + 9 + 29 + 830);
     auto copied = store::Database::open(store::ConnectionInfo::sqlite(empty));
@@ -327,8 +340,10 @@ TEST(AccessMigration, NeverMixesIntoAnotherShopAndLeavesTheTargetAsItWas) {
 
     // The former database of a replaced shop is kept under a dated name, never over another.
     const QDateTime when(QDate(2026, 12, 13), QTime(21, 40));
-    EXPECT_EQ(AccessMigration::keptName(shop, when), dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")));
-    QFile(dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(AccessMigration::keptName(shop, when),
+              dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")));
+    QFile(dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")))
+        .open(QIODevice::WriteOnly);
     EXPECT_EQ(AccessMigration::keptName(shop, when),
               dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140-2.db")));
 }
@@ -362,7 +377,8 @@ TEST(AccessMigration, TheCopyReplacesTheDatabaseKeepingTheFormerOrLeavesItWhenIt
     // The former name is taken by a folder: nothing moves, the copy is removed.
     QDir(dir.path()).mkdir(QStringLiteral("ocupado.db"));
     const QString copy = write(QStringLiteral("copia.db"), "outra");
-    EXPECT_THROW(AccessMigration::putInPlace(copy, path, dir.filePath(QStringLiteral("ocupado.db"))), store::DbError);
+    EXPECT_THROW(AccessMigration::putInPlace(copy, path, dir.filePath(QStringLiteral("ocupado.db"))),
+                 store::DbError);
     EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
@@ -375,7 +391,8 @@ TEST(AccessMigration, AServerDatabaseHoldingTheFilesTablesIsRefused) {
     server.db().exec(QStringLiteral("CREATE TABLE Orders (Id INT)"));
     QTemporaryDir dir;
     EXPECT_THROW(AccessMigration(file).run(server.dbInfo(), inputs(dir.path())), store::DbError);
-    EXPECT_EQ(server.db().tables(), QStringList{QStringLiteral("Orders")}) << "nothing created, nothing dropped";
+    EXPECT_EQ(server.db().tables(), QStringList{QStringLiteral("Orders")})
+        << "nothing created, nothing dropped";
 
     // A shop on the server: a file that is not a shop's is not mixed into it.
     TestDatabase shop(TestDatabase::Start::CurrentLevel);
@@ -424,7 +441,9 @@ TEST_F(MigraAccessTest, TabWalksTheFilesAndTheCommandsAndEscCloses) {
     EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("TxtDestino"))->text(), screen.defaultTarget());
     // The result below is read, not typed into, so the walk leaves it out.
     const QStringList walk = testing_support::tabWalk(arquivo);
-    EXPECT_EQ(walk, QString::fromLatin1("BtnProcurar TxtDestino BtnDestino BtnMigrar BtnFechar").split(QLatin1Char(' ')))
+    EXPECT_EQ(
+        walk,
+        QString::fromLatin1("BtnProcurar TxtDestino BtnDestino BtnMigrar BtnFechar").split(QLatin1Char(' ')))
         << walk.join(QLatin1Char(' ')).toStdString();
     QApplication::setActiveWindow(&view);
     arquivo->setFocus();
@@ -441,12 +460,14 @@ TEST(MigraAccessCommandLineTest, MigratesIntoTheGivenDatabaseAndRefusesASecondTi
         home.path(), {QStringLiteral("--banco"), target, QStringLiteral("migrar-mdb"), file});
     EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
     EXPECT_TRUE(ok.out.contains(QStringLiteral("Jet 3, 9 tabelas")));
-    EXPECT_TRUE(ok.out.contains(QStringLiteral("\nUmsätze: 830 registros\nTotal: 4.032 registros em 9 tabelas\n")))
+    EXPECT_TRUE(
+        ok.out.contains(QStringLiteral("\nUmsätze: 830 registros\nTotal: 4.032 registros em 9 tabelas\n")))
         << ok.out.toStdString();
     const auto again = testing_support::runTolv(
         home.path(), {QStringLiteral("--banco"), target, QStringLiteral("migrar-mdb"), file});
     EXPECT_EQ(again.code, 1);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("O banco de dados não foi migrado."))) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("O banco de dados não foi migrado.")))
+        << again.err.toStdString();
     EXPECT_EQ(testing_support::runTolv(home.path(), {QStringLiteral("migrar-mdb")}).code, 2);
     EXPECT_TRUE(testing_support::runTolv(home.path(), {QStringLiteral("--help")})
                     .out.contains(QStringLiteral("migrar-mdb ARQ.mdb")));
@@ -463,7 +484,8 @@ TEST(MigraAccessCommandLineTest, AColumnItCannotReadIsReportedAndTheRestCopied) 
     QByteArray bytes = original.readAll();
     // Jet 3 keeps a table's column names after its 18-byte column entries, whose first byte
     // is the type: Phone's is the last entry before the names.
-    const qsizetype names = bytes.indexOf(QByteArray("\x09ShipperID\x0b" "CompanyName\x05Phone"));
+    const qsizetype names = bytes.indexOf(QByteArray("\x09ShipperID\x0b"
+                                                     "CompanyName\x05Phone"));
     ASSERT_GT(names, 18);
     ASSERT_EQ(bytes[names - 18], char(0x0a)) << "a text column";
     bytes[names - 18] = char(0x13);
@@ -477,11 +499,13 @@ TEST(MigraAccessCommandLineTest, AColumnItCannotReadIsReportedAndTheRestCopied) 
     const auto run = testing_support::runTolv(
         home.path(), {QStringLiteral("--banco"), target, QStringLiteral("migrar-mdb"), patched});
     EXPECT_EQ(run.code, 3) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("Total: 4.032 registros em 9 tabelas\nNão puderam ser copiados:\n"
-                                                "- Shippers.Phone: coluna de um tipo que não pode ser lido (tipo 19)\n")))
+    EXPECT_TRUE(run.out.endsWith(
+        QStringLiteral("Total: 4.032 registros em 9 tabelas\nNão puderam ser copiados:\n"
+                       "- Shippers.Phone: coluna de um tipo que não pode ser lido (tipo 19)\n")))
         << run.out.toStdString();
     auto db = store::Database::open(store::ConnectionInfo::sqlite(target));
-    EXPECT_EQ(db->columns(QStringLiteral("Shippers")), (QStringList{QStringLiteral("ShipperID"), QStringLiteral("CompanyName")}));
+    EXPECT_EQ(db->columns(QStringLiteral("Shippers")),
+              (QStringList{QStringLiteral("ShipperID"), QStringLiteral("CompanyName")}));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT CompanyName FROM Shippers WHERE ShipperID = 3")).toString(),
               QStringLiteral("Federal Shipping"));
 }

@@ -44,7 +44,8 @@ TEST(Dialect, TranslatesJetStatementsForEachBackend) {
          R"(DELETE FROM Produtos Where "Codigo" = ?)"},
         {"SELECT '[x]' FROM [Empresa]", R"(SELECT '[x]' FROM "Empresa")", R"(SELECT '[x]' FROM "Empresa")"},
         // Names read from another database keep their blanks, accents, commas and parentheses.
-        {"CREATE TABLE [Umsätze do mês] ([Preço (R$), total] DOUBLE, [Order ID] AUTOINCREMENT, Codigo text(5))",
+        {"CREATE TABLE [Umsätze do mês] ([Preço (R$), total] DOUBLE, [Order ID] AUTOINCREMENT, Codigo "
+         "text(5))",
          R"(CREATE TABLE "Umsätze do mês" ("Preço (R$), total" DOUBLE, "Order ID" INTEGER PRIMARY KEY AUTOINCREMENT, "Codigo" VARCHAR(5)))",
          R"(CREATE TABLE "Umsätze do mês" ("Preço (R$), total" DOUBLE, "Order ID" INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "Codigo" VARCHAR(5)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin)"},
     };

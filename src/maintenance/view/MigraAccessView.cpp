@@ -72,15 +72,15 @@ MigraAccessView::MigraAccessView(MigraAccess& model, QWidget* parent)
 }
 
 void MigraAccessView::procurarArquivo() {
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, MigraAccess::openTitle, txtArquivo_->text(), MigraAccess::openFilter);
+    const QString chosen = QFileDialog::getOpenFileName(this, MigraAccess::openTitle, txtArquivo_->text(),
+                                                        MigraAccess::openFilter);
     if (!chosen.isEmpty()) txtArquivo_->setText(chosen);
     txtDestino_->setFocus();
 }
 
 void MigraAccessView::procurarDestino() {
-    const QString chosen =
-        QFileDialog::getSaveFileName(this, MigraAccess::saveTitle, txtDestino_->text(), MigraAccess::saveFilter);
+    const QString chosen = QFileDialog::getSaveFileName(this, MigraAccess::saveTitle, txtDestino_->text(),
+                                                        MigraAccess::saveFilter);
     if (!chosen.isEmpty()) txtDestino_->setText(chosen);
     btnMigrar_->setFocus();
 }
