@@ -387,15 +387,19 @@ int migrateAccess(context::AppContext& ctx, const QStringList& args, const QStri
         // Each table's count once it is copied.
         QString current;
         qint64 copied = 0;
+        bool shown = true;
         const auto finish = [&] {
-            if (!current.isEmpty()) out << maintenance::MigraAccess::countLine(current, copied) << Qt::endl;
+            if (!shown) out << maintenance::MigraAccess::countLine(current, copied) << Qt::endl;
+            shown = true;
         };
-        outcome = migration.run(*dbInfo, upgrade, [&](const QString& table, qint64 done, qint64) {
+        outcome = migration.run(*dbInfo, upgrade, [&](const QString& table, qint64 done, qint64 rows) {
             if (table != current) {
                 finish();
                 current = table;
+                shown = false;
             }
             copied = done;
+            if (done == rows) finish();
         });
         finish();
     } catch (const store::DbError& e) {

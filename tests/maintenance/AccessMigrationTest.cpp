@@ -383,6 +383,84 @@ TEST(AccessMigration, TheCopyReplacesTheDatabaseKeepingTheFormerOrLeavesItWhenIt
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
+// No Access file of a shop can be made here: nwind.mdb is turned into one by renaming its
+// table Umsätze to Empresa (the catalog keeps the name in Windows-1252, 7 bytes either way)
+// and the column ShipVia of that table (and of Orders, which has the same columns) to
+// AtuBD: the name is 2 bytes shorter, so the rest of its definition page moves up by 2.
+QString shopLikeFile(const QString& folder) {
+    QFile original(fixture("nwind.mdb"));
+    if (!original.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = original.readAll();
+    const qsizetype name = bytes.indexOf(QByteArray("Ums\xe4tze"));
+    if (name < 0) return {};
+    bytes.replace(name, 7, "Empresa");
+    constexpr qsizetype page = 2048;
+    int renamed = 0;
+    for (qsizetype at = bytes.indexOf("\x07ShipVia\x07"
+                                      "Freight");
+         at >= 0; at = bytes.indexOf("\x07ShipVia\x07"
+                                     "Freight",
+                                     at + 1)) {
+        const qsizetype end = (at / page + 1) * page;
+        const QByteArray rest = bytes.mid(at + 8, end - at - 8);
+        bytes.replace(at, end - at,
+                      QByteArray("\x05"
+                                 "AtuBD") +
+                          rest + QByteArray(2, '\0'));
+        ++renamed;
+    }
+    if (renamed != 2) return {};
+    const QString path = QDir(folder).filePath(QStringLiteral("Loja.mdb"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return {};
+    out.write(bytes);
+    return path;
+}
+
+TEST(AccessMigration, AShopsFileReplacesTheFirstStartsDatabaseAndIsUpgradedFromItsLevel) {
+    if (fixture("nwind.mdb").isEmpty()) GTEST_SKIP() << "the Access test files are not on this machine";
+    QTemporaryDir dir;
+    const QString file = shopLikeFile(dir.path());
+    ASSERT_FALSE(file.isEmpty());
+    AccessMigration migration(file);
+    ASSERT_TRUE(migration.isShop());
+
+    Target target;
+    const bool server = target.server != nullptr;
+    if (!server) {
+        // The empty shop the program makes at its first start.
+        auto db = store::Database::open(target.info, store::Database::OpenMode::CreateIfMissing);
+        store::Schema::createInitial(*db);
+    }
+    const auto outcome = migration.run(target.info, inputs(dir.path()));
+    EXPECT_TRUE(outcome.shop);
+    EXPECT_GE(outcome.fromLevel, 1);
+    EXPECT_LE(outcome.fromLevel, 3) << "a ShipVia of the file";
+    EXPECT_EQ(outcome.total(), 4032);
+    EXPECT_TRUE(outcome.problems.isEmpty()) << outcome.problems.join(QLatin1Char('\n')).toStdString();
+
+    auto db = target.open();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Empresa WHERE AtuBD = ?"),
+                         {store::Schema::finalLevel})
+                  .toInt(),
+              830);
+    EXPECT_TRUE(db->tableExists(QStringLiteral("OrdemEntrada"))) << "a table an upgrade step creates";
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Orders")).toInt(), 830);
+    if (server) {
+        EXPECT_TRUE(outcome.keptAs.isEmpty());
+        return;
+    }
+    // The former database is kept beside, as it was.
+    EXPECT_TRUE(outcome.keptAs.startsWith(target.dir.filePath(QStringLiteral("Estoque.antes-da-migracao-"))))
+        << outcome.keptAs.toStdString();
+    auto former = store::Database::open(store::ConnectionInfo::sqlite(outcome.keptAs));
+    EXPECT_EQ(former->scalar(QStringLiteral("SELECT COUNT(*) FROM Empresa")).toInt(), 1);
+    EXPECT_FALSE(former->tableExists(QStringLiteral("Orders")));
+    former.reset();
+    db.reset();
+    EXPECT_EQ(QDir(target.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing else left";
+}
+
 TEST(AccessMigration, AServerDatabaseHoldingTheFilesTablesIsRefused) {
     if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "TOLV_TEST_MYSQL names no server";
     const QString file = fixture("nwind.mdb");
