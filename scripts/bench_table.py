@@ -54,6 +54,8 @@ OPERATIONS = {
     "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
     # All movement lines of one year of the "grande" shop into a new exchange file, within 20 s.
     "export_movements_year": ("Exportar os movimentos de um ano", "SELECT das mesmas colunas", None, 20000),
+    # nwind.mdb (9 tables, 4,032 rows) into a new SQLite file within 5 s.
+    "migrate_nwind_mdb": ("Migrar nwind.mdb (Access) para SQLite", "ler todas as linhas do arquivo", None, 5000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 

@@ -22,6 +22,7 @@
 #include "maintenance/DemoShop.h"
 #include "maintenance/Exporta.h"
 #include "maintenance/ImportaCEP.h"
+#include "maintenance/MigraAccess.h"
 #include "maintenance/Planilhas.h"
 #include "maintenance/SpreadsheetExport.h"
 #include "output/DataExtenso.h"
@@ -111,6 +112,12 @@ const char* const helpText =
     "                               registros gravou; um ARQ que já existe é substituído;\n"
     "                               movimentos pedem o período (--de e --ate, incluídos) e\n"
     "                               --natureza E ou S grava só as entradas ou só as saídas\n"
+    "  migrar-mdb ARQ.mdb           copia o banco de dados do TOLV para Windows (Access) para o\n"
+    "                               banco configurado (ou o de --banco): cada tabela com todos\n"
+    "                               os registros, depois atualiza o banco da loja; mostra os\n"
+    "                               registros copiados por tabela e o que não pôde ser lido\n"
+    "                               (saída 3); um banco .db com tabelas só é substituído pelo\n"
+    "                               de uma loja, e o anterior fica guardado ao lado\n"
     "  demo [--escala pequena|media|grande] [--semente N] [--data DD/MM/AAAA] [--cep ARQ]\n"
     "                               cria o banco configurado (ou o de --banco), que não pode\n"
     "                               existir, com uma loja de demonstração: cadastros, usuários\n"
@@ -425,6 +432,50 @@ int importCep(context::AppContext& ctx, const QStringList& args, const QString& 
         return 1;
     }
     return 0;
+}
+
+int migrateAccess(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    if (args.size() != 2 || args[1].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv migrar-mdb ARQ.mdb"));
+    const auto dbInfo = configuredDatabase(ctx, banco);
+    if (!dbInfo) return 1;
+    QTextStream out(stdout);
+    maintenance::AccessMigration::Outcome outcome;
+    try {
+        maintenance::AccessMigration migration(args[1]);
+        out << "Migrando " << args[1] << " (" << migration.file().version() << ", "
+            << migration.file().tables().size() << " tabelas) para " << dbInfo->toText() << Qt::endl;
+        store::UpgradeInputs upgrade;
+        upgrade.workstationFolder = ctx.workstation.folder();
+        upgrade.workingDate = store::TodayText();
+        upgrade.progress = printProgress();
+        // Each table's count once it is copied.
+        QString current;
+        qint64 copied = 0;
+        bool shown = true;
+        const auto finish = [&] {
+            if (!shown) out << maintenance::MigraAccess::countLine(current, copied) << Qt::endl;
+            shown = true;
+        };
+        outcome = migration.run(*dbInfo, upgrade, [&](const QString& table, qint64 done, qint64 rows) {
+            if (table != current) {
+                finish();
+                current = table;
+                shown = false;
+            }
+            copied = done;
+            if (done == rows) finish();
+        });
+        finish();
+    } catch (const store::DbError& e) {
+        ctx.prompter.critical(QStringLiteral("O banco de dados não foi migrado.\n") + e.text());
+        return 1;
+    }
+    QStringList lines = maintenance::MigraAccess::summary(outcome);
+    lines.erase(lines.begin(), lines.begin() + outcome.tables.size()); // already shown table by table
+    for (const QString& line : lines)
+        out << line << Qt::endl;
+    return outcome.problems.isEmpty() ? 0 : 3;
 }
 
 int report(context::AppContext& ctx, const QStringList& args, const QString& banco) {
@@ -1158,6 +1209,7 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
     if (command == QLatin1String("planilha")) return planilha(ctx, options.command, options.banco);
     if (command == QLatin1String("exportar")) return exportTable(ctx, options.command, options.banco);
+    if (command == QLatin1String("migrar-mdb")) return migrateAccess(ctx, options.command, options.banco);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("etiquetas")) return labels(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);

@@ -178,6 +178,8 @@ const Row menuRows[] = {
     {"MenuImpCEP", "Importar dados para tabelas de CEP  e Estados", "MenuRotAdm", Scr, "ImportaCEP", "",
      admin},
     {"MenuAtuBDMySQL", "Atualizar Banco de dados MySQL", "MenuRotAdm", Run, "", "", admin},
+    {"MenuMigraAccess", "Migrar banco de dados do TOLV para Windows (.mdb)", "MenuRotAdm", Scr, "MigraAccess",
+     "", admin},
 
     {"MenuConsultas", "Consultas", "", Sub},
     {"MenuTabPre", "Tabela de preços de produtos", "MenuConsultas", Scr, "ListaProd"},

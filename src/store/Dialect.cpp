@@ -2,6 +2,7 @@
 
 #include "store/Collation.h"
 #include "store/DbError.h"
+#include "store/ForeignName.h"
 
 #include <QRegularExpression>
 
@@ -29,17 +30,22 @@ QString unbracket(const QString& sql) {
     return out;
 }
 
-// Splits at commas outside parentheses.
+// Splits at commas outside parentheses and quoted names.
 QStringList splitTopLevel(const QString& text) {
     QStringList parts;
     int depth = 0;
+    bool inName = false;
     QString current;
     for (const QChar c : text) {
-        if (c == QLatin1Char('('))
+        if (c == QLatin1Char('"'))
+            inName = !inName;
+        else if (inName)
+            ;
+        else if (c == QLatin1Char('('))
             ++depth;
         else if (c == QLatin1Char(')'))
             --depth;
-        if (c == QLatin1Char(',') && depth == 0) {
+        if (c == QLatin1Char(',') && depth == 0 && !inName) {
             parts << current.trimmed();
             current.clear();
         } else {
@@ -87,15 +93,29 @@ QString Dialect::quote(const QString& identifier) const {
 }
 
 JetColumn Dialect::parseColumn(const QString& definition) {
-    const QString trimmed = definition.simplified();
-    const int space = trimmed.indexOf(QLatin1Char(' '));
-    if (space <= 0) throw DbError(QStringLiteral("Definição de coluna incompleta: ") + definition);
+    // The name, plain or in quotes (a name with blanks or accents, see ForeignName.h), then the type.
+    const QString text = definition.trimmed();
     JetColumn column;
-    column.name = stripQuotes(trimmed.left(space));
-    if (!isIdentifier(column.name))
-        throw DbError(QStringLiteral("Nome inválido de tabela ou coluna: ") + column.name);
+    QString rest;
+    if (text.startsWith(QLatin1Char('"'))) {
+        const int close = text.indexOf(QLatin1Char('"'), 1);
+        if (close < 0) throw DbError(QStringLiteral("Definição de coluna incompleta: ") + definition);
+        column.name = text.mid(1, close - 1);
+        if (!isForeignName(column.name))
+            throw DbError(QStringLiteral("Nome inválido de tabela ou coluna: ") + column.name);
+        rest = text.mid(close + 1).simplified();
+    } else {
+        const QString trimmed = text.simplified();
+        const int space = trimmed.indexOf(QLatin1Char(' '));
+        if (space <= 0) throw DbError(QStringLiteral("Definição de coluna incompleta: ") + definition);
+        column.name = stripQuotes(trimmed.left(space));
+        if (!isIdentifier(column.name))
+            throw DbError(QStringLiteral("Nome inválido de tabela ou coluna: ") + column.name);
+        rest = trimmed.mid(space + 1);
+    }
+    if (rest.isEmpty()) throw DbError(QStringLiteral("Definição de coluna incompleta: ") + definition);
 
-    QString type = trimmed.mid(space + 1).toLower();
+    QString type = rest.toLower();
     column.notNull = removeWords(type, QStringLiteral("not\\s+null"));
     removeWords(type, QStringLiteral("null"));
     column.primaryKey = removeWords(type, QStringLiteral("primary\\s+key"));
@@ -191,20 +211,21 @@ QString Dialect::columnDefinition(const JetColumn& column, bool forAlterAdd) con
         // declaration stores every value exactly as it was bound.
         type =
             maria ? QStringLiteral("SMALLINT NOT NULL DEFAULT 0") : QStringLiteral("BLOB NOT NULL DEFAULT 0");
-        return quote(column.name) + QLatin1Char(' ') + type;
+        return quoteForeignName(column.name) + QLatin1Char(' ') + type;
     case Kind::DateTime:
         type = maria ? QStringLiteral("DATETIME") : QStringLiteral("TEXT");
         numeric = false;
         break;
     case Kind::AutoNumber:
-        return quote(column.name) + (maria ? QStringLiteral(" INT NOT NULL AUTO_INCREMENT PRIMARY KEY")
-                                           : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
+        return quoteForeignName(column.name) +
+               (maria ? QStringLiteral(" INT NOT NULL AUTO_INCREMENT PRIMARY KEY")
+                      : QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT"));
     case Kind::Binary:
         type = maria ? QStringLiteral("LONGBLOB") : QStringLiteral("BLOB");
         numeric = false;
         break;
     }
-    QString sql = quote(column.name) + QLatin1Char(' ') + type;
+    QString sql = quoteForeignName(column.name) + QLatin1Char(' ') + type;
     if (column.notNull) {
         sql += QStringLiteral(" NOT NULL");
         // SQLite cannot add a NOT NULL column without a default for the rows already there;
@@ -240,8 +261,8 @@ QStringList Dialect::translate(const QString& jetStatement) const {
 }
 
 QStringList Dialect::translateCreate(const QString& statement) const {
-    static const QRegularExpression form =
-        re(QStringLiteral("^CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?([^\\s(]+)\\s*\\((.*)\\)$"));
+    static const QRegularExpression form = re(
+        QStringLiteral("^CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?(\"[^\"]*\"|[^\\s(]+)\\s*\\((.*)\\)$"));
     const auto m = form.match(statement);
     if (!m.hasMatch()) throw DbError(QStringLiteral("Comando CREATE TABLE não reconhecido: ") + statement);
     QStringList definitions;
@@ -255,8 +276,11 @@ QStringList Dialect::translateCreate(const QString& statement) const {
     }
     QString sql = QStringLiteral("CREATE TABLE ");
     if (!m.captured(1).isEmpty()) sql += QStringLiteral("IF NOT EXISTS ");
-    sql += quote(stripQuotes(m.captured(2))) + QStringLiteral(" (") + definitions.join(QStringLiteral(", ")) +
-           QLatin1Char(')') + tableOptions(backend_);
+    const QString table = m.captured(2);
+    sql += (table.startsWith(QLatin1Char('"')) ? quoteForeignName(stripQuotes(table))
+                                               : quote(stripQuotes(table))) +
+           QStringLiteral(" (") + definitions.join(QStringLiteral(", ")) + QLatin1Char(')') +
+           tableOptions(backend_);
     return {sql};
 }
 

@@ -209,9 +209,10 @@ TEST_F(EstoqueTest, TheAdministratorRoutinesAreAllGuarded) {
         EXPECT_TRUE(prompter.shown().isEmpty()) << command.name.toStdString();
         EXPECT_FALSE(estoque.quit);
     }
-    EXPECT_EQ(routines.size(), 11);
+    EXPECT_EQ(routines.size(), 12);
     EXPECT_TRUE(routines.contains(QStringLiteral("MenuRepBD")));
     EXPECT_TRUE(routines.contains(QStringLiteral("MenuAtuBDMySQL")));
+    EXPECT_TRUE(routines.contains(QStringLiteral("MenuMigraAccess")));
 }
 
 TEST_F(EstoqueBeforeLoginTest, CommandsWithoutTheirScreenAreGreyedAndSayWhy) {

@@ -1,5 +1,6 @@
 #include "store/Dialect.h"
 #include "store/DbError.h"
+#include "store/ForeignName.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,11 @@ TEST(Dialect, TranslatesJetStatementsForEachBackend) {
         {"Delete * From Produtos Where [Codigo] = ?", R"(DELETE FROM Produtos Where "Codigo" = ?)",
          R"(DELETE FROM Produtos Where "Codigo" = ?)"},
         {"SELECT '[x]' FROM [Empresa]", R"(SELECT '[x]' FROM "Empresa")", R"(SELECT '[x]' FROM "Empresa")"},
+        // Names read from another database keep their blanks, accents, commas and parentheses.
+        {"CREATE TABLE [Umsätze do mês] ([Preço (R$), total] DOUBLE, [Order ID] AUTOINCREMENT, Codigo "
+         "text(5))",
+         R"(CREATE TABLE "Umsätze do mês" ("Preço (R$), total" DOUBLE, "Order ID" INTEGER PRIMARY KEY AUTOINCREMENT, "Codigo" VARCHAR(5)))",
+         R"(CREATE TABLE "Umsätze do mês" ("Preço (R$), total" DOUBLE, "Order ID" INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "Codigo" VARCHAR(5)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin)"},
     };
     for (const Case& c : cases) {
         const QStringList sqlite = Dialect(Backend::Sqlite).translate(QString::fromUtf8(c.jet));
@@ -56,6 +62,11 @@ TEST(Dialect, RefusesNamesAndTypesItCannotRead) {
     EXPECT_EQ(dialect.quote(QStringLiteral("DataMov")), QStringLiteral("\"DataMov\""));
     for (const char* name : {"a\"b", "x; DROP TABLE y", "", "1abc", "a b"})
         EXPECT_THROW(dialect.quote(QString::fromUtf8(name)), store::DbError) << name;
+    EXPECT_EQ(store::quoteForeignName(QStringLiteral("Order Details")), QStringLiteral("\"Order Details\""));
+    for (const char* name : {"a\"b", "a`b", "[a]", " a", "a ", "", "a\nb"})
+        EXPECT_THROW(store::quoteForeignName(QString::fromUtf8(name)), store::DbError) << name;
+    EXPECT_THROW(store::quoteForeignName(QString(65, QLatin1Char('x'))), store::DbError);
+    EXPECT_THROW(dialect.translate(QStringLiteral("CREATE TABLE T ([Codigo\tX] text(3))")), store::DbError);
     EXPECT_THROW(dialect.translate(QStringLiteral("CREATE TABLE T (Codigo Flubber)")), store::DbError);
     EXPECT_THROW(dialect.translate(QStringLiteral("ALTER TABLE T ADD")), store::DbError);
     // SQLite cannot add a key column in place; the database object rebuilds the table.

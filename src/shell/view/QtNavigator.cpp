@@ -66,7 +66,9 @@
 #include "finance/view/ContasClienteView.h"
 #include "finance/view/LancamentosView.h"
 #include "maintenance/ImportaCEP.h"
+#include "maintenance/MigraAccess.h"
 #include "maintenance/view/ImportaCEPView.h"
+#include "maintenance/view/MigraAccessView.h"
 #include "reports/ListDocument.h"
 #include "reports/Relatorios.h"
 #include "reports/ReportCatalogue.h"
@@ -498,6 +500,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("InfoPreco"), &show<catalogue::InfoPreco, catalogue::InfoPrecoView>},
         {QStringLiteral("ExcProGru"), &show<catalogue::ExcProGru, catalogue::ExcProGruView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
+        {QStringLiteral("MigraAccess"), &show<maintenance::MigraAccess, maintenance::MigraAccessView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
         {QStringLiteral("InfoListagem"), &show<catalogue::InfoListagem, catalogue::InfoListagemView>},
         {QStringLiteral("ListaProd"), &showListaProd},
