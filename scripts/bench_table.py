@@ -53,6 +53,9 @@ OPERATIONS = {
     "labels_1000_pdf": ("1.000 etiquetas em PDF", "as mesmas páginas de texto simples", None, 10000),
     "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
+    # 100,000 product lines of a text file read, checked and added within 10 s.
+    "product_import_100000": ("Importar 100.000 produtos de arquivo texto", "INSERT das mesmas linhas", None, 10000),
+    "product_import_100000_mariadb": ("Importar 100.000 produtos (MariaDB)", "INSERT das mesmas linhas", None, 10000),
 }
 
 
