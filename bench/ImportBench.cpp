@@ -35,8 +35,9 @@ constexpr int registered = 100000;
 // The file as a Windows workstation writes it: a heading, then 17 TAB-ended fields per line,
 // CR LF, Windows-1252; codes after the shop's own.
 QByteArray productFile() {
-    QString text = QStringLiteral("Codigo\tBarra\tGrupo\tSub\tDescricao\tRef\tUN\tQIU\tFornec\tLocal\tMin\tMax\t"
-                                  "PC\tPV\tPU\tQtd\tAcr\t\r\n");
+    QString text =
+        QStringLiteral("Codigo\tBarra\tGrupo\tSub\tDescricao\tRef\tUN\tQIU\tFornec\tLocal\tMin\tMax\t"
+                       "PC\tPV\tPU\tQtd\tAcr\t\r\n");
     text.reserve(lines * 140);
     for (int i = 1; i <= lines; ++i) {
         const int code = 500000 + i;
@@ -57,26 +58,30 @@ QByteArray productFile() {
 void fill(store::Database& db) {
     store::Transaction tx(db);
     for (int i = 1; i <= registered; ++i)
-        db.exec(QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Unidade, QIU, Pc, Pv, Pu, Quant, Imagem) "
-                               "VALUES (?, ?, 'UN', 1, 10, 13, 10, 0, '')"),
+        db.exec(QStringLiteral(
+                    "INSERT INTO Produtos (Codigo, Descricao, Unidade, QIU, Pc, Pv, Pu, Quant, Imagem) "
+                    "VALUES (?, ?, 'UN', 1, 10, 13, 10, 0, '')"),
                 {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO %1").arg(i)});
     tx.commit();
 }
 
 // The floor: the file's columns of the same rows, one prepared INSERT each, one transaction.
 double floorInsert(store::Database& db, const QList<maintenance::TabRecords::Record>& records) {
-    db.exec(QStringLiteral("CREATE TABLE ImportFloor (Codigo VARCHAR(10), CodBarra VARCHAR(20), Grupo VARCHAR(3), "
-                           "SubGrupo VARCHAR(3), Descricao VARCHAR(100), Referencia VARCHAR(25), Unidade "
-                           "VARCHAR(3), QIU DOUBLE, NomeFornecedor VARCHAR(70), Local VARCHAR(35), EstMin DOUBLE, "
-                           "EstMax DOUBLE, Pc DOUBLE, Pv DOUBLE, QuantInicial DOUBLE, Acrescimo DOUBLE)"));
+    db.exec(QStringLiteral(
+        "CREATE TABLE ImportFloor (Codigo VARCHAR(10), CodBarra VARCHAR(20), Grupo VARCHAR(3), "
+        "SubGrupo VARCHAR(3), Descricao VARCHAR(100), Referencia VARCHAR(25), Unidade "
+        "VARCHAR(3), QIU DOUBLE, NomeFornecedor VARCHAR(70), Local VARCHAR(35), EstMin DOUBLE, "
+        "EstMax DOUBLE, Pc DOUBLE, Pv DOUBLE, QuantInicial DOUBLE, Acrescimo DOUBLE)"));
     QElapsedTimer timer;
     timer.start();
     {
         store::Transaction tx(db);
         for (const auto& r : records) {
             const QStringList& f = r.fields;
-            db.exec(QStringLiteral("INSERT INTO ImportFloor VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {f[0], f[1], f[2], f[3], f[4], f[5], f[6], 1.0, f[8], f[9], 2.0, 40.0, 10.5, 13.9, 0.0, 30.0});
+            db.exec(QStringLiteral(
+                        "INSERT INTO ImportFloor VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {f[0], f[1], f[2], f[3], f[4], f[5], f[6], 1.0, f[8], f[9], 2.0, 40.0, 10.5, 13.9, 0.0,
+                     30.0});
         }
         tx.commit();
     }
@@ -94,7 +99,8 @@ void ProductImport(benchmark::State& state, const QString& server) {
     try {
         if (!server.isEmpty()) {
             info = store::ConnectionInfo::parse(server);
-            if (!info || !info->isMariaDb()) throw std::runtime_error("TOLV_BENCH_MYSQL: mysql://user@host/?socket=");
+            if (!info || !info->isMariaDb())
+                throw std::runtime_error("TOLV_BENCH_MYSQL: mysql://user@host/?socket=");
             info->database = QStringLiteral("tolv_importa_%1").arg(QCoreApplication::applicationPid());
             ctx.database = store::Database::open(*info, store::Database::OpenMode::CreateIfMissing);
             context::DatabaseUpgrade::initialise(ctx.db(), {});

@@ -79,7 +79,8 @@ void Importa::btnImportaMov(const QString& path) {
     grdTitle = movimentos;
     grdHeadings = SaleLineFile::headings();
     lblStatus = status(int(lines_.size()));
-    if (read.stoppedAt > 0) read.problems.append({read.stoppedAt, TabRecords::stoppedReason(SaleLineFile::fieldCount)});
+    if (read.stoppedAt > 0)
+        read.problems.append({read.stoppedAt, TabRecords::stoppedReason(SaleLineFile::fieldCount)});
     showProblems(read.problems);
 }
 
@@ -107,7 +108,8 @@ void Importa::addProducts(const Progress& progress) {
     QList<TabRecords::Problem> problems = lastImport_.problems;
     if (stoppedAt_ > 0) problems.append({stoppedAt_, TabRecords::stoppedReason(ProductImport::fieldCount)});
     showProblems(problems);
-    lblStatus = QStringLiteral("Status: %1 de %2 registros incluídos.").arg(lastImport_.added).arg(records_.size());
+    lblStatus =
+        QStringLiteral("Status: %1 de %2 registros incluídos.").arg(lastImport_.added).arg(records_.size());
     if (lastImport_.added == 0) {
         ctx_.prompter.warning(nenhumProduto);
         return;

@@ -6,8 +6,8 @@
 #include "context/CompanyRecord.h"
 #include "store/ChangeLog.h"
 #include "store/Database.h"
-#include "store/DbError.h"
 #include "store/Dates.h"
+#include "store/DbError.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 #include "store/Transaction.h"
@@ -24,8 +24,23 @@ namespace {
 
 // The fields of a record, in file order.
 enum Field {
-    Codigo, CodBarra, Grupo, SubGrupo, Descricao, Referencia, Unidade, QIU, Fornecedor, Local,
-    EstMin, EstMax, Pc, Pv, Pu, QuantInicial, Acrescimo
+    Codigo,
+    CodBarra,
+    Grupo,
+    SubGrupo,
+    Descricao,
+    Referencia,
+    Unidade,
+    QIU,
+    Fornecedor,
+    Local,
+    EstMin,
+    EstMax,
+    Pc,
+    Pv,
+    Pu,
+    QuantInicial,
+    Acrescimo
 };
 
 constexpr int codeWidth = 10;
@@ -37,8 +52,8 @@ struct Width {
     Field field;
     int width;
 };
-constexpr Width widths[] = {{Codigo, codeWidth}, {CodBarra, 20}, {Grupo, 3}, {SubGrupo, 3},
-                            {Unidade, 3},        {Local, 35}};
+constexpr Width widths[] = {{Codigo, codeWidth}, {CodBarra, 20}, {Grupo, 3},
+                            {SubGrupo, 3},       {Unidade, 3},   {Local, 35}};
 constexpr Field numericFields[] = {QIU, EstMin, EstMax, Pc, Pv, Pu, QuantInicial, Acrescimo};
 
 // A group or subgroup as the product screen stores it: upper case, digits padded to three.
@@ -58,11 +73,11 @@ struct Row {
 
 const QStringList& ProductImport::headings() {
     static const QStringList list{
-        QStringLiteral("Código"),   QStringLiteral("Cód.Barra"), QStringLiteral("Grupo"),
-        QStringLiteral("SubGru"),   QStringLiteral("Descrição"), QStringLiteral("Ref."),
-        QStringLiteral("UN"),       QStringLiteral("QIU"),       QStringLiteral("Fornec."),
-        QStringLiteral("Local"),    QStringLiteral("Est.Min."),  QStringLiteral("Est.Max"),
-        QStringLiteral("P.Compra"), QStringLiteral("P.Venda"),   QStringLiteral("P.Unit"),
+        QStringLiteral("Código"),      QStringLiteral("Cód.Barra"), QStringLiteral("Grupo"),
+        QStringLiteral("SubGru"),      QStringLiteral("Descrição"), QStringLiteral("Ref."),
+        QStringLiteral("UN"),          QStringLiteral("QIU"),       QStringLiteral("Fornec."),
+        QStringLiteral("Local"),       QStringLiteral("Est.Min."),  QStringLiteral("Est.Max"),
+        QStringLiteral("P.Compra"),    QStringLiteral("P.Venda"),   QStringLiteral("P.Unit"),
         QStringLiteral("Qtd.Inicial"), QStringLiteral("Acr")};
     return list;
 }
@@ -117,7 +132,9 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
         rows.reserve(records.size());
         QHash<QString, int> seen; // code -> line it was first read on
         for (const TabRecords::Record& record : records) {
-            const auto problem = [&](const QString& reason) { result.problems.append({record.line, reason}); };
+            const auto problem = [&](const QString& reason) {
+                result.problems.append({record.line, reason});
+            };
             if (record.fields.size() < fieldCount) {
                 problem(QStringLiteral("registro com menos de %1 campos").arg(fieldCount));
                 continue;
@@ -175,8 +192,9 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
             }
             if (!good) continue;
             if (row.fields[Pu].isEmpty())
-                row.numbers[Pu] = store::Round(row.numbers[Pc] / row.numbers[QIU],
-                                               catalogue::ProductPricing::priceDecimals(row.fields[Unidade], casas2));
+                row.numbers[Pu] =
+                    store::Round(row.numbers[Pc] / row.numbers[QIU],
+                                 catalogue::ProductPricing::priceDecimals(row.fields[Unidade], casas2));
             const QString& supplier = row.fields[Fornecedor];
             if (!supplier.isEmpty()) {
                 QString key = supplier.toUpper();
@@ -205,8 +223,9 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
             "Dpc, Duc, Duv, UltimoPreco, Quant, Puc, Vendas, VendasAno, VendasUltimoAno, "
             "VendasPenultimoAno, Pv2, Pv3, Pv4");
         const QString productValues =
-            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', 1, 1, '', 0, 0, 0, 0, "
-                           "'', '', '', '', 0, '', '', '', '', 0, 0, 0, '%1', 0, 0, 0, 0, 0, 0)")
+            QStringLiteral(
+                "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', 1, 1, '', 0, 0, 0, 0, "
+                "'', '', '', '', 0, '', '', '', '', 0, 0, 0, '%1', 0, 0, 0, 0, 0, 0)")
                 .arg(QString(240, QLatin1Char(' ')));
         const QString purchaseDate = store::DateToDb(ctx_.session.workingDateOrToday());
         QStringList codes;
@@ -214,8 +233,8 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
         for (qsizetype from = 0; from < rows.size(); from += rowsPerStatement) {
             const qsizetype count = std::min<qsizetype>(rowsPerStatement, rows.size() - from);
             QString products = QStringLiteral("INSERT INTO Produtos (%1) VALUES ").arg(productColumns);
-            QString prices =
-                QStringLiteral("INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) VALUES ");
+            QString prices = QStringLiteral(
+                "INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) VALUES ");
             QVariantList productParams, priceParams;
             productParams.reserve(count * 18);
             priceParams.reserve(count * 4);
@@ -229,10 +248,10 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
                 prices += QLatin1String("(?, ?, 1, ?, ?)");
                 productParams << row.fields[Codigo] << row.fields[CodBarra] << row.fields[Grupo]
                               << row.fields[SubGrupo] << row.fields[Descricao] << row.fields[Referencia]
-                              << row.fields[Unidade] << row.numbers[QIU] << row.fornecedor << row.nomeFornecedor
-                              << row.fields[Local] << row.numbers[EstMin] << row.numbers[EstMax]
-                              << row.numbers[Pc] << row.numbers[Pv] << row.numbers[Pu] << row.numbers[QuantInicial]
-                              << row.numbers[Acrescimo];
+                              << row.fields[Unidade] << row.numbers[QIU] << row.fornecedor
+                              << row.nomeFornecedor << row.fields[Local] << row.numbers[EstMin]
+                              << row.numbers[EstMax] << row.numbers[Pc] << row.numbers[Pv] << row.numbers[Pu]
+                              << row.numbers[QuantInicial] << row.numbers[Acrescimo];
                 priceParams << row.fields[Codigo] << purchaseDate << row.numbers[Pc] << row.fornecedor;
                 codes << row.fields[Codigo];
             }

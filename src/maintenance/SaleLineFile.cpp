@@ -8,9 +8,9 @@
 namespace maintenance {
 
 const QStringList& SaleLineFile::headings() {
-    static const QStringList list{QStringLiteral("Seq."),      QStringLiteral("Data"),
-                                  QStringLiteral("Código"),    QStringLiteral("Descricao"),
-                                  QStringLiteral("Quant."),    QStringLiteral("Preço")};
+    static const QStringList list{QStringLiteral("Seq."),   QStringLiteral("Data"),
+                                  QStringLiteral("Código"), QStringLiteral("Descricao"),
+                                  QStringLiteral("Quant."), QStringLiteral("Preço")};
     return list;
 }
 
@@ -40,7 +40,8 @@ SaleLineFile::Result SaleLineFile::read(const QByteArray& bytes) {
             problem(QStringLiteral("quantidade igual a zero"));
             good = false;
         }
-        const std::optional<double> price = f[4].isEmpty() ? std::optional<double>(0.0) : store::ParseNumber(f[4]);
+        const std::optional<double> price =
+            f[4].isEmpty() ? std::optional<double>(0.0) : store::ParseNumber(f[4]);
         if (!price) {
             problem(QStringLiteral("Preço não é um número: \"%1\"").arg(f[4]));
             good = false;

@@ -39,7 +39,8 @@ public:
 
     // Why the reading stopped at a short record, as the reports say it.
     static QString stoppedReason(int fieldCount) {
-        return QStringLiteral("registro com menos de %1 campos terminados por TAB: a leitura parou nesta linha")
+        return QStringLiteral(
+                   "registro com menos de %1 campos terminados por TAB: a leitura parou nesta linha")
             .arg(fieldCount);
     }
 

@@ -31,7 +31,8 @@ using testing_support::OneMessage;
 
 namespace {
 
-const QByteArray heading = "Codigo\tBarra\tGrupo\tSub\tDescricao\tRef\tUN\tQIU\tFornec\tLocal\tMin\tMax\tPC\tPV\tPU\tQtd\tAcr\t";
+const QByteArray heading =
+    "Codigo\tBarra\tGrupo\tSub\tDescricao\tRef\tUN\tQIU\tFornec\tLocal\tMin\tMax\tPC\tPV\tPU\tQtd\tAcr\t";
 
 // A product line of the file: the 17 fields, each ended by a TAB. `fields` gives the first
 // ones; the rest are empty.
@@ -86,7 +87,8 @@ TEST(ImportaReaderTest, ReadsRecordsInBothEncodingsAndLineEndingsAndStopsAtAShor
         {"heading only", heading + "\r\n", 0, {}, 0},
         {"heading without a line break", heading, 0, {}, 0},
         {"Windows-1252, CR LF", productFile({productLine({"1", "", "", "", accented})}), 1, accented, 0},
-        {"UTF-8, LF", heading + "\n" + productLine({"1", "", "", "", accented}).toUtf8() + "\n", 1, accented, 0},
+        {"UTF-8, LF", heading + "\n" + productLine({"1", "", "", "", accented}).toUtf8() + "\n", 1, accented,
+         0},
         {"UTF-8 with a BOM, no line break at the end",
          "\xEF\xBB\xBF" + heading + "\n" + productLine({"1", "", "", "", accented}).toUtf8(), 1, accented, 0},
         {"description of 120 cut to 100", productFile({productLine({"1", "", "", "", longText})}), 1,
@@ -112,8 +114,8 @@ TEST(ImportaReaderTest, ReadsRecordsInBothEncodingsAndLineEndingsAndStopsAtAShor
         EXPECT_EQ(read.records[0].fields[4], c.firstDescription);
     }
     // The reference is cut to 25; text after the 17th TAB is not a field.
-    const auto read = ProductImport::read(
-        productFile({productLine({"1", "", "", "", "A", QString(30, QLatin1Char('R'))}) + QStringLiteral("resto")}));
+    const auto read = ProductImport::read(productFile(
+        {productLine({"1", "", "", "", "A", QString(30, QLatin1Char('R'))}) + QStringLiteral("resto")}));
     ASSERT_EQ(read.records.size(), 1);
     EXPECT_EQ(read.records[0].fields[5], QString(25, QLatin1Char('R')));
     EXPECT_EQ(read.records[0].fields[16], QString());
@@ -148,7 +150,8 @@ TEST(ImportaReaderTest, SaleLinesAreReadWithTheirMaskAndBadLinesAreReportedByLin
 
 TEST_F(ImportaTest, AddsNewProductsLikeTheProductScreenAndNothingTheSecondTime) {
     ctx.db().insert(QStringLiteral("Fornecedores"),
-                    {{QStringLiteral("Codigo"), QStringLiteral("000007")}, {QStringLiteral("Nome"), QStringLiteral("DISTRIBUIDORA SUL")}});
+                    {{QStringLiteral("Codigo"), QStringLiteral("000007")},
+                     {QStringLiteral("Nome"), QStringLiteral("DISTRIBUIDORA SUL")}});
     ctx.company->update({{QStringLiteral("CodForNum"), 1}});
     const QByteArray file = productFile({
         productLine({"12", "7891234567895", "1", "bb", "CAFÉ TORRADO 500G", "CT500", "pc", "", "7", "PRAT 3",
@@ -169,17 +172,37 @@ TEST_F(ImportaTest, AddsNewProductsLikeTheProductScreenAndNothingTheSecondTime) 
         const char* column;
         QVariant value;
     } expected[] = {
-        {"CodBarra", "7891234567895"}, {"Grupo", "001"}, {"SubGrupo", "BB"}, {"Descricao", "CAFÉ TORRADO 500G"},
-        {"Referencia", "CT500"}, {"Unidade", "PC"}, {"QIU", 1.0}, {"Fornecedor", "000007"},
-        {"NomeFornecedor", "DISTRIBUIDORA SUL"}, {"Local", "PRAT 3"}, {"EstMin", 2.0}, {"EstMax", 10.0},
-        {"Pc", 10.0}, {"Pv", 15.5}, {"Pu", 10.0}, {"QuantInicial", 4.0}, {"Acrescimo", 55.0}, {"Quant", 0.0},
-        {"PS", "P"}, {"Estoque", 1}, {"Listar", 1}, {"Vendas", QString(240, QLatin1Char(' '))},
-        {"VendasAno", 0.0}, {"AliqICMS", 0.0}, {"SitTrib", ""}, {"UltimoPreco", 0.0},
+        {"CodBarra", "7891234567895"},
+        {"Grupo", "001"},
+        {"SubGrupo", "BB"},
+        {"Descricao", "CAFÉ TORRADO 500G"},
+        {"Referencia", "CT500"},
+        {"Unidade", "PC"},
+        {"QIU", 1.0},
+        {"Fornecedor", "000007"},
+        {"NomeFornecedor", "DISTRIBUIDORA SUL"},
+        {"Local", "PRAT 3"},
+        {"EstMin", 2.0},
+        {"EstMax", 10.0},
+        {"Pc", 10.0},
+        {"Pv", 15.5},
+        {"Pu", 10.0},
+        {"QuantInicial", 4.0},
+        {"Acrescimo", 55.0},
+        {"Quant", 0.0},
+        {"PS", "P"},
+        {"Estoque", 1},
+        {"Listar", 1},
+        {"Vendas", QString(240, QLatin1Char(' '))},
+        {"VendasAno", 0.0},
+        {"AliqICMS", 0.0},
+        {"SitTrib", ""},
+        {"UltimoPreco", 0.0},
     };
     for (const auto& e : expected)
         EXPECT_EQ(row->value(QLatin1String(e.column)).toString(), e.value.toString()) << e.column;
-    const auto other = ctx.db().selectOne(
-        QStringLiteral("SELECT Fornecedor, NomeFornecedor, Pc, Pu, Unidade FROM Produtos WHERE Codigo = 'ABC-9'"));
+    const auto other = ctx.db().selectOne(QStringLiteral(
+        "SELECT Fornecedor, NomeFornecedor, Pc, Pu, Unidade FROM Produtos WHERE Codigo = 'ABC-9'"));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->value(0).toString(), QString());
     EXPECT_EQ(other->value(1).toString(), QStringLiteral("Fornecedor Avulso"));
@@ -230,8 +253,8 @@ TEST_F(ImportaTest, BadNumbersAndTooLongCodesLeaveTheirRowOutAndAFailureLeavesEv
     // The database fails after the first statements went through: nothing stays.
     QStringList many;
     for (int i = 100; i < 220; ++i)
-        many << productLine({QString::number(i), "", "", "", QStringLiteral("P%1").arg(i), "", "", "", "", "", "",
-                             "", "1"});
+        many << productLine(
+            {QString::number(i), "", "", "", QStringLiteral("P%1").arg(i), "", "", "", "", "", "", "", "1"});
     ctx.db().exec(QStringLiteral("DROP TABLE PrecosCompra"));
     const auto failed = add(productFile(many));
     EXPECT_FALSE(failed.ok);
@@ -246,21 +269,23 @@ TEST_F(ImportaTest, TheScreenReadsAddsAndReportsWithThePermission) {
     EXPECT_TRUE(screen.grdTitle.isEmpty());
     EXPECT_TRUE(prompter.shown().isEmpty());
 
-    const QString path = write(QStringLiteral("produtos.txt"),
-                               productFile({productLine({"1", "", "", "", "UM"}), productLine({"2", "", "", "", "DOIS"}),
-                                            QStringLiteral("curta\t")}));
+    const QString path =
+        write(QStringLiteral("produtos.txt"),
+              productFile({productLine({"1", "", "", "", "UM"}), productLine({"2", "", "", "", "DOIS"}),
+                           QStringLiteral("curta\t")}));
     screen.btnImportaPro(path);
     EXPECT_EQ(screen.grdTitle, Importa::produtos);
-    EXPECT_EQ(screen.grdHeadings,
-              (QStringList{"Código", "Cód.Barra", "Grupo", "SubGru", "Descrição", "Ref.", "UN", "QIU", "Fornec.",
-                           "Local", "Est.Min.", "Est.Max", "P.Compra", "P.Venda", "P.Unit", "Qtd.Inicial", "Acr"}));
+    EXPECT_EQ(screen.grdHeadings, (QStringList{"Código", "Cód.Barra", "Grupo", "SubGru", "Descrição", "Ref.",
+                                               "UN", "QIU", "Fornec.", "Local", "Est.Min.", "Est.Max",
+                                               "P.Compra", "P.Venda", "P.Unit", "Qtd.Inicial", "Acr"}));
     EXPECT_EQ(screen.rowCount(), 2);
     EXPECT_EQ(screen.cell(1, 4), QStringLiteral("DOIS"));
     EXPECT_EQ(screen.lblStatus, QStringLiteral("Status: 2 registros importados."));
-    EXPECT_EQ(prompter.shown(),
-              OneMessage(QStringLiteral("Linha 4: registro com menos de 17 campos terminados por TAB: a leitura "
-                                        "parou nesta linha."),
-                         Prompter::Icon::Warning));
+    EXPECT_EQ(
+        prompter.shown(),
+        OneMessage(QStringLiteral("Linha 4: registro com menos de 17 campos terminados por TAB: a leitura "
+                                  "parou nesta linha."),
+                   Prompter::Icon::Warning));
     prompter.clear();
 
     screen.btnEfetivar();
@@ -331,7 +356,8 @@ TEST_F(ImportaTest, SaleLinesGoToTheExitScreenOnlyWithAnOpenRegisterAndAYes) {
 }
 
 TEST_F(ImportaTest, TheViewShowsTheGridAndTheStatus) {
-    const QString path = write(QStringLiteral("p.txt"), productFile({productLine({"1", "", "", "", "UM"})}, "\n"));
+    const QString path =
+        write(QStringLiteral("p.txt"), productFile({productLine({"1", "", "", "", "UM"})}, "\n"));
     Importa screen(ctx);
     maintenance::ImportaView view(screen);
     view.show();
@@ -359,9 +385,10 @@ TEST_F(ImportaTest, TheCommandLinePrintsTheReportAndAddsOnlyWhenConfirmed) {
         return testing_support::runTolv(home, args);
     };
     ASSERT_EQ(tolv({QStringLiteral("criar-bd")}).code, 0);
-    const QString path = write(QStringLiteral("p.txt"),
-                               productFile({productLine({"1", "", "", "", "UM"}),
-                                            productLine({"2", "", "", "", "DOIS", "", "", "", "", "", "", "", "x"})}));
+    const QString path =
+        write(QStringLiteral("p.txt"),
+              productFile({productLine({"1", "", "", "", "UM"}),
+                           productLine({"2", "", "", "", "DOIS", "", "", "", "", "", "", "", "x"})}));
     // Nobody at the keyboard to confirm: nothing is added.
     const auto unconfirmed = tolv({QStringLiteral("importar-produtos"), path});
     EXPECT_EQ(unconfirmed.code, 1);
@@ -375,7 +402,8 @@ TEST_F(ImportaTest, TheCommandLinePrintsTheReportAndAddsOnlyWhenConfirmed) {
     EXPECT_TRUE(again.out.contains(QStringLiteral("Linha 2: Código já cadastrado: 000001\n")));
     EXPECT_TRUE(again.out.endsWith(QStringLiteral("Produtos incluídos: 0\n")));
     EXPECT_EQ(tolv({QStringLiteral("importar-produtos")}).code, 2);
-    EXPECT_TRUE(tolv({QStringLiteral("--help")}).out.contains(QStringLiteral("importar-produtos ARQ [--sim]")));
+    EXPECT_TRUE(
+        tolv({QStringLiteral("--help")}).out.contains(QStringLiteral("importar-produtos ARQ [--sim]")));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ namespace maintenance {
 // products is not copied into a hundred thousand widgets.
 class ImportaGridModel : public QAbstractTableModel {
 public:
-    explicit ImportaGridModel(const Importa& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
+    explicit ImportaGridModel(const Importa& model, QObject* parent)
+        : QAbstractTableModel(parent), model_(model) {}
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : model_.rowCount();
     }
@@ -70,8 +71,10 @@ ImportaView::ImportaView(Importa& model, QWidget* parent) : widgets::ScreenDialo
     barProgresso_->setValue(0);
     barProgresso_->setVisible(false);
 
-    auto* btnImportaPro = pushButton(QStringLiteral("BtnImportaPro"), QStringLiteral("Importar &produtos..."));
-    auto* btnImportaMov = pushButton(QStringLiteral("BtnImportaMov"), QStringLiteral("Importar &movimentos..."));
+    auto* btnImportaPro =
+        pushButton(QStringLiteral("BtnImportaPro"), QStringLiteral("Importar &produtos..."));
+    auto* btnImportaMov =
+        pushButton(QStringLiteral("BtnImportaMov"), QStringLiteral("Importar &movimentos..."));
     btnEfetivar_ = pushButton(QStringLiteral("BtnEfetivar"), QStringLiteral("&Efetivar"));
     auto* btnSair = pushButton(QStringLiteral("BtnSair"), QStringLiteral("&Sair"));
 
@@ -84,10 +87,12 @@ ImportaView::ImportaView(Importa& model, QWidget* parent) : widgets::ScreenDialo
     chainTabOrder({grdLst_, btnImportaPro, btnImportaMov, btnEfetivar_, btnSair});
 
     connect(btnImportaPro, &QPushButton::clicked, this, [this] {
-        importaPro(QFileDialog::getOpenFileName(this, Importa::dialogProdutos, QString(), Importa::dialogFilter));
+        importaPro(
+            QFileDialog::getOpenFileName(this, Importa::dialogProdutos, QString(), Importa::dialogFilter));
     });
     connect(btnImportaMov, &QPushButton::clicked, this, [this] {
-        importaMov(QFileDialog::getOpenFileName(this, Importa::dialogMovimentos, QString(), Importa::dialogFilter));
+        importaMov(
+            QFileDialog::getOpenFileName(this, Importa::dialogMovimentos, QString(), Importa::dialogFilter));
     });
     connect(btnEfetivar_, &QPushButton::clicked, this, &ImportaView::efetivar);
     connect(btnSair, &QPushButton::clicked, this, &ImportaView::accept);
@@ -105,7 +110,8 @@ void ImportaView::refresh() {
     btnEfetivar_->setEnabled(model_.rowCount() > 0);
     const int columns = int(model_.grdHeadings.size());
     for (int c = 0; c < columns; ++c)
-        grdLst_->setColumnWidth(c, std::max(60, grdLst_->fontMetrics().horizontalAdvance(model_.grdHeadings[c]) + 24));
+        grdLst_->setColumnWidth(
+            c, std::max(60, grdLst_->fontMetrics().horizontalAdvance(model_.grdHeadings[c]) + 24));
     // The description gets the room a description needs.
     if (model_.grdTitle == Importa::produtos) grdLst_->setColumnWidth(4, 260);
     if (model_.grdTitle == Importa::movimentos) grdLst_->setColumnWidth(3, 260);
