@@ -121,8 +121,14 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
     try {
         store::Transaction transaction(db);
         QSet<QString> existing;
-        for (store::Cursor rows = db.cursor(QStringLiteral("SELECT Codigo FROM Produtos")); rows.next();)
-            existing.insert(rows.value(0).toString().trimmed());
+        QHash<QString, QString> barcodes; // barcode -> the product that has it
+        for (store::Cursor rows = db.cursor(QStringLiteral("SELECT Codigo, CodBarra FROM Produtos"));
+             rows.next();) {
+            const QString code = rows.value(0).toString().trimmed();
+            existing.insert(code);
+            const QString barcode = rows.value(1).toString().trimmed();
+            if (!barcode.isEmpty()) barcodes.insert(barcode, code);
+        }
         QHash<QString, QString> suppliers;
         for (const QSqlRecord& row : db.select(QStringLiteral("SELECT Codigo, Nome FROM Fornecedores")))
             suppliers.insert(row.value(0).toString().trimmed().toUpper(), row.value(1).toString().trimmed());
@@ -130,7 +136,8 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
         // Every row is checked before anything is written.
         QList<Row> rows;
         rows.reserve(records.size());
-        QHash<QString, int> seen; // code -> line it was first read on
+        QHash<QString, int> seen;        // code -> line it was first read on
+        QHash<QString, int> seenBarcode; // barcode -> line it was first read on
         for (const TabRecords::Record& record : records) {
             const auto problem = [&](const QString& reason) {
                 result.problems.append({record.line, reason});
@@ -190,7 +197,23 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
                 problem(QStringLiteral("QIU igual a zero"));
                 good = false;
             }
+            // One barcode names one product, as on the product screen.
+            const QString& barcode = row.fields[CodBarra];
+            if (good && !barcode.isEmpty()) {
+                if (const auto owner = barcodes.constFind(barcode); owner != barcodes.cend()) {
+                    problem(QStringLiteral("Código de barra já cadastrado: %1 (produto %2)")
+                                .arg(barcode, *owner));
+                    good = false;
+                } else if (const auto first = seenBarcode.constFind(barcode); first != seenBarcode.cend()) {
+                    problem(
+                        QStringLiteral("Código de barra já cadastrado: %1 (repetido no arquivo, linha %2)")
+                            .arg(barcode)
+                            .arg(*first));
+                    good = false;
+                }
+            }
             if (!good) continue;
+            if (!barcode.isEmpty()) seenBarcode.insert(barcode, row.line);
             if (row.fields[Pu].isEmpty())
                 row.numbers[Pu] =
                     store::Round(row.numbers[Pc] / row.numbers[QIU],

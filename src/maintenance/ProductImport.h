@@ -20,6 +20,7 @@ namespace maintenance {
 //  - the code takes the "000000" mask (a numeric code gets six digits, others stay as
 //    they are); a code already in the catalogue, or repeated in the file, is reported as
 //    "Código já cadastrado: " + code and left out; the registered product is not changed;
+//    so is a barcode that another product has (one barcode names one product);
 //  - a numeric field that is not a number is reported with its line and heading and the
 //    row left out; an empty numeric field is 0 (QIU 1; an empty unit price is the purchase
 //    price over QIU, as the product screen computes it);

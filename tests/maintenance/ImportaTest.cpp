@@ -229,6 +229,9 @@ TEST_F(ImportaTest, AddsNewProductsLikeTheProductScreenAndNothingTheSecondTime) 
 }
 
 TEST_F(ImportaTest, BadNumbersAndTooLongCodesLeaveTheirRowOutAndAFailureLeavesEverythingOut) {
+    ctx.db().insert(QStringLiteral("Produtos"), {{QStringLiteral("Codigo"), QStringLiteral("ANTIGO")},
+                                                 {QStringLiteral("CodBarra"), QStringLiteral("555")},
+                                                 {QStringLiteral("Imagem"), QString()}});
     const QByteArray file = productFile({
         productLine({"1", "", "", "", "BOM", "", "", "", "", "", "", "", "1,5", "2"}),
         productLine({"2", "", "", "", "PV RUIM", "", "", "", "", "", "", "", "1", "dois", "", "x"}),
@@ -237,7 +240,9 @@ TEST_F(ImportaTest, BadNumbersAndTooLongCodesLeaveTheirRowOutAndAFailureLeavesEv
         productLine({"4", "", "GRUPO", "", "GRUPO LONGO"}),
         productLine({"", "", "", "", "SEM CÓDIGO"}),
         productLine({"0", "", "", "", "CÓDIGO ZERO"}),
-        productLine({"5", "", "", "", "TAMBÉM BOM", "", "", "", "", "", "", "", "12.50"}),
+        productLine({"5", "789", "", "", "TAMBÉM BOM", "", "", "", "", "", "", "", "12.50"}),
+        productLine({"6", "789", "", "", "BARRA REPETIDA"}),
+        productLine({"7", "555", "", "", "BARRA DE OUTRO"}),
     });
     const auto result = add(file);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
@@ -246,7 +251,9 @@ TEST_F(ImportaTest, BadNumbersAndTooLongCodesLeaveTheirRowOutAndAFailureLeavesEv
               (QStringList{"3: P.Venda não é um número: \"dois\"", "3: Qtd.Inicial não é um número: \"x\"",
                            "4: QIU igual a zero", "5: Código com mais de 10 caracteres",
                            "6: Grupo com mais de 3 caracteres", "7: código em branco",
-                           "8: o código 000000 não pode ser usado por um produto"}));
+                           "8: o código 000000 não pode ser usado por um produto",
+                           "10: Código de barra já cadastrado: 789 (repetido no arquivo, linha 9)",
+                           "11: Código de barra já cadastrado: 555 (produto ANTIGO)"}));
     EXPECT_DOUBLE_EQ(
         ctx.db().scalar(QStringLiteral("SELECT Pc FROM Produtos WHERE Codigo = '000005'")).toDouble(), 12.5);
 
@@ -260,7 +267,7 @@ TEST_F(ImportaTest, BadNumbersAndTooLongCodesLeaveTheirRowOutAndAFailureLeavesEv
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.added, 0);
     EXPECT_TRUE(failed.error.startsWith(QStringLiteral("A importação foi cancelada, nada foi gravado.")));
-    EXPECT_EQ(count("Produtos"), 2);
+    EXPECT_EQ(count("Produtos"), 3);
 }
 
 TEST_F(ImportaTest, TheScreenReadsAddsAndReportsWithThePermission) {
