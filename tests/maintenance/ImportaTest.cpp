@@ -275,6 +275,9 @@ TEST_F(ImportaTest, TheScreenReadsAddsAndReportsWithThePermission) {
     screen.btnImportaPro(QString());
     EXPECT_TRUE(screen.grdTitle.isEmpty());
     EXPECT_TRUE(prompter.shown().isEmpty());
+    screen.btnImportaPro(write(QStringLiteral("titulo.txt"), heading + "\r\n"));
+    EXPECT_EQ(screen.lblStatus, QStringLiteral("Status: 0 registros importados."));
+    EXPECT_EQ(screen.rowCount(), 0);
 
     const QString path =
         write(QStringLiteral("produtos.txt"),
