@@ -57,6 +57,9 @@ OPERATIONS = {
     # nwind.mdb (9 tables, 4,032 rows) into a new SQLite file within 5 s.
     "migrate_nwind_mdb": ("Migrar nwind.mdb (Access) para SQLite", "ler todas as linhas do arquivo", None, 5000),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
+    # 100,000 product lines of a text file read, checked and added within 10 s.
+    "product_import_100000": ("Importar 100.000 produtos de arquivo texto", "INSERT das mesmas linhas", None, 10000),
+    "product_import_100000_mariadb": ("Importar 100.000 produtos (MariaDB)", "INSERT das mesmas linhas", None, 10000),
 }
 
 

@@ -23,6 +23,7 @@
 #include "maintenance/Exporta.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/MigraAccess.h"
+#include "maintenance/ProductImport.h"
 #include "maintenance/Planilhas.h"
 #include "maintenance/SpreadsheetExport.h"
 #include "output/DataExtenso.h"
@@ -54,6 +55,7 @@
 #include "store/Rounding.h"
 #include "store/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
@@ -93,6 +95,11 @@ const char* const helpText =
     "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
     "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
     "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n"
+    "  importar-produtos ARQ [--sim]\n"
+    "                               importa um arquivo de produtos (texto separado por\n"
+    "                               tabulações, como a rotina de importação): mostra os\n"
+    "                               registros lidos e cada linha recusada, pede confirmação\n"
+    "                               (--sim responde Sim) e inclui os produtos novos de uma vez\n"
     "  relatorio CODIGO --pdf ARQ|--xlsx ARQ [--param NOME=VALOR ...]\n"
     "                               gera um relatório em PDF ou em planilha (.xlsx) e\n"
     "                               mostra o número de páginas; --param passa os filtros\n"
@@ -476,6 +483,48 @@ int migrateAccess(context::AppContext& ctx, const QStringList& args, const QStri
     for (const QString& line : lines)
         out << line << Qt::endl;
     return outcome.problems.isEmpty() ? 0 : 3;
+// The product import of the import screen: the records read, each line refused, the
+// question, then the products added in one transaction.
+int importProducts(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const QString usage = QStringLiteral("Uso: tolv importar-produtos ARQ [--sim]");
+    const bool yes = args.size() == 3 && args[2] == QLatin1String("--sim");
+    if (args.size() != (yes ? 3 : 2) || args[1].isEmpty() || args[1].startsWith(QLatin1String("--")))
+        return usageError(usage);
+    QFile file(args[1]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível abrir o arquivo:\n") + args[1]);
+        return 1;
+    }
+    const maintenance::TabRecords::Result read = maintenance::ProductImport::read(file.readAll());
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    QTextStream out(stdout);
+    out << "Registros lidos: " << read.records.size() << Qt::endl;
+    maintenance::ProductImport import(ctx);
+    const auto report = [&](const maintenance::ProductImport::Result& result) {
+        QList<maintenance::TabRecords::Problem> problems = result.problems;
+        if (read.stoppedAt > 0)
+            problems.append({read.stoppedAt,
+                             maintenance::TabRecords::stoppedReason(maintenance::ProductImport::fieldCount)});
+        for (const auto& problem : problems)
+            out << "Linha " << problem.line << ": " << problem.reason << '\n';
+        out.flush();
+    };
+    const maintenance::ProductImport::Result checked = import.check(read.records);
+    if (!checked.ok) {
+        ctx.prompter.critical(checked.error);
+        return 1;
+    }
+    report(checked);
+    if (checked.added > 0 && !yes &&
+        !ctx.prompter.question(QStringLiteral("Incluir %1 produto(s) no cadastro?").arg(checked.added)))
+        return 1;
+    const maintenance::ProductImport::Result result = checked.added > 0 ? import.add(read.records) : checked;
+    if (!result.ok) {
+        ctx.prompter.critical(result.error);
+        return 1;
+    }
+    out << "Produtos incluídos: " << result.added << Qt::endl;
+    return result.added > 0 ? 0 : 1;
 }
 
 int report(context::AppContext& ctx, const QStringList& args, const QString& banco) {
@@ -1207,6 +1256,8 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("atualizar-bd")) return upgradeDatabase(ctx, options.command, options.banco);
     if (command == QLatin1String("mudar-mes")) return changeMonth(ctx, options.command, options.banco);
     if (command == QLatin1String("importar-cep")) return importCep(ctx, options.command, options.banco);
+    if (command == QLatin1String("importar-produtos"))
+        return importProducts(ctx, options.command, options.banco);
     if (command == QLatin1String("planilha")) return planilha(ctx, options.command, options.banco);
     if (command == QLatin1String("exportar")) return exportTable(ctx, options.command, options.banco);
     if (command == QLatin1String("migrar-mdb")) return migrateAccess(ctx, options.command, options.banco);

@@ -8,6 +8,7 @@ namespace reports {
 class ListDocument;
 }
 namespace sales {
+struct ImportedLine;
 struct TextPreview;
 }
 
@@ -59,6 +60,13 @@ public:
     // The product picker (`ListaProd`, or `ListaProdNet` when the workstation asks for it):
     // the chosen product's code, or an empty text when closed without a choice.
     virtual QString listaProd() = 0;
+    // The exit document screen `Saidas` opened with the origin "IMPORTACAO": a new exit
+    // document whose lines are `lines`. Its result word, or an empty text where this program
+    // has no such screen yet (nothing was opened, nothing changed).
+    virtual QString openSaidasImportacao(const QList<sales::ImportedLine>& lines) {
+        (void)lines;
+        return {};
+    }
 };
 
 } // namespace context

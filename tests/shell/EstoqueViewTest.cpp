@@ -114,6 +114,8 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     for (const char* command :
          {"MenuPlaCadPro", "MenuPlaEstoque", "MenuPlaClientes", "MenuPlaConRec", "MenuPlaConPag"})
         EXPECT_TRUE(real.hasScreen(shell::Commands::find(QLatin1String(command))->screen)) << command;
+    // The import routine's command.
+    EXPECT_TRUE(real.hasScreen(shell::Commands::find(QStringLiteral("MenuImporta"))->screen));
     // The customer and supplier pickers, and the customer reports' commands.
     for (const char* screen : {"ListaClientes", "ListaFornecedores"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;

@@ -69,6 +69,12 @@ QStringList ScriptedNavigator::openList(const reports::ListDocument& list) {
     return lastListRows_[choice];
 }
 
+QString ScriptedNavigator::openSaidasImportacao(const QList<sales::ImportedLine>& lines) {
+    opened_ << QStringLiteral("Saidas:IMPORTACAO");
+    importedLines_ = lines;
+    return exitScreenResult;
+}
+
 QString ScriptedNavigator::listaProd() {
     opened_ << QStringLiteral("ListaProd");
     if (products_.empty()) return {};

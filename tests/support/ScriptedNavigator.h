@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/Navigator.h"
+#include "sales/ImportedLine.h"
 #include "sales/TextPreview.h"
 
 #include <QStringList>
@@ -35,6 +36,11 @@ public:
     // Records "ListaProd" and answers the next scripted product code (default: none chosen).
     QString listaProd() override;
     void chooseProduct(const QString& code) { products_.push_back(code); }
+    // Records "Saidas:IMPORTACAO", keeps the lines and answers exitScreenResult (empty by
+    // default: this program has no exit document screen yet).
+    QString openSaidasImportacao(const QList<sales::ImportedLine>& lines) override;
+    QString exitScreenResult;
+    const QList<sales::ImportedLine>& importedLines() const { return importedLines_; }
     const QVariantMap& lastReportParams() const { return lastReportParams_; }
     // The rows of the last list shown, as texts.
     const QList<QStringList>& lastListRows() const { return lastListRows_; }
@@ -62,6 +68,7 @@ private:
     QVariantMap lastReportParams_;
     QList<QStringList> lastListRows_;
     sales::TextPreview lastTextPreview_;
+    QList<sales::ImportedLine> importedLines_;
 };
 
 } // namespace testing_support

@@ -65,10 +65,12 @@
 #include "finance/view/ConfiaView.h"
 #include "finance/view/ContasClienteView.h"
 #include "finance/view/LancamentosView.h"
+#include "maintenance/Importa.h"
 #include "maintenance/ImportaCEP.h"
 #include "maintenance/MigraAccess.h"
 #include "maintenance/view/ImportaCEPView.h"
 #include "maintenance/view/MigraAccessView.h"
+#include "maintenance/view/ImportaView.h"
 #include "reports/ListDocument.h"
 #include "reports/Relatorios.h"
 #include "reports/ReportCatalogue.h"
@@ -499,6 +501,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("InformaPreco"), &showInformaPreco},
         {QStringLiteral("InfoPreco"), &show<catalogue::InfoPreco, catalogue::InfoPrecoView>},
         {QStringLiteral("ExcProGru"), &show<catalogue::ExcProGru, catalogue::ExcProGruView>},
+        {QStringLiteral("Importa"), &show<maintenance::Importa, maintenance::ImportaView>},
         {QStringLiteral("ImportaCEP"), &show<maintenance::ImportaCEP, maintenance::ImportaCEPView>},
         {QStringLiteral("MigraAccess"), &show<maintenance::MigraAccess, maintenance::MigraAccessView>},
         {QStringLiteral("Identifica2"), &show<Identifica2, Identifica2View>},
