@@ -39,7 +39,9 @@
 #include "finance/view/InfoBaixaView.h"
 #include "finance/view/ParcelasView.h"
 #include "finance/view/RelatorioCaixaView.h"
+#include "maintenance/Backup.h"
 #include "maintenance/Planilhas.h"
+#include "maintenance/view/BackupView.h"
 #include "maintenance/view/PlanilhasView.h"
 // Cheques
 #include "finance/BaixaCheque.h"
@@ -458,6 +460,14 @@ QString showPlanilhas(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The backup screen: "FECHAR" when the program is to end.
+QString showBackup(context::AppContext& ctx, QWidget* parent) {
+    maintenance::Backup model(ctx);
+    maintenance::BackupView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -539,6 +549,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelCompras"), &showRelMovimentos<9>},
         {QStringLiteral("RelDocEntra"), &showRelDocEntra},
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
+        {QStringLiteral("Backup"), &showBackup},
         // The spreadsheet exports.
         {QStringLiteral("PlanilhasEstoque"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Estoque>},
         {QStringLiteral("PlanilhasProdutos"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Produtos>},
