@@ -336,8 +336,19 @@ qint64 DatabaseCopy::copyRows(Database& from, Database& to, const QString& table
     int pending = 0;
     qint64 copied = 0;
     while (cursor.next()) {
-        for (int i = 0; i < width; ++i)
-            values << cursor.value(i);
+        for (int i = 0; i < width; ++i) {
+            const QVariant value = cursor.value(i);
+            if (value.isNull()) {
+                // A NULL stays NULL: a null of a type other than text is bound as such.
+                values << QVariant(QMetaType::fromType<qlonglong>());
+            } else if (value.typeId() == QMetaType::QByteArray) {
+                // The server's driver hands texts of binary collation over as bytes; the
+                // tables hold no binary data, so they are texts in UTF-8.
+                values << QVariant(QString::fromUtf8(value.toByteArray()));
+            } else {
+                values << value;
+            }
+        }
         ++copied;
         if (eachRow) eachRow();
         if (++pending == perBatch) {
