@@ -52,6 +52,8 @@ OPERATIONS = {
     "sheet_xls_65000": ("Planilha PRODUTOS: 65.000 linhas em .xls", "SELECT das mesmas colunas", None, 3000),
     "labels_1000_pdf": ("1.000 etiquetas em PDF", "as mesmas páginas de texto simples", None, 10000),
     "sheet_xlsx_100000": ("Planilha PRODUTOS: 100.000 linhas em .xlsx", "SELECT das mesmas colunas", None, 8000),
+    # The whole "grande" shop: online copy, integrity check and row counts, against copying the file.
+    "backup_checked": ("Backup verificado (loja grande)", "cópia simples do arquivo", 3.0, None),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
 }
 

@@ -277,6 +277,10 @@ DatabaseCopy::Result DatabaseCopy::inspect(const QString& file) {
     Result result;
     try {
         auto db = Database::open(ConnectionInfo::sqlite(file), Database::OpenMode::ReadOnly);
+        // The check reads every page and every index entry: mapped pages and a large cache
+        // spare it most of the reading again of pages it has seen.
+        db->select(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+        db->exec(QStringLiteral("PRAGMA cache_size = -262144"));
         QStringList damage;
         for (const QSqlRecord& row : db->select(QStringLiteral("PRAGMA integrity_check")))
             if (row.value(0).toString() != QLatin1String("ok") && damage.size() < 5) damage << row.value(0).toString();
