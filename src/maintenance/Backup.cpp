@@ -109,19 +109,17 @@ bool Backup::retornar(const QString& file, const Progress& progress) {
         ctx_.prompter.warning(restoreFailure());
         return false;
     }
-    // A file that is no backup of this program is refused before anything is touched.
-    const auto checked = DatabaseBackup::check(file);
-    if (!checked.ok()) {
-        ctx_.prompter.warning(QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") + checked.problem);
-        return false;
-    }
     closeConnection();
     lblAguarde = aguarde;
     if (progress) progress(0, 0);
     const auto restored = DatabaseBackup(working_, ctx_.workstation.folder(), now).restore(file, progress);
     lblAguarde.clear();
     if (!restored.ok()) {
-        ctx_.prompter.warning(restoreFailure());
+        // A file that is no backup of this program was refused before anything was touched;
+        // otherwise the database could not be replaced. Either way the program goes on.
+        ctx_.prompter.warning(restored.checked
+                                  ? restoreFailure()
+                                  : QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") + restored.problem);
         reopenConnection();
         return false;
     }

@@ -318,6 +318,27 @@ TEST_F(BackupTest, ARestoreGivesBackTheBackupAndKeepsTheCurrentDatabase) {
     }
 }
 
+TEST_F(BackupTest, AReplacementThatFailsSaysWhereTheDatabaseIsAndKeepsIt) {
+    if (database.isMariaDb()) GTEST_SKIP() << "the file beside an SQLite database";
+    addProduct(ctx.db(), QStringLiteral("0001"));
+    const QString backupFile = file(QStringLiteral("b.db"));
+    ASSERT_TRUE(DatabaseBackup::backup(ctx.db(), backupFile).ok());
+    addProduct(ctx.db(), QStringLiteral("0002"));
+    // The backup's temporary name beside the database is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(workingPath() + QStringLiteral(".restauracao")));
+    Backup screen(ctx);
+    prompter.answer(true);
+    ASSERT_TRUE(screen.btnRetornar());
+    EXPECT_FALSE(screen.retornar(backupFile));
+    EXPECT_EQ(prompter.shown().size(), 1);
+    EXPECT_TRUE(prompter.lastText().startsWith(QStringLiteral("Não foi possível sobrepor o arquivo Estoque.db!\n")));
+    EXPECT_TRUE(prompter.lastText().endsWith(QStringLiteral("Pasta de trabalho do TOLV: ") + dir.path()));
+    EXPECT_TRUE(screen.result.isEmpty());
+    ASSERT_NE(ctx.database, nullptr);
+    EXPECT_EQ(count(ctx.db(), QStringLiteral("Produtos")), 2);
+    EXPECT_TRUE(filesStarting(dir.path(), QStringLiteral("Estoque.antes")).isEmpty());
+}
+
 TEST_F(BackupTest, AnOlderBackupIsBroughtToTheCurrentLevel) {
     // A backup from a shop still at the first level, with one product.
     const QString old = file(QStringLiteral("antigo.db"));
@@ -363,6 +384,13 @@ TEST_F(BackupTest, TheScreenProposesADatedFileInTheDocumentsFolder) {
         EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     }
+    // Declining closes the screen, and the program with it.
+    view.show();
+    prompter.answer(false);
+    view.findChild<QPushButton*>(QStringLiteral("BtnEfetuar"))->click();
+    EXPECT_EQ(screen.result, QStringLiteral("FECHAR"));
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST_F(BackupTest, TheCommandLineBacksUpChecksAndRestores) {
