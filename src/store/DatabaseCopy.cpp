@@ -260,6 +260,11 @@ DatabaseCopy::Result DatabaseCopy::makeFromFile(const QString& source, const QSt
         result.problem = QStringLiteral("arquivo não encontrado: ") + source;
         return result;
     }
+    // A copy over the database itself would replace the file under every open connection.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        result.problem = QStringLiteral("o arquivo escolhido é o próprio banco de dados: ") + target;
+        return result;
+    }
     QString temporary;
     result.problem = createTemporary(target, temporary);
     if (!result.ok()) return result;

@@ -132,6 +132,12 @@ TEST_F(BackupTest, ABackupIsCheckedAndOpensOnItsOwnWithTheIndexes) {
     const auto checked = DatabaseBackup::check(target);
     EXPECT_TRUE(checked.ok()) << checked.problem.toStdString();
     EXPECT_EQ(checked.rows(), result.rows());
+
+    // Not over the database itself, which every connection has open.
+    if (!database.isMariaDb()) {
+        EXPECT_TRUE(DatabaseBackup::backup(ctx.db(), workingPath()).problem.contains(QStringLiteral("próprio banco")));
+        EXPECT_EQ(count(ctx.db(), QStringLiteral("Ref1")), 450);
+    }
 }
 
 TEST_F(BackupTest, ABackupTakenWhileAnotherWorkstationWritesIsOneConsistentState) {
