@@ -73,7 +73,8 @@ void CheckedBackup(benchmark::State& state) {
             checks.push_back(bench::seconds(timer));
             // For comparison: the engine's lighter check, which leaves out the indexes' entries.
             timer.restart();
-            bench::openSqlite(target, store::Database::OpenMode::ReadOnly)->select(QStringLiteral("PRAGMA quick_check"));
+            bench::openSqlite(target, store::Database::OpenMode::ReadOnly)
+                ->select(QStringLiteral("PRAGMA quick_check"));
             quickChecks.push_back(bench::seconds(timer));
         }
         bench::report(state, bench::median(backups), bench::median(copies));
@@ -86,7 +87,11 @@ void CheckedBackup(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(CheckedBackup)->Name("op/backup_checked")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckedBackup)
+    ->Name("op/backup_checked")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -343,21 +343,24 @@ int restoreBackup(context::AppContext& ctx, const QStringList& args, const QStri
     const bool yes = args.contains(QStringLiteral("--sim"));
     QStringList rest = args.mid(1);
     rest.removeAll(QStringLiteral("--sim"));
-    if (rest.size() != 1 || rest[0].isEmpty()) return usageError(QStringLiteral("Uso: tolv restaurar ARQ.db [--sim]"));
+    if (rest.size() != 1 || rest[0].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv restaurar ARQ.db [--sim]"));
     const QString file = rest[0];
     // The current database is not opened: a damaged one can be replaced too.
     const auto dbInfo = configuredDatabase(ctx, banco);
     if (!dbInfo) return 1;
     const auto checked = maintenance::DatabaseBackup::check(file);
     if (!checked.ok()) {
-        ctx.prompter.critical(QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") + checked.problem);
+        ctx.prompter.critical(QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") +
+                              checked.problem);
         return 1;
     }
-    if (!yes && !ctx.prompter.question(QStringLiteral("Isso irá apagar todos os dados atuais de %1 e restaurará a "
-                                                      "situação do TOLV na data do backup!\n"
-                                                      "Tem certeza que deseja retornar o backup?")
-                                           .arg(dbInfo->toText()),
-                                       true)) {
+    if (!yes &&
+        !ctx.prompter.question(QStringLiteral("Isso irá apagar todos os dados atuais de %1 e restaurará a "
+                                              "situação do TOLV na data do backup!\n"
+                                              "Tem certeza que deseja retornar o backup?")
+                                   .arg(dbInfo->toText()),
+                               true)) {
         ctx.prompter.info(QStringLiteral("O Backup não foi retornado!"));
         return 1;
     }
@@ -368,15 +371,17 @@ int restoreBackup(context::AppContext& ctx, const QStringList& args, const QStri
     }
     QTextStream out(stdout);
     out << "Backup retornado com sucesso!" << Qt::endl;
-    if (!restored.kept.isEmpty()) out << "O banco de dados anterior foi guardado em " << restored.kept << Qt::endl;
+    if (!restored.kept.isEmpty())
+        out << "O banco de dados anterior foi guardado em " << restored.kept << Qt::endl;
     if (restored.level < store::Schema::finalLevel && !dbInfo->isMariaDb())
-        out << "O banco de dados será atualizado do nível " << restored.level << " na próxima vez que o TOLV for aberto."
-            << Qt::endl;
+        out << "O banco de dados será atualizado do nível " << restored.level
+            << " na próxima vez que o TOLV for aberto." << Qt::endl;
     return 0;
 }
 
 int checkBackup(context::AppContext& ctx, const QStringList& args) {
-    if (args.size() != 2 || args[1].isEmpty()) return usageError(QStringLiteral("Uso: tolv verificar-backup ARQ.db"));
+    if (args.size() != 2 || args[1].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv verificar-backup ARQ.db"));
     const auto checked = maintenance::DatabaseBackup::check(args[1]);
     if (!checked.ok()) {
         ctx.prompter.critical(checked.problem);

@@ -46,9 +46,10 @@ bool Backup::reopenConnection() {
 }
 
 bool Backup::btnEfetuar() {
-    if (ctx_.prompter.question(QStringLiteral("Tem certeza que deseja efetuar o backup?\n"
-                                              "Essa operação copiará o banco de dados para a pasta informada!"),
-                               true))
+    if (ctx_.prompter.question(
+            QStringLiteral("Tem certeza que deseja efetuar o backup?\n"
+                           "Essa operação copiará o banco de dados para a pasta informada!"),
+            true))
         return true;
     ctx_.prompter.info(QStringLiteral("O Backup não foi efetuado!"));
     close();
@@ -77,11 +78,12 @@ bool Backup::efetuar(const QString& file, const Progress& progress) {
 
 bool Backup::btnRetornar() {
     if (ctx_.prompter.question(
-            QStringLiteral("Atenção! Para retornar o backup, o programa não pode estar em uso em nenhum terminal, "
-                           "pois caso contrário ocorrerá um erro!!!\n"
-                           "Tem certeza que deseja retornar o backup?\n"
-                           "Essa operação retornará os arquivos do backup e sobreporá os arquivos do TOLV atuais!\n"
-                           "Isso irá apagar todos os dados atuais e restaurará a situação do TOLV na data do backup!"),
+            QStringLiteral(
+                "Atenção! Para retornar o backup, o programa não pode estar em uso em nenhum terminal, "
+                "pois caso contrário ocorrerá um erro!!!\n"
+                "Tem certeza que deseja retornar o backup?\n"
+                "Essa operação retornará os arquivos do backup e sobreporá os arquivos do TOLV atuais!\n"
+                "Isso irá apagar todos os dados atuais e restaurará a situação do TOLV na data do backup!"),
             true))
         return true;
     ctx_.prompter.info(QStringLiteral("O Backup não foi retornado!"));
@@ -91,8 +93,9 @@ bool Backup::btnRetornar() {
 
 QString Backup::restoreFailure() const {
     const QString name = working_.isMariaDb() ? working_.toText() : QFileInfo(working_.path).fileName();
-    const QString folder =
-        working_.isMariaDb() ? ctx_.workstation.folder() : QDir::toNativeSeparators(QFileInfo(working_.path).absolutePath());
+    const QString folder = working_.isMariaDb()
+                               ? ctx_.workstation.folder()
+                               : QDir::toNativeSeparators(QFileInfo(working_.path).absolutePath());
     return QStringLiteral("Não foi possível sobrepor o arquivo %1!\n"
                           "Esse erro pode ter ocorrido por um dos seguintes motivos:\n"
                           "- O banco de dados está em uso por outro programa ou TOLV em outro terminal\n"
@@ -119,7 +122,8 @@ bool Backup::retornar(const QString& file, const Progress& progress) {
         // otherwise the database could not be replaced. Either way the program goes on.
         ctx_.prompter.warning(restored.checked
                                   ? restoreFailure()
-                                  : QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") + restored.problem);
+                                  : QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") +
+                                        restored.problem);
         reopenConnection();
         return false;
     }

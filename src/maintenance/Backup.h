@@ -24,9 +24,10 @@ class Backup {
 public:
     static inline const QString dialogTitle = QStringLiteral("Pasta do Backup");
     // The save and open dialogs' filter: only .db files.
-    static inline const QString dialogFilter = QStringLiteral("Informe a pasta e nome do arquivo de Backup (*.db)");
-    static inline const QString fechar =
-        QStringLiteral("Atenção! O TOLV será fechado, Após isso, ele poderá ser reiniciado em todos os terminais!");
+    static inline const QString dialogFilter =
+        QStringLiteral("Informe a pasta e nome do arquivo de Backup (*.db)");
+    static inline const QString fechar = QStringLiteral(
+        "Atenção! O TOLV será fechado, Após isso, ele poderá ser reiniciado em todos os terminais!");
     static inline const QString backupFalhou = QStringLiteral("Não foi possível efetuar o backup!");
     static inline const QString aguarde = QStringLiteral("Aguarde, copiando o banco de dados...");
 

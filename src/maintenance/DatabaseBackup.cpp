@@ -43,10 +43,12 @@ DatabaseBackup::Result DatabaseBackup::check(const QString& file) {
         return result;
     }
     try {
-        auto db = store::Database::open(store::ConnectionInfo::sqlite(file), store::Database::OpenMode::ReadOnly);
+        auto db =
+            store::Database::open(store::ConnectionInfo::sqlite(file), store::Database::OpenMode::ReadOnly);
         if (!db->tableExists(QStringLiteral("Empresa")) ||
             !db->selectOne(QStringLiteral("SELECT AtuBD FROM Empresa"))) {
-            result.problem = QStringLiteral("O arquivo não é um backup do TOLV: não tem o cadastro da empresa.");
+            result.problem =
+                QStringLiteral("O arquivo não é um backup do TOLV: não tem o cadastro da empresa.");
             return result;
         }
     } catch (const store::DbError& e) {
@@ -69,7 +71,8 @@ QString DatabaseBackup::keptPath() const {
     const bool server = working_.isMariaDb();
     const QDir folder = server ? QDir(workstationFolder_) : QFileInfo(working_.path).absoluteDir();
     const QString base = (server ? QStringLiteral("Estoque") : QFileInfo(working_.path).completeBaseName()) +
-                         QStringLiteral(".antes-da-restauracao-") + now_.toString(QStringLiteral("yyyyMMdd-HHmm"));
+                         QStringLiteral(".antes-da-restauracao-") +
+                         now_.toString(QStringLiteral("yyyyMMdd-HHmm"));
     // A second restore within the same minute keeps the first one's file.
     QString path = folder.filePath(base + QStringLiteral(".db"));
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -92,7 +95,9 @@ DatabaseBackup::Restored DatabaseBackup::restore(const QString& file, const Prog
     } catch (const store::DbError& e) {
         restored.problem = e.text();
     }
-    if (!restored.ok()) store::Log::write(QStringLiteral("Retorno de backup"), file + QStringLiteral(": ") + restored.problem);
+    if (!restored.ok())
+        store::Log::write(QStringLiteral("Retorno de backup"),
+                          file + QStringLiteral(": ") + restored.problem);
     return restored;
 }
 
@@ -170,7 +175,8 @@ DatabaseBackup::Restored DatabaseBackup::restoreServer(const QString& file, Rest
     const QString kept = keptPath();
     const Result previous = store::DatabaseCopy::make(*server, kept);
     if (!previous.ok()) {
-        restored.problem = QStringLiteral("não foi possível guardar o banco de dados atual: ") + previous.problem;
+        restored.problem =
+            QStringLiteral("não foi possível guardar o banco de dados atual: ") + previous.problem;
         return restored;
     }
 
@@ -183,7 +189,8 @@ DatabaseBackup::Restored DatabaseBackup::restoreServer(const QString& file, Rest
                               QStringLiteral("a tabela %1 do backup não existe no servidor").arg(table));
             continue;
         }
-        const qint64 rows = copy->scalar(QStringLiteral("SELECT count(*) FROM ") + copy->quote(table)).toLongLong();
+        const qint64 rows =
+            copy->scalar(QStringLiteral("SELECT count(*) FROM ") + copy->quote(table)).toLongLong();
         expected.append({table, rows});
         total += rows;
     }

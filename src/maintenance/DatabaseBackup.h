@@ -48,10 +48,10 @@ public:
     static Result check(const QString& file);
 
     struct Restored {
-        QString problem;    // empty on success
+        QString problem;      // empty on success
         bool checked = false; // the file passed check(): a failure after it is one of the replacement
-        QString kept;       // where the previous content went
-        int level = 0;      // the level of the restored backup
+        QString kept;         // where the previous content went
+        int level = 0;        // the level of the restored backup
         bool ok() const { return problem.isEmpty(); }
     };
     // Puts the backup file in place of the working database. The program's own connection

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
@@ -38,7 +38,9 @@ public:
         return {};
     }
     sqlite3* get() const { return db_; }
-    QString error() const { return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem memória"); }
+    QString error() const {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem memória");
+    }
     // Runs a statement without values; empty on success.
     QString exec(const QString& sql) {
         char* message = nullptr;
@@ -58,9 +60,9 @@ public:
             if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER)
                 values << QVariant(qint64(sqlite3_column_int64(statement, 0)));
             else
-                values << QVariant(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                    sqlite3_column_bytes(statement, 0)));
+                values << QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                      sqlite3_column_bytes(statement, 0)));
         }
         sqlite3_finalize(statement);
         if (rc != SQLITE_DONE) return std::nullopt;
@@ -125,7 +127,8 @@ DatabaseCopy::Result copySqlite(const QString& source, const QString& temporary,
     }
 
     RawConnection to;
-    if (QString problem = to.open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); !problem.isEmpty()) {
+    if (QString problem = to.open(temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        !problem.isEmpty()) {
         result.problem = problem;
         return result;
     }
@@ -160,7 +163,8 @@ DatabaseCopy::Result copySqlite(const QString& source, const QString& temporary,
 // Every table of a server database, read inside one consistent snapshot, into the empty
 // SQLite file: the tables of this program made from the schema, the rows copied, then the
 // indexes an SQLite database of this program has.
-DatabaseCopy::Result copyServer(Database& db, const QString& temporary, const DatabaseCopy::Progress& progress) {
+DatabaseCopy::Result copyServer(Database& db, const QString& temporary,
+                                const DatabaseCopy::Progress& progress) {
     DatabaseCopy::Result result;
     auto source = Database::open(db.dbInfo(), Database::OpenMode::ReadOnly);
     source->exec(QStringLiteral("START TRANSACTION WITH CONSISTENT SNAPSHOT"));
@@ -176,7 +180,8 @@ DatabaseCopy::Result copyServer(Database& db, const QString& temporary, const Da
     }
     qint64 total = 0;
     for (const QString& table : DatabaseCopy::dataTables(*source)) {
-        const qint64 rows = source->scalar(QStringLiteral("SELECT count(*) FROM ") + source->quote(table)).toLongLong();
+        const qint64 rows =
+            source->scalar(QStringLiteral("SELECT count(*) FROM ") + source->quote(table)).toLongLong();
         result.tables.append({table, rows});
         total += rows;
     }
@@ -288,9 +293,11 @@ DatabaseCopy::Result DatabaseCopy::inspect(const QString& file) {
         db->exec(QStringLiteral("PRAGMA cache_size = -262144"));
         QStringList damage;
         for (const QSqlRecord& row : db->select(QStringLiteral("PRAGMA integrity_check")))
-            if (row.value(0).toString() != QLatin1String("ok") && damage.size() < 5) damage << row.value(0).toString();
+            if (row.value(0).toString() != QLatin1String("ok") && damage.size() < 5)
+                damage << row.value(0).toString();
         if (!damage.isEmpty()) {
-            result.problem = QStringLiteral("o arquivo está danificado: ") + damage.join(QStringLiteral("; "));
+            result.problem =
+                QStringLiteral("o arquivo está danificado: ") + damage.join(QStringLiteral("; "));
             return result;
         }
         for (const QString& table : dataTables(*db))
@@ -307,7 +314,9 @@ QString DatabaseCopy::verify(const QString& file, int level, const QList<TableRo
     const Result copy = inspect(file);
     if (!copy.ok()) return QStringLiteral("a cópia não passou na verificação: ") + copy.problem;
     if (copy.level != level)
-        return QStringLiteral("a cópia está no nível %1 e o banco de dados no nível %2").arg(copy.level).arg(level);
+        return QStringLiteral("a cópia está no nível %1 e o banco de dados no nível %2")
+            .arg(copy.level)
+            .arg(level);
     for (const auto& [table, rows] : expected) {
         qint64 found = -1;
         for (const auto& [name, count] : copy.tables)
@@ -332,14 +341,15 @@ qint64 DatabaseCopy::copyRows(Database& from, Database& to, const QString& table
     // A few thousand values per statement: far fewer round trips, well within both engines'
     // limits on bound values.
     const int perBatch = std::max(1, 2000 / width);
-    const QString row = QLatin1Char('(') + QStringList(width, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                        QLatin1Char(')');
+    const QString row = QLatin1Char('(') +
+                        QStringList(width, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
     const QString head = QStringLiteral("INSERT INTO ") + to.quote(table) + QStringLiteral(" (") + list +
                          QStringLiteral(") VALUES ");
     const auto statement = [&](int rows) { return head + QStringList(rows, row).join(QStringLiteral(", ")); };
     const QString full = statement(perBatch);
 
-    Cursor cursor = from.cursor(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + from.quote(table));
+    Cursor cursor =
+        from.cursor(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + from.quote(table));
     QVariantList values;
     values.reserve(perBatch * width);
     int pending = 0;

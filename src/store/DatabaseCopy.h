@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -31,8 +31,8 @@ public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
     struct Result {
-        QString problem;        // empty on success; otherwise why, in words for the log or the user
-        int level = 0;          // schema level of the copy
+        QString problem;         // empty on success; otherwise why, in words for the log or the user
+        int level = 0;           // schema level of the copy
         QList<TableRows> tables; // every table of the shop's data with its rows at the snapshot
         bool ok() const { return problem.isEmpty(); }
         qint64 rows() const;

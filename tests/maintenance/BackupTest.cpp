@@ -48,8 +48,8 @@ protected:
     QString workingPath() const { return dir.filePath(QStringLiteral("Estoque.db")); }
     QString file(const QString& name) const { return dir.filePath(name); }
     void reopen() {
-        ctx.database = store::Database::open(database.isMariaDb() ? database.dbInfo()
-                                                                  : store::ConnectionInfo::sqlite(workingPath()));
+        ctx.database = store::Database::open(
+            database.isMariaDb() ? database.dbInfo() : store::ConnectionInfo::sqlite(workingPath()));
         ctx.company = std::make_unique<context::CompanyRecord>(*ctx.database);
         ctx.company->load();
     }
@@ -70,9 +70,10 @@ protected:
                 params << QString::number(i % 1000) << QStringLiteral("LINHA %1").arg(i);
             }
             for (const char* table : {"Ref1", "Ref2"})
-                db.exec(QStringLiteral("INSERT INTO %1 (Codigo, Descricao) VALUES ").arg(QLatin1String(table)) +
-                            values.join(QStringLiteral(", ")),
-                        params);
+                db.exec(
+                    QStringLiteral("INSERT INTO %1 (Codigo, Descricao) VALUES ").arg(QLatin1String(table)) +
+                        values.join(QStringLiteral(", ")),
+                    params);
         }
         transaction.commit();
     }
@@ -86,10 +87,13 @@ protected:
             for (const QString& definition : table.columns) {
                 const store::JetColumn column = store::Dialect::parseColumn(definition);
                 if (!present.contains(column.name, Qt::CaseInsensitive)) continue;
-                const bool text = column.kind == store::JetColumn::Kind::Text || column.kind == store::JetColumn::Kind::Memo;
-                values.append({column.name, column.name == QLatin1String("Codigo") || column.name == QLatin1String("Descricao")
+                const bool text = column.kind == store::JetColumn::Kind::Text ||
+                                  column.kind == store::JetColumn::Kind::Memo;
+                values.append({column.name, column.name == QLatin1String("Codigo") ||
+                                                    column.name == QLatin1String("Descricao")
                                                 ? QVariant(code)
-                                                : text ? QVariant(QString()) : QVariant(0)});
+                                            : text ? QVariant(QString())
+                                                   : QVariant(0)});
             }
         }
         db.insert(QStringLiteral("Produtos"), values);
@@ -112,7 +116,8 @@ TEST_F(BackupTest, ABackupIsCheckedAndOpensOnItsOwnWithTheIndexes) {
     const auto result = DatabaseBackup::backup(ctx.db(), target);
     ASSERT_TRUE(result.ok()) << result.problem.toStdString();
     EXPECT_EQ(result.level, store::Schema::finalLevel);
-    EXPECT_EQ(filesStarting(file(QStringLiteral("copias")), {}), QStringList{QStringLiteral("Estoque-20240131-1530.db")});
+    EXPECT_EQ(filesStarting(file(QStringLiteral("copias")), {}),
+              QStringList{QStringLiteral("Estoque-20240131-1530.db")});
     EXPECT_EQ(QFileInfo(target).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 
     // A file of this program: every table with the rows of the database, its indexes, and
@@ -120,22 +125,26 @@ TEST_F(BackupTest, ABackupIsCheckedAndOpensOnItsOwnWithTheIndexes) {
     const auto copy = openFile(target);
     for (const char* table : {"Produtos", "Ref1", "Ref2", "Empresa"})
         EXPECT_EQ(count(*copy, QLatin1String(table)), count(ctx.db(), QLatin1String(table))) << table;
-    EXPECT_EQ(store::DatabaseCopy::dataTables(*copy).size(), store::DatabaseCopy::dataTables(ctx.db()).size());
-    EXPECT_EQ(copy->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = "
-                                          "'idx_Produtos_Codigo'"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(store::DatabaseCopy::dataTables(*copy).size(),
+              store::DatabaseCopy::dataTables(ctx.db()).size());
+    EXPECT_EQ(
+        copy->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = "
+                                    "'idx_Produtos_Codigo'"))
+            .toInt(),
+        1);
     EXPECT_TRUE(copy->tableExists(store::SchemaUpgrade::productTextIndex));
     // Texts are texts in the file, whichever engine they came from.
-    EXPECT_EQ(copy->scalar(QStringLiteral("SELECT typeof(Descricao) || typeof(Imagem) FROM Produtos")).toString(),
-              QStringLiteral("texttext"));
+    EXPECT_EQ(
+        copy->scalar(QStringLiteral("SELECT typeof(Descricao) || typeof(Imagem) FROM Produtos")).toString(),
+        QStringLiteral("texttext"));
     const auto checked = DatabaseBackup::check(target);
     EXPECT_TRUE(checked.ok()) << checked.problem.toStdString();
     EXPECT_EQ(checked.rows(), result.rows());
 
     // Not over the database itself, which every connection has open.
     if (!database.isMariaDb()) {
-        EXPECT_TRUE(DatabaseBackup::backup(ctx.db(), workingPath()).problem.contains(QStringLiteral("próprio banco")));
+        EXPECT_TRUE(DatabaseBackup::backup(ctx.db(), workingPath())
+                        .problem.contains(QStringLiteral("próprio banco")));
         EXPECT_EQ(count(ctx.db(), QStringLiteral("Ref1")), 450);
     }
 }
@@ -182,15 +191,15 @@ TEST_F(BackupTest, TheScreenEndsTheProgramAfterEitherCommandAndStaysAfterAFailur
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString fechar = Backup::fechar;
-    const QString semBackup = QStringLiteral("Não foi possível sobrepor o arquivo %1!\n"
-                                             "Esse erro pode ter ocorrido por um dos seguintes motivos:\n"
-                                             "- O banco de dados está em uso por outro programa ou TOLV em outro terminal\n"
-                                             "- O banco de dados está em uma pasta que você não tem permissão para escrita\n"
-                                             "- O banco de dados está configurado como somente leitura\n"
-                                             "Tente copiar o backup para a pasta de trabalho do TOLV manualmente\n"
-                                             "Pasta de trabalho do TOLV: %2")
-                                  .arg(database.isMariaDb() ? working.toText() : QStringLiteral("Estoque.db"),
-                                       dir.path());
+    const QString semBackup =
+        QStringLiteral("Não foi possível sobrepor o arquivo %1!\n"
+                       "Esse erro pode ter ocorrido por um dos seguintes motivos:\n"
+                       "- O banco de dados está em uso por outro programa ou TOLV em outro terminal\n"
+                       "- O banco de dados está em uma pasta que você não tem permissão para escrita\n"
+                       "- O banco de dados está configurado como somente leitura\n"
+                       "Tente copiar o backup para a pasta de trabalho do TOLV manualmente\n"
+                       "Pasta de trabalho do TOLV: %2")
+            .arg(database.isMariaDb() ? working.toText() : QStringLiteral("Estoque.db"), dir.path());
     const struct {
         const char* name;
         bool restore;
@@ -200,20 +209,44 @@ TEST_F(BackupTest, TheScreenEndsTheProgramAfterEitherCommandAndStaysAfterAFailur
         QString result;
         bool open; // the program's connection afterwards
     } cases[] = {
-        {"backup declined", false, false, QStringLiteral("-"),
+        {"backup declined",
+         false,
+         false,
+         QStringLiteral("-"),
          {{QStringLiteral("O Backup não foi efetuado!"), Prompter::Icon::Information, {}},
           {fechar, Prompter::Icon::Information, {}}},
-         QStringLiteral("FECHAR"), true},
-        {"backup dialog closed", false, true, QString(), {{Backup::backupFalhou, Prompter::Icon::Warning, {}}}, {}, true},
-        {"backup made", false, true, file(QStringLiteral("feito.db")),
+         QStringLiteral("FECHAR"),
+         true},
+        {"backup dialog closed",
+         false,
+         true,
+         QString(),
+         {{Backup::backupFalhou, Prompter::Icon::Warning, {}}},
+         {},
+         true},
+        {"backup made",
+         false,
+         true,
+         file(QStringLiteral("feito.db")),
          {{QStringLiteral("Backup efetuado com sucesso!"), Prompter::Icon::Information, {}},
           {fechar, Prompter::Icon::Information, {}}},
-         QStringLiteral("FECHAR"), false},
-        {"restore declined", true, false, QStringLiteral("-"),
+         QStringLiteral("FECHAR"),
+         false},
+        {"restore declined",
+         true,
+         false,
+         QStringLiteral("-"),
          {{QStringLiteral("O Backup não foi retornado!"), Prompter::Icon::Information, {}},
           {fechar, Prompter::Icon::Information, {}}},
-         QStringLiteral("FECHAR"), true},
-        {"restore dialog closed", true, true, QString(), {{semBackup, Prompter::Icon::Warning, {}}}, {}, true},
+         QStringLiteral("FECHAR"),
+         true},
+        {"restore dialog closed",
+         true,
+         true,
+         QString(),
+         {{semBackup, Prompter::Icon::Warning, {}}},
+         {},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +286,8 @@ TEST_F(BackupTest, AFileThatIsNoBackupOfThisProgramIsRefusedAndNothingIsTouched)
     text.write("isto não é um banco de dados\n");
     text.close();
     ASSERT_TRUE(DatabaseBackup::backup(ctx.db(), file(QStringLiteral("novo.db"))).ok());
-    openFile(file(QStringLiteral("novo.db")))->exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {store::Schema::finalLevel + 1});
+    openFile(file(QStringLiteral("novo.db")))
+        ->exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {store::Schema::finalLevel + 1});
     ASSERT_TRUE(DatabaseBackup::backup(ctx.db(), file(QStringLiteral("sem-empresa.db"))).ok());
     openFile(file(QStringLiteral("sem-empresa.db")))->exec(QStringLiteral("DELETE FROM Empresa"));
     const QStringList before = testing_support::databaseSnapshot(ctx.db());
@@ -269,7 +303,8 @@ TEST_F(BackupTest, AFileThatIsNoBackupOfThisProgramIsRefusedAndNothingIsTouched)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const auto restored = DatabaseBackup(working, dir.path(), moment).restore(file(QLatin1String(c.file)));
+        const auto restored =
+            DatabaseBackup(working, dir.path(), moment).restore(file(QLatin1String(c.file)));
         EXPECT_FALSE(restored.ok());
         EXPECT_FALSE(restored.checked);
         EXPECT_TRUE(restored.problem.contains(c.says)) << restored.problem.toStdString();
@@ -281,7 +316,8 @@ TEST_F(BackupTest, AFileThatIsNoBackupOfThisProgramIsRefusedAndNothingIsTouched)
         ASSERT_TRUE(screen.btnRetornar());
         EXPECT_FALSE(screen.retornar(file(QLatin1String(c.file))));
         ASSERT_EQ(prompter.shown().size(), 1);
-        EXPECT_TRUE(prompter.shown()[0].text.startsWith(QStringLiteral("O backup não foi retornado. Nada foi alterado.\n")));
+        EXPECT_TRUE(prompter.shown()[0].text.startsWith(
+            QStringLiteral("O backup não foi retornado. Nada foi alterado.\n")));
         EXPECT_TRUE(prompter.shown()[0].text.contains(c.says));
         ASSERT_NE(ctx.database, nullptr);
     }
@@ -305,15 +341,18 @@ TEST_F(BackupTest, ARestoreGivesBackTheBackupAndKeepsTheCurrentDatabase) {
     prompter.answer(true);
     ASSERT_TRUE(screen.btnRetornar());
     ASSERT_TRUE(screen.retornar(backupFile));
-    EXPECT_EQ(prompter.shown(), (QList<Shown>{{QStringLiteral("Backup retornado com sucesso!"), Prompter::Icon::Information, {}},
-                                               {Backup::fechar, Prompter::Icon::Information, {}}}));
+    EXPECT_EQ(
+        prompter.shown(),
+        (QList<Shown>{{QStringLiteral("Backup retornado com sucesso!"), Prompter::Icon::Information, {}},
+                      {Backup::fechar, Prompter::Icon::Information, {}}}));
     EXPECT_EQ(screen.result, QStringLiteral("FECHAR"));
     EXPECT_EQ(ctx.database, nullptr);
 
     reopen();
     EXPECT_EQ(testing_support::databaseSnapshot(ctx.db()), atBackup);
     // The database as it was before, beside it (or, for a server, in the workstation folder).
-    const QString kept = QDir(keptFolder()).filePath(QStringLiteral("Estoque.antes-da-restauracao-20240131-1530.db"));
+    const QString kept =
+        QDir(keptFolder()).filePath(QStringLiteral("Estoque.antes-da-restauracao-20240131-1530.db"));
     ASSERT_TRUE(QFileInfo::exists(kept));
     const auto previous = openFile(kept);
     EXPECT_EQ(count(*previous, QStringLiteral("Produtos")), 2);
@@ -337,7 +376,8 @@ TEST_F(BackupTest, AReplacementThatFailsSaysWhereTheDatabaseIsAndKeepsIt) {
     ASSERT_TRUE(screen.btnRetornar());
     EXPECT_FALSE(screen.retornar(backupFile));
     EXPECT_EQ(prompter.shown().size(), 1);
-    EXPECT_TRUE(prompter.lastText().startsWith(QStringLiteral("Não foi possível sobrepor o arquivo Estoque.db!\n")));
+    EXPECT_TRUE(
+        prompter.lastText().startsWith(QStringLiteral("Não foi possível sobrepor o arquivo Estoque.db!\n")));
     EXPECT_TRUE(prompter.lastText().endsWith(QStringLiteral("Pasta de trabalho do TOLV: ") + dir.path()));
     EXPECT_TRUE(screen.result.isEmpty());
     ASSERT_NE(ctx.database, nullptr);
@@ -349,7 +389,8 @@ TEST_F(BackupTest, AnOlderBackupIsBroughtToTheCurrentLevel) {
     // A backup from a shop still at the first level, with one product.
     const QString old = file(QStringLiteral("antigo.db"));
     {
-        auto db = store::Database::open(store::ConnectionInfo::sqlite(old), store::Database::OpenMode::CreateIfMissing);
+        auto db = store::Database::open(store::ConnectionInfo::sqlite(old),
+                                        store::Database::OpenMode::CreateIfMissing);
         store::Schema::createInitial(*db);
         addProduct(*db, QStringLiteral("000123"));
         db->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
@@ -368,7 +409,8 @@ TEST_F(BackupTest, AnOlderBackupIsBroughtToTheCurrentLevel) {
         store::SchemaUpgrade(ctx.db(), {}).run();
     }
     EXPECT_EQ(store::SchemaUpgrade::level(ctx.db()), store::Schema::finalLevel);
-    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Codigo FROM Produtos")).toString(), QStringLiteral("000123"));
+    EXPECT_EQ(ctx.db().scalar(QStringLiteral("SELECT Codigo FROM Produtos")).toString(),
+              QStringLiteral("000123"));
     EXPECT_EQ(count(ctx.db(), QStringLiteral("Produtos")), 1);
     EXPECT_EQ(count(ctx.db(), QStringLiteral("Empresa")), 1);
 }
@@ -386,7 +428,8 @@ TEST_F(BackupTest, TheScreenProposesADatedFileInTheDocumentsFolder) {
     for (const bool save : {true, false}) {
         const auto dialog = view.fileDialog(save);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pasta do Backup"));
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Informe a pasta e nome do arquivo de Backup (*.db)")});
+        EXPECT_EQ(dialog->nameFilters(),
+                  QStringList{QStringLiteral("Informe a pasta e nome do arquivo de Backup (*.db)")});
         EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     }
@@ -413,10 +456,12 @@ TEST_F(BackupTest, TheCommandLineBacksUpChecksAndRestores) {
     const auto made = tolv({QStringLiteral("backup"), copy});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     EXPECT_TRUE(made.out.contains(QStringLiteral("Produtos\t1\n")));
-    EXPECT_TRUE(made.out.contains(QStringLiteral("Backup efetuado com sucesso: ") + copy + QStringLiteral(" (nível 109, ")));
+    EXPECT_TRUE(made.out.contains(QStringLiteral("Backup efetuado com sucesso: ") + copy +
+                                  QStringLiteral(" (nível 109, ")));
     const auto checked = tolv({QStringLiteral("verificar-backup"), copy});
     EXPECT_EQ(checked.code, 0);
-    EXPECT_TRUE(checked.out.contains(QStringLiteral("Backup em ordem: nível 109, "))) << checked.out.toStdString();
+    EXPECT_TRUE(checked.out.contains(QStringLiteral("Backup em ordem: nível 109, ")))
+        << checked.out.toStdString();
 
     addProduct(ctx.db(), QStringLiteral("0002"));
     ctx.company.reset();
@@ -437,7 +482,9 @@ TEST_F(BackupTest, TheCommandLineBacksUpChecksAndRestores) {
     text.write("texto");
     text.close();
     EXPECT_EQ(tolv({QStringLiteral("verificar-backup"), file(QStringLiteral("texto.db"))}).code, 1);
-    EXPECT_EQ(tolv({QStringLiteral("restaurar"), file(QStringLiteral("texto.db")), QStringLiteral("--sim")}).code, 1);
+    EXPECT_EQ(
+        tolv({QStringLiteral("restaurar"), file(QStringLiteral("texto.db")), QStringLiteral("--sim")}).code,
+        1);
     EXPECT_EQ(tolv({QStringLiteral("backup"), file(QStringLiteral("texto.db/x.db"))}).code, 1);
     EXPECT_EQ(tolv({QStringLiteral("backup")}).code, 2);
     const QString help = tolv({QStringLiteral("--help")}).out;

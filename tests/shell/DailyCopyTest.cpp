@@ -73,7 +73,7 @@ TEST_F(DailyCopyTest, TheLast30DaysAreKeptAndOnlyOlderDailyCopiesRemoved) {
         {"Estoque20240102.db", true},  // the 30th day counting the copy's day
         {"Estoque20240101.db", false}, // the 31st
         {"Estoque20231115.db", false},
-        {"Estoque20240205.db", true},  // a later date (the clock was changed): kept
+        {"Estoque20240205.db", true}, // a later date (the clock was changed): kept
         {"Estoque20240101.db.bak", true},
         {"Estoque-20231115-1010.db", true}, // a backup made by the user
         {"Limpeza20231115-101010.db", true},
