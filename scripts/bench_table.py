@@ -56,6 +56,8 @@ OPERATIONS = {
     "export_movements_year": ("Exportar os movimentos de um ano", "SELECT das mesmas colunas", None, 20000),
     # nwind.mdb (9 tables, 4,032 rows) into a new SQLite file within 5 s.
     "migrate_nwind_mdb": ("Migrar nwind.mdb (Access) para SQLite", "ler todas as linhas do arquivo", None, 5000),
+    # The whole "grande" shop: online copy, integrity check and row counts, against copying the file.
+    "backup_checked": ("Backup verificado (loja grande)", "cópia simples do arquivo", 3.0, None),
     "tills_mariadb": ("4 caixas ao mesmo tempo (MariaDB), por venda", "transação crua de uma venda", None, 10),
     # 100,000 product lines of a text file read, checked and added within 10 s.
     "product_import_100000": ("Importar 100.000 produtos de arquivo texto", "INSERT das mesmas linhas", None, 10000),

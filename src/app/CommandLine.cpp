@@ -19,6 +19,7 @@
 #include "finance/CashBook.h"
 #include "finance/CreditLedger.h"
 #include "maintenance/DataExport.h"
+#include "maintenance/DatabaseBackup.h"
 #include "maintenance/DemoShop.h"
 #include "maintenance/Exporta.h"
 #include "maintenance/ImportaCEP.h"
@@ -92,6 +93,14 @@ const char* const helpText =
     "                               produtos até o mês da data de trabalho (padrão: hoje,\n"
     "                               nunca depois de hoje); mais de 12 meses de uma vez\n"
     "                               pedem confirmação, ou --sim\n"
+    "  backup ARQ.db                grava uma cópia verificada do banco de dados no arquivo\n"
+    "                               (também de um banco no servidor, com os outros terminais\n"
+    "                               em uso) e mostra as tabelas e registros verificados\n"
+    "  restaurar ARQ.db [--sim]     retorna um backup no lugar do banco de dados, depois de\n"
+    "                               confirmar (--sim responde Sim); o banco atual fica guardado\n"
+    "                               como Estoque.antes-da-restauracao-AAAAMMDD-HHMM.db\n"
+    "  verificar-backup ARQ.db      verifica um arquivo de backup e mostra o seu nível e os\n"
+    "                               registros de cada tabela\n"
     "  importar-cep ARQ             importa um arquivo de municípios para a tabela de CEP:\n"
     "                               o do IBGE (codigo_ibge,nome,...,codigo_uf,...) ou\n"
     "                               UF;Cidade;CEP;CodIBGE; cidades já cadastradas ficam como estão\n"
@@ -331,6 +340,82 @@ int changeMonth(context::AppContext& ctx, const QStringList& args, const QString
     return ok ? 0 : 1;
 }
 
+// The tables and rows of a checked backup, one table a line.
+void printTables(const maintenance::DatabaseBackup::Result& result) {
+    QTextStream out(stdout);
+    for (const auto& [table, rows] : result.tables)
+        out << table << '\t' << rows << Qt::endl;
+}
+
+int backup(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    if (args.size() != 2 || args[1].isEmpty()) return usageError(QStringLiteral("Uso: tolv backup ARQ.db"));
+    if (!context::OpenDatabase(ctx, {banco, false})) return 1;
+    const auto result = maintenance::DatabaseBackup::backup(ctx.db(), args[1]);
+    if (!result.ok()) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível efetuar o backup!\n") + result.problem);
+        return 1;
+    }
+    printTables(result);
+    QTextStream(stdout) << "Backup efetuado com sucesso: " << args[1] << " (nível " << result.level << ", "
+                        << result.tables.size() << " tabelas e " << result.rows() << " registros verificados)"
+                        << Qt::endl;
+    return 0;
+}
+
+int restoreBackup(context::AppContext& ctx, const QStringList& args, const QString& banco) {
+    const bool yes = args.contains(QStringLiteral("--sim"));
+    QStringList rest = args.mid(1);
+    rest.removeAll(QStringLiteral("--sim"));
+    if (rest.size() != 1 || rest[0].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv restaurar ARQ.db [--sim]"));
+    const QString file = rest[0];
+    // The current database is not opened: a damaged one can be replaced too.
+    const auto dbInfo = configuredDatabase(ctx, banco);
+    if (!dbInfo) return 1;
+    const auto checked = maintenance::DatabaseBackup::check(file);
+    if (!checked.ok()) {
+        ctx.prompter.critical(QStringLiteral("O backup não foi retornado. Nada foi alterado.\n") +
+                              checked.problem);
+        return 1;
+    }
+    if (!yes &&
+        !ctx.prompter.question(QStringLiteral("Isso irá apagar todos os dados atuais de %1 e restaurará a "
+                                              "situação do TOLV na data do backup!\n"
+                                              "Tem certeza que deseja retornar o backup?")
+                                   .arg(dbInfo->toText()),
+                               true)) {
+        ctx.prompter.info(QStringLiteral("O Backup não foi retornado!"));
+        return 1;
+    }
+    const auto restored = maintenance::DatabaseBackup(*dbInfo, ctx.workstation.folder()).restore(file);
+    if (!restored.ok()) {
+        ctx.prompter.critical(QStringLiteral("Não foi possível retornar o backup!\n") + restored.problem);
+        return 1;
+    }
+    QTextStream out(stdout);
+    out << "Backup retornado com sucesso!" << Qt::endl;
+    if (!restored.kept.isEmpty())
+        out << "O banco de dados anterior foi guardado em " << restored.kept << Qt::endl;
+    if (restored.level < store::Schema::finalLevel && !dbInfo->isMariaDb())
+        out << "O banco de dados será atualizado do nível " << restored.level
+            << " na próxima vez que o TOLV for aberto." << Qt::endl;
+    return 0;
+}
+
+int checkBackup(context::AppContext& ctx, const QStringList& args) {
+    if (args.size() != 2 || args[1].isEmpty())
+        return usageError(QStringLiteral("Uso: tolv verificar-backup ARQ.db"));
+    const auto checked = maintenance::DatabaseBackup::check(args[1]);
+    if (!checked.ok()) {
+        ctx.prompter.critical(checked.problem);
+        return 1;
+    }
+    printTables(checked);
+    QTextStream(stdout) << "Backup em ordem: nível " << checked.level << ", " << checked.tables.size()
+                        << " tabelas e " << checked.rows() << " registros" << Qt::endl;
+    return 0;
+}
+
 int planilha(context::AppContext& ctx, const QStringList& args, const QString& banco) {
     const QString usage =
         QStringLiteral("Uso: tolv planilha ESTOQUE|PRODUTOS|CLIENTES|CONTASREC|CONTASPAG ARQ.xls|ARQ.xlsx");
@@ -483,6 +568,8 @@ int migrateAccess(context::AppContext& ctx, const QStringList& args, const QStri
     for (const QString& line : lines)
         out << line << Qt::endl;
     return outcome.problems.isEmpty() ? 0 : 3;
+}
+
 // The product import of the import screen: the records read, each line refused, the
 // question, then the products added in one transaction.
 int importProducts(context::AppContext& ctx, const QStringList& args, const QString& banco) {
@@ -1261,6 +1348,9 @@ int CommandLine::run(const Options& options) {
     if (command == QLatin1String("planilha")) return planilha(ctx, options.command, options.banco);
     if (command == QLatin1String("exportar")) return exportTable(ctx, options.command, options.banco);
     if (command == QLatin1String("migrar-mdb")) return migrateAccess(ctx, options.command, options.banco);
+    if (command == QLatin1String("backup")) return backup(ctx, options.command, options.banco);
+    if (command == QLatin1String("restaurar")) return restoreBackup(ctx, options.command, options.banco);
+    if (command == QLatin1String("verificar-backup")) return checkBackup(ctx, options.command);
     if (command == QLatin1String("relatorio")) return report(ctx, options.command, options.banco);
     if (command == QLatin1String("etiquetas")) return labels(ctx, options.command, options.banco);
     if (command == QLatin1String("demo")) return demoShop(ctx, options.command, options.banco);

@@ -5,6 +5,9 @@
 #include "store/Log.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace shell {
 
@@ -27,8 +30,27 @@ QString DailyCopy::filePath(const QDate& day) const {
 
 bool DailyCopy::run(const QDate& day) {
     if (!ctx_.database) return false;
-    const QString problem = store::DatabaseCopy::write(ctx_.db(), filePath(day));
-    return problem.isEmpty() || fail(problem);
+    const QString path = filePath(day);
+    bool done = ctx_.db().dbInfo().isMariaDb() && QFileInfo(path).isFile();
+    if (!done) {
+        const QString problem = store::DatabaseCopy::write(ctx_.db(), path);
+        done = problem.isEmpty() || fail(problem);
+    }
+    removeOld(day);
+    return done;
+}
+
+void DailyCopy::removeOld(const QDate& day) const {
+    static const QRegularExpression name(QStringLiteral("^Estoque(\\d{8})\\.db$"));
+    const QDate oldestKept = day.addDays(1 - daysKept);
+    const QDir folder(QFileInfo(filePath(day)).path());
+    for (const QString& file : folder.entryList({QStringLiteral("Estoque*.db")}, QDir::Files)) {
+        const auto match = name.match(file);
+        if (!match.hasMatch()) continue;
+        const QDate date = QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd"));
+        if (date.isValid() && date < oldestKept && !QFile::remove(folder.filePath(file)))
+            fail(QStringLiteral("não foi possível apagar a cópia antiga ") + folder.filePath(file));
+    }
 }
 
 } // namespace shell

@@ -360,6 +360,9 @@ void Estoque::afterScreen(const Command& command, const QString& result) {
         ctx_.prompter.info(QStringLiteral("Atenção! O sistema será fechado, as novas configurações\n"
                                           "terão efeito na próxima vez que o sistema for executado!"));
         quit = true;
+    } else if (name == QLatin1String("MenuBackup") && result == QLatin1String("FECHAR")) {
+        // Every workstation starts again on the copied or restored database.
+        quit = true;
     } else if (name == QLatin1String("MenuCadEmp")) {
         // The logo, the reference names and the service orders follow the company's new settings.
         showUser();

@@ -509,7 +509,7 @@ TEST_F(EstoqueTest, LogOutShowsTheReLoginAndKeepsTheUserOnCancel) {
     EXPECT_TRUE(estoque.quit);
 }
 
-TEST_F(EstoqueTest, NewDatabaseSettingsEndTheProgram) {
+TEST_F(EstoqueTest, NewDatabaseSettingsAndTheBackupScreenEndTheProgram) {
     loginWith({});
     const struct {
         const char* command;
@@ -520,6 +520,8 @@ TEST_F(EstoqueTest, NewDatabaseSettingsEndTheProgram) {
         {"MenuConfig", "Config", "OK", true},          {"MenuConfig", "Config", "CANCELAR", false},
         {"MenuConfigMySQL", "ConfigHost", "OK", true}, {"MenuConfigMySQL", "ConfigHost", "", false},
         {"MenuMudaSenha", "MudaSenha", "OK", false},
+        // The backup screen has said so itself.
+        {"MenuBackup", "Backup", "FECHAR", true},       {"MenuBackup", "Backup", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -530,8 +532,9 @@ TEST_F(EstoqueTest, NewDatabaseSettingsEndTheProgram) {
         s.runCommand(QLatin1String(c.command));
         EXPECT_EQ(navigator.opened().last(), QLatin1String(c.screen));
         EXPECT_EQ(s.quit, c.ends);
-        EXPECT_EQ(prompter.shown(), c.ends ? OneMessage(restart, Prompter::Icon::Information)
-                                           : QList<testing_support::ScriptedPrompter::Shown>{});
+        const bool told = c.ends && QLatin1String(c.screen) != QLatin1String("Backup");
+        EXPECT_EQ(prompter.shown(), told ? OneMessage(restart, Prompter::Icon::Information)
+                                         : QList<testing_support::ScriptedPrompter::Shown>{});
     }
 }
 

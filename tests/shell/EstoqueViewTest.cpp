@@ -77,11 +77,9 @@ TEST_F(EstoqueViewTest, MainWindowShowsTheMenuStatusAndRunsCommands) {
     window.action(QStringLiteral("MenuSair"))->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(exiting.size(), 1);
-    if (!database.isMariaDb()) {
-        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("BackupTolv/Estoque") +
-                                                   QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                                                   QStringLiteral(".db"))));
-    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("BackupTolv/Estoque") +
+                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                               QStringLiteral(".db"))));
 }
 
 TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
@@ -90,7 +88,7 @@ TEST_F(EstoqueViewTest, MissingScreensAreGreyed) {
     context::AppContext other{context::Workstation(dir.path()), prompter, real};
     real.setContext(other);
     for (const char* screen : {"CadEmp", "Vendedores", "ConfGeral", "Config", "ConfigHost", "MudaSenha",
-                               "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho"})
+                               "Identifica2", "MsgSenha", "Sobre", "AlteraMes", "ExcProGru", "MudaCaminho", "Backup"})
         EXPECT_TRUE(real.hasScreen(QLatin1String(screen))) << screen;
     EXPECT_FALSE(real.hasScreen(QStringLiteral("Orcamento")));
     EXPECT_TRUE(real.openScreen(QStringLiteral("Orcamento")).isEmpty());

@@ -17,8 +17,6 @@ const QDate reference(2024, 3, 10);
 
 class LimpaMovTest : public testing_support::StockFixture {
 protected:
-    bool onServer() { return ctx.db().dbInfo().isMariaDb(); }
-
     void stocked(const QString& code, double quantInicial, double quant) {
         ctx.db().exec(
             QStringLiteral("INSERT INTO Produtos (Codigo, Descricao, Imagem, Estoque, QuantInicial, Quant, "
@@ -41,8 +39,8 @@ protected:
             .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") + where)
             .toInt();
     }
-    // The question asked last names the copy written before it (SQLite), or says none
-    // could be written (a server database); No is its default either way.
+    // The question asked last names the copy written before it (of the file, or of every
+    // table of a server database); No is its default.
     // The last Yes/No question (the register number's input box comes after it).
     testing_support::ScriptedPrompter::Asked lastQuestion() {
         for (auto it = prompter.asked().crbegin(); it != prompter.asked().crend(); ++it)
@@ -52,12 +50,6 @@ protected:
     void expectCopyNamed(const LimpaMov& model) {
         const auto asked = lastQuestion();
         EXPECT_TRUE(asked.defaultNo);
-        if (onServer()) {
-            EXPECT_TRUE(model.lastCopy().isEmpty());
-            EXPECT_TRUE(asked.text.contains(QStringLiteral("Não foi possível gravar uma cópia")))
-                << asked.text.toStdString();
-            return;
-        }
         ASSERT_FALSE(model.lastCopy().isEmpty());
         EXPECT_TRUE(asked.text.contains(model.lastCopy())) << asked.text.toStdString();
         EXPECT_TRUE(model.lastCopy().startsWith(dir.path() + QStringLiteral("/BackupTolv/Limpeza")));

@@ -42,6 +42,8 @@
 #include "maintenance/Exporta.h"
 #include "maintenance/Planilhas.h"
 #include "maintenance/view/ExportaView.h"
+#include "maintenance/Backup.h"
+#include "maintenance/view/BackupView.h"
 #include "maintenance/view/PlanilhasView.h"
 // Cheques
 #include "finance/BaixaCheque.h"
@@ -464,6 +466,14 @@ QString showPlanilhas(context::AppContext& ctx, QWidget* parent) {
     return model.result;
 }
 
+// The backup screen: "FECHAR" when the program is to end.
+QString showBackup(context::AppContext& ctx, QWidget* parent) {
+    maintenance::Backup model(ctx);
+    maintenance::BackupView view(model, parent);
+    view.exec();
+    return model.result;
+}
+
 using Opener = QString (*)(context::AppContext&, QWidget*);
 
 const QHash<QString, Opener>& screens() {
@@ -547,6 +557,7 @@ const QHash<QString, Opener>& screens() {
         {QStringLiteral("RelCompras"), &showRelMovimentos<9>},
         {QStringLiteral("RelDocEntra"), &showRelDocEntra},
         {QStringLiteral("Contas"), &show<finance::Contas, finance::ContasView>},
+        {QStringLiteral("Backup"), &showBackup},
         // The spreadsheet exports.
         {QStringLiteral("PlanilhasEstoque"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Estoque>},
         {QStringLiteral("PlanilhasProdutos"), &showPlanilhas<maintenance::SpreadsheetExport::Kind::Produtos>},
