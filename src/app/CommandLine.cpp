@@ -128,7 +128,7 @@ const char* const helpText =
     "                               registros gravou; um ARQ que já existe é substituído;\n"
     "                               movimentos pedem o período (--de e --ate, incluídos) e\n"
     "                               --natureza E ou S grava só as entradas ou só as saídas\n"
-    "  migrar-mdb ARQ.mdb           copia o banco de dados do TOLV para Windows (Access) para o\n"
+    "  migrar-mdb ARQ.mdb           copia um banco de dados do Access (.mdb) para o\n"
     "                               banco configurado (ou o de --banco): cada tabela com todos\n"
     "                               os registros, depois atualiza o banco da loja; mostra os\n"
     "                               registros copiados por tabela e o que não pôde ser lido\n"

@@ -17,8 +17,8 @@ namespace maintenance {
 // on the new database (choose it in "Informar caminho do banco de dados").
 class MigraAccess {
 public:
-    static inline const QString caption = QStringLiteral("Migrar banco de dados do TOLV para Windows (.mdb)");
-    static inline const QString openTitle = QStringLiteral("Informe o banco de dados do TOLV para Windows");
+    static inline const QString caption = QStringLiteral("Migrar banco de dados do Access (.mdb)");
+    static inline const QString openTitle = QStringLiteral("Informe o banco de dados do Access (.mdb)");
     static inline const QString openFilter = QStringLiteral("Arquivos .mdb (*.mdb)");
     static inline const QString saveTitle = QStringLiteral("Informe o nome do novo banco de dados");
     static inline const QString saveFilter = QStringLiteral("Arquivos .db (*.db)");

@@ -178,7 +178,7 @@ const Row menuRows[] = {
     {"MenuImpCEP", "Importar dados para tabelas de CEP  e Estados", "MenuRotAdm", Scr, "ImportaCEP", "",
      admin},
     {"MenuAtuBDMySQL", "Atualizar Banco de dados MySQL", "MenuRotAdm", Run, "", "", admin},
-    {"MenuMigraAccess", "Migrar banco de dados do TOLV para Windows (.mdb)", "MenuRotAdm", Scr, "MigraAccess",
+    {"MenuMigraAccess", "Migrar banco de dados do Access (.mdb)", "MenuRotAdm", Scr, "MigraAccess",
      "", admin},
 
     {"MenuConsultas", "Consultas", "", Sub},

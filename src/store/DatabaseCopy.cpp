@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <thread>
 
 namespace store {
 
@@ -72,6 +74,62 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// The engine's full check of a file (every page, every index entry against its table), run
+// as the check of each table with its indexes, shared out among two connections working at
+// the same time, with the check of the whole file's pages (which the check of single tables
+// leaves out) as one more piece of work. The check of the biggest table takes most of the
+// time, so it starts first and the rest runs beside it. Up to five problems are returned.
+QStringList integrityProblems(const QString& file, const QStringList& tables, const QList<DatabaseCopy::TableRows>& rows) {
+    QStringList work = tables;
+    auto size = [&rows](const QString& table) {
+        for (const auto& [name, count] : rows)
+            if (name.compare(table, Qt::CaseInsensitive) == 0) return count;
+        return qint64(0);
+    };
+    std::stable_sort(work.begin(), work.end(), [&](const QString& a, const QString& b) { return size(a) > size(b); });
+    const Dialect dialect(Backend::Sqlite);
+    QStringList statements;
+    for (const QString& table : work)
+        statements << QStringLiteral("PRAGMA integrity_check(%1)").arg(dialect.quote(table));
+    statements.insert(std::min<qsizetype>(1, statements.size()), QStringLiteral("PRAGMA quick_check"));
+
+    std::mutex lock;
+    qsizetype next = 0;
+    QStringList problems;
+    auto worker = [&]() {
+        RawConnection connection;
+        QString problem = connection.open(file, SQLITE_OPEN_READONLY);
+        // Mapped pages and a large cache spare the check most of the reading again of pages
+        // it has seen.
+        if (problem.isEmpty()) connection.exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+        if (problem.isEmpty()) connection.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+        for (;;) {
+            QString statement;
+            {
+                std::lock_guard guard(lock);
+                if (!problem.isEmpty()) {
+                    if (problems.size() < 5) problems << problem;
+                    return;
+                }
+                if (next >= statements.size() || problems.size() >= 5) return;
+                statement = statements[next++];
+            }
+            const auto answer = connection.column(statement);
+            if (!answer) {
+                problem = connection.error();
+                continue;
+            }
+            std::lock_guard guard(lock);
+            for (const QVariant& line : *answer)
+                if (line.toString() != QLatin1String("ok") && problems.size() < 5) problems << line.toString();
+        }
+    };
+    std::thread helper(worker);
+    worker();
+    helper.join();
+    return problems;
+}
 
 // The empty file the copy is written into, beside the target: only its owner may read it,
 // from its first byte on. Empty on success.
@@ -285,28 +343,21 @@ QString DatabaseCopy::write(Database& db, const QString& target) {
 
 DatabaseCopy::Result DatabaseCopy::inspect(const QString& file) {
     Result result;
+    QStringList everyTable;
     try {
         auto db = Database::open(ConnectionInfo::sqlite(file), Database::OpenMode::ReadOnly);
-        // The check reads every page and every index entry: mapped pages and a large cache
-        // spare it most of the reading again of pages it has seen.
-        db->select(QStringLiteral("PRAGMA mmap_size = 4294967296"));
-        db->exec(QStringLiteral("PRAGMA cache_size = -262144"));
-        QStringList damage;
-        for (const QSqlRecord& row : db->select(QStringLiteral("PRAGMA integrity_check")))
-            if (row.value(0).toString() != QLatin1String("ok") && damage.size() < 5)
-                damage << row.value(0).toString();
-        if (!damage.isEmpty()) {
-            result.problem =
-                QStringLiteral("o arquivo está danificado: ") + damage.join(QStringLiteral("; "));
-            return result;
-        }
         for (const QString& table : dataTables(*db))
             result.tables.append(
                 {table, db->scalar(QStringLiteral("SELECT count(*) FROM ") + db->quote(table)).toLongLong()});
         result.level = SchemaUpgrade::level(*db);
+        everyTable = db->tables();
     } catch (const DbError& e) {
         result.problem = e.text();
+        return result;
     }
+    const QStringList damage = integrityProblems(file, everyTable, result.tables);
+    if (!damage.isEmpty())
+        result.problem = QStringLiteral("o arquivo está danificado: ") + damage.join(QStringLiteral("; "));
     return result;
 }
 

@@ -290,6 +290,21 @@ TEST_F(BackupTest, AFileThatIsNoBackupOfThisProgramIsRefusedAndNothingIsTouched)
         ->exec(QStringLiteral("UPDATE Empresa SET AtuBD = ?"), {store::Schema::finalLevel + 1});
     ASSERT_TRUE(DatabaseBackup::backup(ctx.db(), file(QStringLiteral("sem-empresa.db"))).ok());
     openFile(file(QStringLiteral("sem-empresa.db")))->exec(QStringLiteral("DELETE FROM Empresa"));
+    // A backup whose index of product codes was overwritten on the disk.
+    ASSERT_TRUE(DatabaseBackup::backup(ctx.db(), file(QStringLiteral("danificado.db"))).ok());
+    {
+        const auto damaged = openFile(file(QStringLiteral("danificado.db")));
+        const qint64 pageSize = damaged->scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        const qint64 page = damaged
+                                ->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index' "
+                                                        "AND tbl_name = 'Produtos' ORDER BY name LIMIT 1"))
+                                .toLongLong();
+        ASSERT_GT(page, 1);
+        QFile bytes(file(QStringLiteral("danificado.db")));
+        ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(bytes.seek((page - 1) * pageSize));
+        bytes.write(QByteArray(int(pageSize), '\x55'));
+    }
     const QStringList before = testing_support::databaseSnapshot(ctx.db());
 
     const struct {
@@ -300,6 +315,7 @@ TEST_F(BackupTest, AFileThatIsNoBackupOfThisProgramIsRefusedAndNothingIsTouched)
         {"novo.db", QStringLiteral("versão mais nova do TOLV (nível 110")},
         {"sem-empresa.db", QStringLiteral("não tem o cadastro da empresa")},
         {"nao-existe.db", QStringLiteral("Arquivo não encontrado")},
+        {"danificado.db", QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

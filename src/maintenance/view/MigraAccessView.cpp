@@ -50,7 +50,7 @@ MigraAccessView::MigraAccessView(MigraAccess& model, QWidget* parent)
     targetRow->addWidget(txtDestino_, 1);
     targetRow->addWidget(btnDestino);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Banco de dados do TOLV para Windows (.mdb):"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Banco de dados do Access (.mdb):"), this));
     layout->addLayout(fileRow);
     layout->addWidget(new QLabel(QStringLiteral("Novo banco de dados (.db):"), this));
     layout->addLayout(targetRow);
