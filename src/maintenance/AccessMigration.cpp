@@ -1,16 +1,17 @@
 #include "maintenance/AccessMigration.h"
 
+#include "maintenance/DatabaseSwap.h"
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/DbError.h"
 #include "store/Dialect.h"
 #include "store/ForeignName.h"
+#include "store/InsertBatch.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
 #include "store/Transaction.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -103,24 +104,6 @@ Target targetOf(const AccessFile::Column& column, const std::optional<store::Jet
 
 constexpr qint64 maxBatchBytes = 4 * 1024 * 1024;
 
-// Several rows in one statement: far fewer round trips, and the engines' limits on bound
-// values (999 on older SQLite) are kept.
-int rowsPerStatement(int columns) {
-    return std::clamp(900 / std::max(columns, 1), 1, 200);
-}
-
-QString insertStatement(const QString& table, const QStringList& columns, int rows) {
-    QStringList names;
-    for (const QString& column : columns)
-        names << store::quoteForeignName(column);
-    const QString one = QLatin1Char('(') +
-                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    return QStringLiteral("INSERT INTO ") + store::quoteForeignName(table) + QStringLiteral(" (") +
-           names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
-           QStringList(rows, one).join(QLatin1Char(','));
-}
-
 bool clashes(const QStringList& existing, const QString& table) {
     return existing.contains(table, Qt::CaseInsensitive);
 }
@@ -143,17 +126,6 @@ bool AccessMigration::isShop() const {
                 return c.name.compare(QLatin1String("AtuBD"), Qt::CaseInsensitive) == 0;
             });
     return false;
-}
-
-QString AccessMigration::keptName(const QString& path, const QDateTime& when) {
-    const QFileInfo info(path);
-    const QString base = info.completeBaseName() + QStringLiteral(".antes-da-migracao-") +
-                         when.toString(QStringLiteral("yyyyMMdd-HHmm"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString name = info.dir().filePath(base + suffix);
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = info.dir().filePath(base + QLatin1Char('-') + QString::number(n) + suffix);
-    return name;
 }
 
 AccessMigration::Outcome AccessMigration::run(const store::ConnectionInfo& target,
@@ -206,27 +178,10 @@ AccessMigration::Outcome AccessMigration::runOnFile(const store::ConnectionInfo&
         throw;
     }
 
-    if (replace) outcome.keptAs = keptName(path, QDateTime::currentDateTime());
-    putInPlace(building, path, outcome.keptAs);
+    if (replace)
+        outcome.keptAs = DatabaseSwap::keptName(path, QStringLiteral("migracao"), QDateTime::currentDateTime());
+    DatabaseSwap::putInPlace(building, path, outcome.keptAs);
     return outcome;
-}
-
-void AccessMigration::putInPlace(const QString& building, const QString& path, const QString& keptAs) {
-    if (!keptAs.isEmpty()) {
-        if (!QFile::rename(path, keptAs)) {
-            store::Database::removeFile(building);
-            throw store::DbError(QStringLiteral("Não foi possível renomear o banco de dados atual para ") +
-                                 keptAs);
-        }
-    } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        store::Database::removeFile(building);
-        throw store::DbError(QStringLiteral("Não foi possível substituir o banco de dados vazio ") + path);
-    }
-    if (!QFile::rename(building, path)) {
-        if (!keptAs.isEmpty()) QFile::rename(keptAs, path);
-        store::Database::removeFile(building);
-        throw store::DbError(QStringLiteral("Não foi possível gravar o banco de dados ") + path);
-    }
 }
 
 AccessMigration::Outcome AccessMigration::runOnServer(const store::ConnectionInfo& target,
@@ -338,27 +293,22 @@ void AccessMigration::copyTable(store::Database& db, const AccessFile::Table& ta
                              QStringLiteral(":\n") + e.text());
     }
 
-    const int perStatement = rowsPerStatement(int(wanted.size()));
-    const QString full = insertStatement(table.name, names, perStatement);
-    QVariantList batch;
-    int inBatch = 0;
-    qint64 batchBytes = 0; // pictures and memos: a statement stays well under the server's packet limit
-    qint64 copied = 0;
-    const auto flush = [&] {
-        if (inBatch == 0) return;
-        db.exec(inBatch == perStatement ? full : insertStatement(table.name, names, inBatch), batch);
-        copied += inBatch;
-        batch.clear();
-        inBatch = 0;
-        batchBytes = 0;
-        if (progress) progress(table.name, copied, table.rows);
-    };
-
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << store::quoteForeignName(name);
     if (progress) progress(table.name, 0, table.rows);
     QStringList readProblems;
     qint64 read = 0;
+    qint64 copied = 0;
     try {
         store::Transaction transaction(db);
+        store::InsertBatch batch(db, store::quoteForeignName(table.name), quoted);
+        qint64 batchBytes = 0; // pictures and memos: a statement stays well under the server's packet limit
+        const auto written = [&] {
+            batchBytes = 0;
+            copied = batch.written();
+            if (progress) progress(table.name, copied, table.rows);
+        };
         read = file_.readRows(
             table,
             [&](const QVariantList& row) {
@@ -367,21 +317,22 @@ void AccessMigration::copyTable(store::Database& db, const AccessFile::Table& ta
                     const Target& target = targets[i];
                     if (value.typeId() == QMetaType::QDateTime) {
                         const QDateTime when = value.toDateTime();
-                        batch << (target.shopDate ? store::DateToDb(when.date())
+                        batch.add(target.shopDate ? store::DateToDb(when.date())
                                                   : when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
                     } else if (!value.isValid() && target.emptyText) {
-                        batch << QString(QLatin1String(""));
+                        batch.add(QString(QLatin1String("")));
                     } else {
                         if (value.typeId() == QMetaType::QByteArray) batchBytes += value.toByteArray().size();
                         if (value.typeId() == QMetaType::QString) batchBytes += value.toString().size() * 4;
-                        batch << value;
+                        batch.add(value);
                     }
                 }
-                ++inBatch;
-                if (inBatch == perStatement || batchBytes > maxBatchBytes) flush();
+                if (batchBytes > maxBatchBytes) batch.flush();
+                if (batch.written() != copied) written();
             },
             &readProblems);
-        flush();
+        batch.flush();
+        if (batch.written() != copied) written();
         transaction.commit();
     } catch (const store::DbError& e) {
         throw store::DbError(QStringLiteral("Não foi possível copiar a tabela ") + table.name +

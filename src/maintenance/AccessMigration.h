@@ -65,12 +65,6 @@ public:
     Outcome run(const store::ConnectionInfo& target, const store::UpgradeInputs& upgrade,
                 const Progress& progress = {});
 
-    // "Estoque.antes-da-migracao-20261213-2140.db" beside "Estoque.db".
-    static QString keptName(const QString& path, const QDateTime& when);
-    // Renames the finished copy `building` to `path`: the database there is kept as `keptAs`,
-    // or, when keptAs is empty, removed (an empty one). Throws store::DbError when a rename
-    // fails, with `path` as it was and `building` removed.
-    static void putInPlace(const QString& building, const QString& path, const QString& keptAs);
 
 private:
     Outcome runOnFile(const store::ConnectionInfo& target, const store::UpgradeInputs& upgrade,

@@ -2,12 +2,12 @@
 
 #include "context/AppContext.h"
 #include "context/Prompter.h"
+#include "maintenance/DocumentsFolder.h"
 #include "store/DbError.h"
 #include "store/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace maintenance {
 
@@ -15,10 +15,7 @@ Backup::Backup(context::AppContext& ctx)
     : now(QDateTime::currentDateTime()), ctx_(ctx), working_(ctx.db().dbInfo()) {}
 
 QString Backup::defaultPath() const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A system without a documents folder: the home folder is the nearer place.
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    return QDir(folder).filePath(DatabaseBackup::defaultFileName(now));
+    return QDir(documentsFolder()).filePath(DatabaseBackup::defaultFileName(now));
 }
 
 void Backup::close() {

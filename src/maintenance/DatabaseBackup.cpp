@@ -1,5 +1,6 @@
 #include "maintenance/DatabaseBackup.h"
 
+#include "maintenance/DatabaseSwap.h"
 #include "store/Database.h"
 #include "store/DbError.h"
 #include "store/Log.h"
@@ -8,20 +9,10 @@
 #include "store/Transaction.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace maintenance {
-
-namespace {
-
-bool renameFile(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-} // namespace
 
 DatabaseBackup::DatabaseBackup(const store::ConnectionInfo& working, const QString& workstationFolder,
                                const QDateTime& now)
@@ -68,16 +59,10 @@ DatabaseBackup::Result DatabaseBackup::check(const QString& file) {
 }
 
 QString DatabaseBackup::keptPath() const {
-    const bool server = working_.isMariaDb();
-    const QDir folder = server ? QDir(workstationFolder_) : QFileInfo(working_.path).absoluteDir();
-    const QString base = (server ? QStringLiteral("Estoque") : QFileInfo(working_.path).completeBaseName()) +
-                         QStringLiteral(".antes-da-restauracao-") +
-                         now_.toString(QStringLiteral("yyyyMMdd-HHmm"));
-    // A second restore within the same minute keeps the first one's file.
-    QString path = folder.filePath(base + QStringLiteral(".db"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(base + QStringLiteral("-%1.db").arg(n));
-    return path;
+    // A server database is kept as a backup file in the workstation folder.
+    const QString current =
+        working_.isMariaDb() ? QDir(workstationFolder_).filePath(QStringLiteral("Estoque.db")) : working_.path;
+    return DatabaseSwap::keptName(current, QStringLiteral("restauracao"), now_);
 }
 
 DatabaseBackup::Restored DatabaseBackup::restore(const QString& file, const Progress& progress) {
@@ -124,21 +109,14 @@ DatabaseBackup::Restored DatabaseBackup::restoreFile(const QString& file, Restor
                 return restored;
             }
         }
-        const QString kept = keptPath();
-        if (!renameFile(path, kept)) {
-            store::Database::removeFile(temporary);
-            restored.problem = QStringLiteral("não foi possível renomear ") + path;
-            return restored;
-        }
-        restored.kept = kept;
-        // Emptied by the checkpoint; one left beside the new file would be read as its own.
-        QFile::remove(path + QStringLiteral("-wal"));
-        QFile::remove(path + QStringLiteral("-shm"));
+        restored.kept = keptPath();
     }
-    if (!renameFile(temporary, path)) {
-        if (!restored.kept.isEmpty() && renameFile(restored.kept, path)) restored.kept.clear();
-        store::Database::removeFile(temporary);
-        restored.problem = QStringLiteral("não foi possível gravar ") + path;
+    try {
+        DatabaseSwap::putInPlace(temporary, path, restored.kept);
+    } catch (const store::DbError& e) {
+        // Named only while the former database could not go back to its place.
+        if (QFileInfo::exists(path)) restored.kept.clear();
+        restored.problem = e.text();
     }
     return restored;
 }

@@ -3,11 +3,11 @@
 #include "context/AppContext.h"
 #include "context/Guarded.h"
 #include "context/Prompter.h"
+#include "maintenance/DocumentsFolder.h"
 #include "store/Dates.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace maintenance {
 
@@ -35,9 +35,7 @@ DataExport::Natureza Exporta::natureza() const {
 }
 
 QString Exporta::defaultPath() const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    return QDir(folder).filePath(DataExport::name(table()).toLower() + QStringLiteral(".db"));
+    return QDir(documentsFolder()).filePath(DataExport::name(table()).toLower() + QStringLiteral(".db"));
 }
 
 QString Exporta::withExtension(const QString& path) {

@@ -2,22 +2,18 @@
 
 #include "context/AppContext.h"
 #include "context/Guarded.h"
+#include "maintenance/DocumentsFolder.h"
 #include "store/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace maintenance {
 
 Planilhas::Planilhas(context::AppContext& ctx, SpreadsheetExport::Kind kind) : ctx_(ctx), kind_(kind) {}
 
 QString Planilhas::defaultPath() const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A system without a documents folder: the dialog would start wherever the program
-    // was started from; the home folder is the nearer place.
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    return QDir(folder).filePath(SpreadsheetExport::defaultFileName(kind_));
+    return QDir(documentsFolder()).filePath(SpreadsheetExport::defaultFileName(kind_));
 }
 
 QString Planilhas::withExtension(const QString& path) {

@@ -8,6 +8,7 @@
 #include "store/Database.h"
 #include "store/Dates.h"
 #include "store/DbError.h"
+#include "store/InsertBatch.h"
 #include "store/Numbers.h"
 #include "store/Rounding.h"
 #include "store/Transaction.h"
@@ -45,7 +46,7 @@ enum Field {
 
 constexpr int codeWidth = 10;
 constexpr int supplierNameWidth = 70;
-constexpr int rowsPerStatement = 50; // 18 values a row stays under SQLite's oldest limit of 999
+constexpr int rowsPerStatement = 50; // rows between two progress reports, and per INSERT
 
 // The widths of the text columns that are checked, not cut.
 struct Width {
@@ -239,49 +240,45 @@ ProductImport::Result ProductImport::run(const QList<TabRecords::Record>& record
         }
 
         // Columns the file does not carry start as on the product screen.
-        static const QString productColumns = QStringLiteral(
+        static const QStringList productColumns = QStringLiteral(
             "Codigo, CodBarra, Grupo, SubGrupo, Descricao, Referencia, Unidade, QIU, Fornecedor, "
             "NomeFornecedor, Local, EstMin, EstMax, Pc, Pv, Pu, QuantInicial, Acrescimo, PS, Estoque, "
             "Listar, Imagem, AliqICMS, AliqIPI, AliqICMSSubst, AliqISS, NCM, CFOP, CF, SitTrib, Lote, Dur, "
             "Dpc, Duc, Duv, UltimoPreco, Quant, Puc, Vendas, VendasAno, VendasUltimoAno, "
-            "VendasPenultimoAno, Pv2, Pv3, Pv4");
+            "VendasPenultimoAno, Pv2, Pv3, Pv4").split(QStringLiteral(", "));
         const QString productValues =
             QStringLiteral(
                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', 1, 1, '', 0, 0, 0, 0, "
                 "'', '', '', '', 0, '', '', '', '', 0, 0, 0, '%1', 0, 0, 0, 0, 0, 0)")
                 .arg(QString(240, QLatin1Char(' ')));
+        store::InsertBatch products(db, QStringLiteral("Produtos"), productColumns, productValues,
+                                    rowsPerStatement);
+        store::InsertBatch prices(
+            db, QStringLiteral("PrecosCompra"),
+            {QStringLiteral("CodPro"), QStringLiteral("DataCompra"), QStringLiteral("Quant"),
+             QStringLiteral("PrecoCompra"), QStringLiteral("Fornecedor")},
+            QStringLiteral("(?, ?, 1, ?, ?)"), rowsPerStatement);
         const QString purchaseDate = store::DateToDb(ctx_.session.workingDateOrToday());
         QStringList codes;
         codes.reserve(rows.size());
-        for (qsizetype from = 0; from < rows.size(); from += rowsPerStatement) {
-            const qsizetype count = std::min<qsizetype>(rowsPerStatement, rows.size() - from);
-            QString products = QStringLiteral("INSERT INTO Produtos (%1) VALUES ").arg(productColumns);
-            QString prices = QStringLiteral(
-                "INSERT INTO PrecosCompra (CodPro, DataCompra, Quant, PrecoCompra, Fornecedor) VALUES ");
-            QVariantList productParams, priceParams;
-            productParams.reserve(count * 18);
-            priceParams.reserve(count * 4);
-            for (qsizetype i = 0; i < count; ++i) {
-                const Row& row = rows[from + i];
-                if (i > 0) {
-                    products += QLatin1String(", ");
-                    prices += QLatin1String(", ");
-                }
-                products += productValues;
-                prices += QLatin1String("(?, ?, 1, ?, ?)");
-                productParams << row.fields[Codigo] << row.fields[CodBarra] << row.fields[Grupo]
-                              << row.fields[SubGrupo] << row.fields[Descricao] << row.fields[Referencia]
-                              << row.fields[Unidade] << row.numbers[QIU] << row.fornecedor
-                              << row.nomeFornecedor << row.fields[Local] << row.numbers[EstMin]
-                              << row.numbers[EstMax] << row.numbers[Pc] << row.numbers[Pv] << row.numbers[Pu]
-                              << row.numbers[QuantInicial] << row.numbers[Acrescimo];
-                priceParams << row.fields[Codigo] << purchaseDate << row.numbers[Pc] << row.fornecedor;
-                codes << row.fields[Codigo];
-            }
-            db.exec(products, productParams);
-            db.exec(prices, priceParams);
-            show(int(from + count));
+        for (const Row& row : rows) {
+            for (const QVariant& value :
+                 {QVariant(row.fields[Codigo]), QVariant(row.fields[CodBarra]), QVariant(row.fields[Grupo]),
+                  QVariant(row.fields[SubGrupo]), QVariant(row.fields[Descricao]),
+                  QVariant(row.fields[Referencia]), QVariant(row.fields[Unidade]), QVariant(row.numbers[QIU]),
+                  QVariant(row.fornecedor), QVariant(row.nomeFornecedor), QVariant(row.fields[Local]),
+                  QVariant(row.numbers[EstMin]), QVariant(row.numbers[EstMax]), QVariant(row.numbers[Pc]),
+                  QVariant(row.numbers[Pv]), QVariant(row.numbers[Pu]), QVariant(row.numbers[QuantInicial]),
+                  QVariant(row.numbers[Acrescimo])})
+                products.add(value);
+            for (const QVariant& value : {QVariant(row.fields[Codigo]), QVariant(purchaseDate),
+                                          QVariant(row.numbers[Pc]), QVariant(row.fornecedor)})
+                prices.add(value);
+            codes << row.fields[Codigo];
+            if (codes.size() % rowsPerStatement == 0) show(int(codes.size()));
         }
+        products.flush();
+        prices.flush();
         store::ChangeLog::recordAll(db, QStringLiteral("Produtos"), codes);
         transaction.commit();
         result.added = int(rows.size());

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "store/DatabaseCopy.h"
+#include "store/Dates.h"
 #include "store/Log.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ void DailyCopy::removeOld(const QDate& day) const {
     for (const QString& file : folder.entryList({QStringLiteral("Estoque*.db")}, QDir::Files)) {
         const auto match = name.match(file);
         if (!match.hasMatch()) continue;
-        const QDate date = QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd"));
+        const QDate date = store::DateFromDb(match.captured(1));
         if (date.isValid() && date < oldestKept && !QFile::remove(folder.filePath(file)))
             fail(QStringLiteral("não foi possível apagar a cópia antiga ") + folder.filePath(file));
     }

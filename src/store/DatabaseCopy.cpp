@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/DbError.h"
+#include "store/InsertBatch.h"
 #include "store/Schema.h"
 #include "store/SchemaUpgrade.h"
 #include "store/Transaction.h"
@@ -384,50 +385,35 @@ QString DatabaseCopy::verify(const QString& file, int level, const QList<TableRo
 qint64 DatabaseCopy::copyRows(Database& from, Database& to, const QString& table, const QStringList& columns,
                               const std::function<void()>& eachRow) {
     if (columns.isEmpty()) return 0;
-    QStringList quoted;
-    for (const QString& column : columns)
-        quoted << from.quote(column);
-    const QString list = quoted.join(QStringLiteral(", "));
+    QStringList read, written;
+    for (const QString& column : columns) {
+        read << from.quote(column);
+        written << to.quote(column);
+    }
     const int width = int(columns.size());
-    // A few thousand values per statement: far fewer round trips, well within both engines'
-    // limits on bound values.
-    const int perBatch = std::max(1, 2000 / width);
-    const QString row = QLatin1Char('(') +
-                        QStringList(width, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-    const QString head = QStringLiteral("INSERT INTO ") + to.quote(table) + QStringLiteral(" (") + list +
-                         QStringLiteral(") VALUES ");
-    const auto statement = [&](int rows) { return head + QStringList(rows, row).join(QStringLiteral(", ")); };
-    const QString full = statement(perBatch);
-
-    Cursor cursor =
-        from.cursor(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + from.quote(table));
-    QVariantList values;
-    values.reserve(perBatch * width);
-    int pending = 0;
+    // A few thousand values per statement: both engines here take far more than that.
+    InsertBatch batch(to, to.quote(table), written, {}, 2000, 2000);
+    Cursor cursor = from.cursor(QStringLiteral("SELECT ") + read.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + from.quote(table));
     qint64 copied = 0;
     while (cursor.next()) {
         for (int i = 0; i < width; ++i) {
             const QVariant value = cursor.value(i);
             if (value.isNull()) {
                 // A NULL stays NULL: a null of a type other than text is bound as such.
-                values << QVariant(QMetaType::fromType<qlonglong>());
+                batch.add(QVariant(QMetaType::fromType<qlonglong>()));
             } else if (value.typeId() == QMetaType::QByteArray) {
                 // The server's driver hands texts of binary collation over as bytes; the
                 // tables hold no binary data, so they are texts in UTF-8.
-                values << QVariant(QString::fromUtf8(value.toByteArray()));
+                batch.add(QVariant(QString::fromUtf8(value.toByteArray())));
             } else {
-                values << value;
+                batch.add(value);
             }
         }
         ++copied;
         if (eachRow) eachRow();
-        if (++pending == perBatch) {
-            to.exec(full, values);
-            values.clear();
-            pending = 0;
-        }
     }
-    if (pending > 0) to.exec(statement(pending), values);
+    batch.flush();
     return copied;
 }
 

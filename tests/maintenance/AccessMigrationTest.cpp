@@ -2,6 +2,7 @@
 // by table and value by value, with what mdb-export (an independent reader) prints; the
 // targets that are refused and the one that is replaced; the screen and `tolv migrar-mdb`.
 #include "maintenance/AccessMigration.h"
+#include "maintenance/DatabaseSwap.h"
 #include "maintenance/MigraAccess.h"
 #include "maintenance/view/MigraAccessView.h"
 #include "store/Database.h"
@@ -29,6 +30,7 @@
 
 using maintenance::AccessFile;
 using maintenance::AccessMigration;
+using maintenance::DatabaseSwap;
 using maintenance::MigraAccess;
 using testing_support::TestDatabase;
 
@@ -340,11 +342,11 @@ TEST(AccessMigration, NeverMixesIntoAnotherShopAndLeavesTheTargetAsItWas) {
 
     // The former database of a replaced shop is kept under a dated name, never over another.
     const QDateTime when(QDate(2026, 12, 13), QTime(21, 40));
-    EXPECT_EQ(AccessMigration::keptName(shop, when),
+    EXPECT_EQ(DatabaseSwap::keptName(shop, QStringLiteral("migracao"), when),
               dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")));
     QFile(dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")))
         .open(QIODevice::WriteOnly);
-    EXPECT_EQ(AccessMigration::keptName(shop, when),
+    EXPECT_EQ(DatabaseSwap::keptName(shop, QStringLiteral("migracao"), when),
               dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140-2.db")));
 }
 
@@ -364,12 +366,12 @@ TEST(AccessMigration, TheCopyReplacesTheDatabaseKeepingTheFormerOrLeavesItWhenIt
     };
     const QString path = write(QStringLiteral("Estoque.db"), "atual");
     const QString kept = dir.filePath(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db"));
-    AccessMigration::putInPlace(write(QStringLiteral(".Estoque.db.migrando"), "migrado"), path, kept);
+    DatabaseSwap::putInPlace(write(QStringLiteral(".Estoque.db.migrando"), "migrado"), path, kept);
     EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
     EXPECT_EQ(read(QStringLiteral("Estoque.antes-da-migracao-20261213-2140.db")), "atual");
 
     // The copy vanished before it could be put in place: the database stays where it was.
-    EXPECT_THROW(AccessMigration::putInPlace(dir.filePath(QStringLiteral("sumiu.db")), path,
+    EXPECT_THROW(DatabaseSwap::putInPlace(dir.filePath(QStringLiteral("sumiu.db")), path,
                                              dir.filePath(QStringLiteral("guardado.db"))),
                  store::DbError);
     EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
@@ -377,7 +379,7 @@ TEST(AccessMigration, TheCopyReplacesTheDatabaseKeepingTheFormerOrLeavesItWhenIt
     // The former name is taken by a folder: nothing moves, the copy is removed.
     QDir(dir.path()).mkdir(QStringLiteral("ocupado.db"));
     const QString copy = write(QStringLiteral("copia.db"), "outra");
-    EXPECT_THROW(AccessMigration::putInPlace(copy, path, dir.filePath(QStringLiteral("ocupado.db"))),
+    EXPECT_THROW(DatabaseSwap::putInPlace(copy, path, dir.filePath(QStringLiteral("ocupado.db"))),
                  store::DbError);
     EXPECT_EQ(read(QStringLiteral("Estoque.db")), "migrado");
     EXPECT_FALSE(QFileInfo::exists(copy));
