@@ -381,6 +381,14 @@ void MovementWriter::giveBack(const MovementLine& l, int casas) {
     applySale(l.codProd, {-l.quant, casas, {}, false});
 }
 
+void MovementWriter::giveBack(QList<MovementLine> lines, int casas) {
+    // In the order of the products' codes, the order in which sales lock them.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const MovementLine& a, const MovementLine& b) { return a.codProd < b.codProd; });
+    for (const MovementLine& l : lines)
+        giveBack(l, casas);
+}
+
 Outcome<MovementLine> MovementWriter::removeSaleLine(qint64 sequencia, int casas) {
     store::Transaction tx(db_);
     const QList<qint64> parts = componentLines(sequencia);
@@ -391,10 +399,7 @@ Outcome<MovementLine> MovementWriter::removeSaleLine(qint64 sequencia, int casas
         if (parts.isEmpty()) returned << *removed; // sold as itself
         for (const qint64 part : parts)
             if (const Outcome<MovementLine> piece = removeLine(part, Stock::Keep)) returned << *piece;
-        std::stable_sort(returned.begin(), returned.end(),
-                         [](const MovementLine& a, const MovementLine& b) { return a.codProd < b.codProd; });
-        for (const MovementLine& l : returned)
-            giveBack(l, casas);
+        giveBack(returned, casas);
     }
     tx.commit();
     return removed;
@@ -420,10 +425,7 @@ Outcome<MovementLine> MovementWriter::reverseSaleLine(qint64 sequencia, int casa
     if (isProduct(removed->codProd)) {
         QList<MovementLine> returned = pieces;
         if (returned.isEmpty()) returned << *removed; // sold as itself
-        std::stable_sort(returned.begin(), returned.end(),
-                         [](const MovementLine& a, const MovementLine& b) { return a.codProd < b.codProd; });
-        for (const MovementLine& l : returned)
-            giveBack(l, casas);
+        giveBack(returned, casas);
     }
     tx.commit();
     return removed;

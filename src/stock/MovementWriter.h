@@ -197,6 +197,8 @@ private:
     void applySales(QList<SoldLine> sold, const QDate& workingDate, int casas);
     // The line's sale undone: its lot, then its product's stock and statistics.
     void giveBack(const MovementLine& line, int casas);
+    // The sales of several lines undone, product by product in code order.
+    void giveBack(QList<MovementLine> lines, int casas);
 
     store::Database& db_;
     Clock clock_;

@@ -139,6 +139,17 @@ public:
         fromModel();
         focusAsAsked();
     }
+    // run(), ignoring an event that comes while an earlier one is still running (a message it
+    // shows lets the user press keys): the fields are never taken in the middle of an event.
+    template <class Event> void runAlone(Event&& event) const {
+        if (running_) return;
+        running_ = true;
+        toModel();
+        std::forward<Event>(event)();
+        fromModel();
+        running_ = false;
+        focusAsAsked();
+    }
 
 private:
     struct Copy {
@@ -148,6 +159,7 @@ private:
     QWidget* screen_;
     std::vector<Copy> copies_;
     bool selectOnFocus_ = false;
+    mutable bool running_ = false;
 };
 
 template <class Model>

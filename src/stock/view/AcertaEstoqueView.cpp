@@ -86,14 +86,7 @@ AcertaEstoqueView::AcertaEstoqueView(AcertaEstoque& model, QWidget* parent)
 }
 
 void AcertaEstoqueView::run(const std::function<void()>& event) {
-    if (running_) return;
-    running_ = true;
-    bindings_.toModel();
-    event();
-    bindings_.fromModel();
-    running_ = false;
-    bindings_.focusAsAsked();
-    model_.focus.clear();
+    bindings_.runAlone(event);
 }
 
 bool AcertaEstoqueView::eventFilter(QObject* watched, QEvent* event) {

@@ -24,7 +24,6 @@ private:
     AcertaEstoque& model_;
     Bindings<AcertaEstoque> bindings_;
     QLineEdit* txtCodigo_;
-    bool running_ = false;
 };
 
 } // namespace stock

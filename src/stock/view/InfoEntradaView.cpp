@@ -107,14 +107,7 @@ InfoEntradaView::InfoEntradaView(InfoEntrada& model, QWidget* parent)
 }
 
 void InfoEntradaView::run(const std::function<void()>& event) {
-    if (running_) return;
-    running_ = true;
-    bindings_.toModel();
-    event();
-    bindings_.fromModel();
-    running_ = false;
-    bindings_.focusAsAsked();
-    model_.focus.clear();
+    bindings_.runAlone(event);
 }
 
 bool InfoEntradaView::eventFilter(QObject* watched, QEvent* event) {

@@ -25,7 +25,6 @@ private:
     InfoEntrada& model_;
     Bindings<InfoEntrada> bindings_;
     QLineEdit* txtFornecedor_;
-    bool running_ = false;
 };
 
 } // namespace stock

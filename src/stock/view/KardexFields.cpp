@@ -96,13 +96,7 @@ QWidget* KardexFields::last() const {
 }
 
 void KardexFields::run(const std::function<void()>& event) {
-    if (running_) return;
-    running_ = true;
-    bindings_.toModel();
-    event();
-    bindings_.fromModel();
-    running_ = false;
-    bindings_.focusAsAsked();
+    bindings_.runAlone(event);
 }
 
 bool KardexFields::eventFilter(QObject* watched, QEvent* event) {

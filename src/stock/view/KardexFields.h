@@ -50,7 +50,6 @@ private:
     widgets::DateBox* txtDataFinal_;
     QRadioButton* optData_;
     QRadioButton* optDocumento_;
-    bool running_ = false;
 };
 
 } // namespace stock
